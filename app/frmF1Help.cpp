@@ -1,15 +1,17 @@
-// The Help menu.
-// A command that is not built yet is an empty slot: choosing it does nothing.
+// The Help menu: Vexilon's own pages in "help" beside the executable, opened
+// through the shell (whose answer is not examined), and the about box.
 #include "app/frmF1.h"
+#include "dialogs/HelpPages.h"
+#include "dialogs/frmF2.h"
 
-// The help file.
-void frmF1::mnuHelpCon_Click() {}
+// The help contents (also Toolbar1's barHelp).
+void frmF1::mnuHelpCon_Click() { OpenHelpPage("index.html"); }
 
-// The maker's home page.
-void frmF1::mnuHelpHome_Click() {}
+// The home page.
+void frmF1::mnuHelpHome_Click() { OpenHelpPage("home.html"); }
 
-// The maker's support page.
-void frmF1::mnuHelpCus_Click() {}
+// The support page.
+void frmF1::mnuHelpCus_Click() { OpenHelpPage("support.html"); }
 
-// The about box.
-void frmF1::mnuHelpAbout_Click() {}
+// The about box, modal until it is closed.
+void frmF1::mnuHelpAbout_Click() { frmF2::Get().ShowModal(); }
