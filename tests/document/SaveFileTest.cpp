@@ -1,16 +1,32 @@
 // Writing documents: the composed text, the file in place of an old one, the
-// container's limit and the failures a user is told of.
+// container's two frames and the failures a user is told of.
 #include "tests/support/RecordingServices.h"
 #include "document/DocumentContainer.h"
 #include "document/DocumentFile.h"
 #include "document/DocumentReader.h"
 #include "graph/GraphEnums.h"
+#include "tests/document/LargeDocuments.h"
+#include "tests/document/SampleDocuments.h"
+#include "tests/support/SmallDisk.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
+
+void WriteBytes(const QString& path, const std::string& bytes) {
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(bytes.data(), qint64(bytes.size()));
+}
+
+Cls8 SceneOf(std::shared_ptr<Cls9> graph) {
+    Cls8 scene;
+    scene.FunSurfs.Add(graph, GraphKey(*graph));
+    return scene;
+}
 
 std::string FileBytes(const QString& path) {
     QFile f(path);
@@ -59,30 +75,48 @@ TEST(SaveDocumentFile, ReplacesALongerFileWholly) {
     EXPECT_EQ(ReadDocumentBytes(bytes, Cls3{}).Rows[0].Graph->NameS, "抛物线 ?");
 }
 
-TEST(SaveDocumentFile, TooLargeIsRefusedAndWritesNothing) {
-    QTemporaryDir dir;
-    const QString path = dir.filePath("big.pgp");
-    Cls8 scene;
-    auto t = std::make_shared<Cls9>();
-    t->GraphType = GraphType::Table3D;
-    t->StepU = t->StepV = 200;
-    scene.FunSurfs.Add(t, "0");
-    const std::string text = ComposeDocumentText(3, scene, Cls3{});
-    EXPECT_FALSE(DocumentFitsContainer(text));
-    RecordingMessageBox messages;
-    EXPECT_EQ(SaveDocumentFile(path, text), SaveResult::TooLarge);
-    ASSERT_EQ(messages.Count(), 1u);
-    EXPECT_EQ(messages.Last().text, "文档太大，无法保存。");
-    EXPECT_EQ(messages.Last().title, "出错");
-    EXPECT_EQ(messages.Last().icon, MsgIcon::Critical);
-    EXPECT_FALSE(QFile::exists(path));
+// Up to 65,535 bytes a text has the short frame it always had; a longer one
+// the long frame: tag 0x8008 and a 32-bit length.
+TEST(DocumentContainer, ShortFrameUpTo65535BytesAndTheLongFrameBeyond) {
+    struct Case {
+        std::size_t size;
+        std::string head;
+    };
+    const Case cases[] = {
+        {1, std::string("\x08\x00\x01\x00", 4)},
+        {300, std::string("\x08\x00\x2C\x01", 4)},
+        {65535, std::string("\x08\x00\xFF\xFF", 4)},
+        {65536, std::string("\x08\x80\x00\x00\x01\x00", 6)},
+        {1234567, std::string("\x08\x80\x87\xD6\x12\x00", 6)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.size);
+        std::string text(c.size, 'a');
+        text.back() = 'z';
+        const std::string framed = FrameDocumentText(text);
+        EXPECT_EQ(framed.substr(0, c.head.size()), c.head);
+        EXPECT_EQ(framed.size(), c.head.size() + c.size);
+        EXPECT_EQ(FramedTextBytes(framed.substr(0, LongFrameHeadBytes)), framed.size());
+        EXPECT_EQ(UnframeDocumentText(framed + "old tail"), text);
+    }
+}
 
-    // The largest text that fits is written.
-    const std::string fits = "S71 0 0 " + std::string(MaxDocumentTextBytes - 8, 'a');
-    EXPECT_TRUE(DocumentFitsContainer(fits));
-    EXPECT_EQ(SaveDocumentFile(path, fits), SaveResult::Written);
-    EXPECT_EQ(FileBytes(path).size(), 4 + MaxDocumentTextBytes);
-    EXPECT_EQ(FileBytes(path).substr(2, 2), "\xFF\xFF");
+TEST(DocumentContainer, BytesThatBeginNoWholeFramedTextAreRefused) {
+    const std::string longFrame = FrameDocumentText(std::string(70000, 'x'));
+    const std::string refused[] = {
+        "",
+        std::string("\x08", 1),
+        std::string("\x08\x00\x05", 3),
+        std::string("\x08\x00\x05\x00S71", 7),                  // cut short
+        std::string("\x09\x00\x05\x00S71 0", 9),                // another tag
+        std::string("\x08\x81\x05\x00\x00\x00S71 0", 11),     // another tag
+        std::string("\x08\x80\x05\x00\x00", 5),                // the long head cut
+        longFrame.substr(0, longFrame.size() - 1),               // the long text cut
+        longFrame.substr(0, 65539),
+        std::string("\x08\x80\xFF\xFF\xFF\xFFS71 0 0", 13),    // a length past the bytes
+    };
+    for (const std::string& bytes : refused)
+        EXPECT_THROW(UnframeDocumentText(bytes), DocumentFormatError) << bytes.size() << " bytes";
 }
 
 TEST(SaveDocumentFile, AFolderThatDoesNotExistIsReported) {
@@ -93,6 +127,50 @@ TEST(SaveDocumentFile, AFolderThatDoesNotExistIsReported) {
     ASSERT_EQ(messages.Count(), 1u);
     EXPECT_EQ(messages.Last().text, "无法保存文件：" + path.toStdString());
     EXPECT_EQ(messages.Last().title, "出错");
+}
+
+// A save that fails at any step, here on a file-system double, says so and
+// leaves the old document byte for byte.
+TEST(SaveDocumentFile, AFailedStepKeepsTheOldDocumentAndSaysSo) {
+    using Step = FailingFileSystem::Step;
+    QTemporaryDir dir;
+    const QString path = dir.filePath("old.pgp");
+    const std::string old = FramedFile("S71 0 0") + "old tail";
+    const std::string text = ComposeDocumentText(3, SceneOf(LargestDistinctTable(1, 20, 20)), Cls3{});
+    for (const Step step : {Step::Create, Step::Write, Step::Flush, Step::Close, Step::Rename}) {
+        SCOPED_TRACE(static_cast<int>(step));
+        WriteBytes(path, old);
+        FailingFileSystem files(step, 4096);
+        RecordingMessageBox messages;
+        EXPECT_EQ(SaveDocumentFile(path, text), SaveResult::WriteFailed);
+        EXPECT_EQ(files.failures, 1);
+        ASSERT_EQ(messages.Count(), 1u);
+        EXPECT_EQ(messages.Last().text, "无法保存文件：" + path.toStdString());
+        EXPECT_EQ(messages.Last().title, "出错");
+        EXPECT_EQ(messages.Last().icon, MsgIcon::Critical);
+        EXPECT_EQ(FileBytes(path), old);
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
+    }
+}
+
+// The same on a real disk that fills up: 8 KB of tmpfs holding an old
+// document, saved over with a document of some 13 KB.
+TEST(SaveDocumentFile, AFullDiskKeepsTheOldDocumentAndSaysSo) {
+    SmallDisk disk;
+    if (!disk.Mounted()) GTEST_SKIP() << disk.Why();
+    const QString path = QString::fromStdString(disk.File("old.pgp"));
+    const std::string old = FramedFile("S71 0 0");
+    WriteBytes(path, old);
+    const std::string text = ComposeDocumentText(3, SceneOf(LargestDistinctTable(1, 20, 20)), Cls3{});
+    ASSERT_GT(text.size(), 12000u);
+    RecordingMessageBox messages;
+    EXPECT_EQ(SaveDocumentFile(path, text), SaveResult::WriteFailed);
+    ASSERT_EQ(messages.Count(), 1u);
+    EXPECT_EQ(messages.Last().text, "无法保存文件：" + path.toStdString());
+    EXPECT_EQ(FileBytes(path), old);
+    EXPECT_EQ(QDir(QString::fromStdString(disk.Folder())).entryList(QDir::Files | QDir::Hidden).size(), 1);
+    // What fits is still written.
+    EXPECT_EQ(SaveDocumentFile(path, "S71 0 0 "), SaveResult::Written);
 }
 
 } // namespace
