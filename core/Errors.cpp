@@ -7,6 +7,7 @@ RaisedError::RaisedError(std::int64_t number, std::string text)
 
 void RaiseSubscriptError() { throw RaisedError(ErrNo::Subscript, "下标越界"); }
 std::string OverflowErrorText() { return "溢出"; }
+std::string OutOfMemoryText() { return "图形需要的内存超过了这台计算机可用的内存。"; }
 void RaiseOverflowError() { throw RaisedError(ErrNo::Overflow, OverflowErrorText()); }
 
 static const char* FaultText(MathFault::Kind kind) {

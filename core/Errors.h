@@ -31,6 +31,10 @@ private:
 [[noreturn]] void RaiseOverflowError();
 // The text of the overflow error, "溢出".
 std::string OverflowErrorText();
+// The one text shown wherever graphs would need more memory than the computer
+// has left: a document, a paste or a graph refused before sampling, and an
+// allocation that still fails while opening, sampling, drawing or pasting.
+std::string OutOfMemoryText();
 
 // A floating-point fault that no explicit guard caught: it is raised instead of
 // letting an infinity or NaN through.
