@@ -248,7 +248,7 @@ BENCHMARK(BM_PlainCpp)->DenseRange(0, 4)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_LongSumCurve)->ArgsProduct({{500, 1000, 1200, 2000, 5000}, {1, 0}})->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LongSumPoint)->ArgsProduct({{500, 1000, 1200, 2000, 5000}, {1, 0}})->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LongSumCompile)
-    ->ArgsProduct({{500, 1000, 1200, 2000, 5000, 20000}, {1, 0}})
+    ->ArgsProduct({{500, 1000, 1200, 2000, 5000, 20000, 100000}, {1, 0}})
     ->Unit(benchmark::kMillisecond);
 
 } // namespace

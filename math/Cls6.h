@@ -105,7 +105,7 @@ private:
         // The slot of the one variable the text consists of, or -1.
         std::int8_t singleVariable = -1;
         // The rewritten computation as a tree, for evaluations that compute
-        // some of its parts ahead (Cls6Grid); null for texts too long to rewrite.
+        // some of its parts ahead (Cls6Grid); null for an empty text.
         std::shared_ptr<const Cls6Tree> tree;
     };
 

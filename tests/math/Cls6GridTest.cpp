@@ -263,6 +263,55 @@ TEST_F(GridTest, FramesOfASurfaceAreRowsOfTimes) {
     }
 }
 
+// Texts of any length and depth are computed a row at a time: a curve of
+// 1,200 terms sin(x*k+j) over 600 positions, a surface of 1,000 terms, and a
+// sum nested 300,000 deep (its rows computed a few columns at a time).
+TEST_F(GridTest, LongAndDeepTextsAreComputedByRows) {
+    std::string curve;
+    std::string surface;
+    for (int k = 0; k < 1200; ++k) {
+        if (k > 0) curve += '+';
+        curve += "sin(x*" + std::to_string(k % 9 + 1) + "+" + std::to_string(k / 9 % 10) + ")";
+    }
+    for (int k = 1; k <= 1000; ++k) {
+        if (k > 1) surface += '+';
+        surface += "sin(x*" + std::to_string(k) + ")*cos(y/" + std::to_string(k) + ")";
+    }
+    Compare(*Compile(surface), "1,000 terms");
+    if (HasFailure()) return;
+
+    std::string nested;
+    for (int k = 0; k < 300000; ++k) nested.append(k % 2 == 0 ? "XX " : "TT ");
+    for (int k = 1; k < 300000; ++k) nested.append("+ ");
+    std::vector<float> xs;
+    for (int k = 0; k <= 600; ++k) xs.push_back(-3.0f + 0.01f * static_cast<float>(k));
+    const struct Row {
+        const char* label;
+        std::string postfix;
+        std::size_t columns;
+    } rows[] = {{"1,200 terms", *Compile(curve), 601}, {"nested 300,000 deep", nested, 15}};
+    for (const Row& r : rows) {
+        const std::vector<float> columns(xs.begin(), xs.begin() + static_cast<std::ptrdiff_t>(r.columns));
+        const Cls6::Compiled text = Cls6::Prepare(r.postfix);
+        Cls6Grid grid(text, 0, 2, columns);
+        EXPECT_TRUE(grid.ByRows()) << r.label;
+        Cls6 engine, alone;
+        for (float t : {0.0f, 1e38f}) {
+            for (std::size_t c = 0; c < columns.size(); ++c) {
+                Cls6Variables v;
+                v.x = columns[c];
+                v.t = t;
+                const Observed expected = Observe([&](float& x) { return alone.Evaluate(text, false, x, v); });
+                const Observed actual =
+                    Observe([&](float& x) { return grid.Evaluate(engine, static_cast<std::int64_t>(c), false, x, v); });
+                EXPECT_TRUE(expected == actual) << r.label << " x=" << v.x << " t=" << t << ": "
+                                                << Describe(expected) << " / " << Describe(actual);
+                if (!(expected == actual)) return;
+            }
+        }
+    }
+}
+
 TEST(Cls6Prepared, APreparedTextIsItsText) {
     // An empty handle is an empty text; a handle shares its steps with every
     // evaluator.
