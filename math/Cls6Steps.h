@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <iterator>
 #include <limits>
+#include <numbers>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -54,8 +55,10 @@ static_assert(Actanh + 1 == FirstFunction + kFunctionCount);
 
 inline bool IsBinary(std::uint8_t code) { return code >= Add && code <= Pow; }
 
-constexpr double kHalfTurn = 3.1416;
-constexpr double kQuarterTurn = 1.5708;
+// π and π/2 at full precision: the degree factor and the values of ASIN and
+// ACOS at the ends of their domain.
+constexpr double kHalfTurn = std::numbers::pi;
+constexpr double kQuarterTurn = std::numbers::pi / 2;
 extern const double kHalfPi;
 
 constexpr const char* kDivisionByZero = "除数为零。";
@@ -86,8 +89,8 @@ inline double Fin(double value) {
 
 inline double Sgn(double x) { return x > 0 ? 1.0 : (x < 0 ? -1.0 : 0.0); }
 
-// The argument of the direct circular functions: in degrees x·3.1416/180,
-// the product checked like that of any other operation.
+// The argument of the direct circular functions: in degrees x·π/180, the
+// product checked like that of any other operation.
 inline double Angle(double x, bool degree) { return degree ? Fin(x * kHalfTurn) / 180 : x; }
 
 inline double Power(double a, double b) {
