@@ -2,6 +2,7 @@
 #include "math/Cls6Run.h"
 #include "math/Cls6Steps.h"
 
+#include "core/Errors.h"
 #include "core/Globals.h"
 #include "core/MessageService.h"
 
@@ -178,7 +179,7 @@ Outcome ApplyFunction(std::uint8_t code, double x, bool degree, double& out) {
 
 std::string MathFaultMessage(MathFault::Kind kind) {
     switch (kind) {
-    case MathFault::Kind::Overflow: return cls6steps::kOutOfRange;
+    case MathFault::Kind::Overflow: return OverflowErrorText();
     case MathFault::Kind::DivisionByZero: return cls6steps::kDivisionByZero;
     case MathFault::Kind::Invalid: break;
     }

@@ -66,7 +66,6 @@ constexpr const char* kNegativePower = "A^B, 如果A为负数，B必须为整数
 constexpr const char* kLogArgument = "LOG函数的参数必须大于0。";
 constexpr const char* kSqrArgument = "SQR函数的参数必须大于等于0。";
 constexpr const char* kIllegal = "表达式非法。";
-constexpr const char* kOutOfRange = "数值超出范围。";
 
 // How one step ended: with a value, with a reported failure (its message), or
 // with a silent failure.

@@ -139,11 +139,11 @@ TEST_F(Calculator, EvaluationsFailuresAndTheMessageModeAfterEach) {
         {"atan(exp(709))", "atan(exp(709))", End::Value, "1.570796", nullptr, nullptr, MsgIcon::None},
         // Values beyond the number range: in the computation, or at the
         // result's conversion to a single-precision number.
-        {"10^400", "10^400", End::Message, nullptr, "出错", "数值超出范围。", MsgIcon::Critical},
-        {"exp(100)", "exp(100)", End::Message, nullptr, "出错", "数值超出范围。", MsgIcon::Critical},
-        {"10^38*10", "10^38*10", End::Message, nullptr, "出错", "数值超出范围。", MsgIcon::Critical},
-        {"exp(1000)*0", "exp(1000)*0", End::Message, nullptr, "出错", "数值超出范围。", MsgIcon::Critical},
-        {"sin(exp(709))", "sin(exp(709))", End::Message, nullptr, "出错", "数值超出范围。", MsgIcon::Critical},
+        {"10^400", "10^400", End::Message, nullptr, "出错", "溢出", MsgIcon::Critical},
+        {"exp(100)", "exp(100)", End::Message, nullptr, "出错", "溢出", MsgIcon::Critical},
+        {"10^38*10", "10^38*10", End::Message, nullptr, "出错", "溢出", MsgIcon::Critical},
+        {"exp(1000)*0", "exp(1000)*0", End::Message, nullptr, "出错", "溢出", MsgIcon::Critical},
+        {"sin(exp(709))", "sin(exp(709))", End::Message, nullptr, "出错", "溢出", MsgIcon::Critical},
         {"0^(-1)", "0^(-1)", End::Message, nullptr, "出错", "除数为零。", MsgIcon::Critical},
         {"atanh(1)", "atanh(1)", End::Nothing, nullptr, nullptr, nullptr, MsgIcon::None},
         {"acosh(0.5)", "acosh(0.5)", End::Nothing, nullptr, nullptr, nullptr, MsgIcon::None},
