@@ -11,8 +11,6 @@
 
 namespace cls6steps {
 
-const double kHalfPi = 2 * std::atan(1.0);
-
 void RaiseFault(double value) {
     throw MathFault(std::isnan(value) ? MathFault::Kind::Invalid : MathFault::Kind::Overflow);
 }
@@ -93,7 +91,7 @@ Outcome ApplyFunction(std::uint8_t code, double x, bool degree, double& out) {
             if (t < 0) return Reported(kIllegal);
             out = code == Asin ? std::atan(x / std::sqrt(t)) : std::atan(-x / std::sqrt(t)) + kHalfPi;
         } else if (code == Asin) {
-            out = x < 0 ? -kQuarterTurn : kQuarterTurn;
+            out = x < 0 ? -kHalfPi : kHalfPi;
         } else {
             out = x < 0 ? kHalfTurn : 0.0;
         }

@@ -55,11 +55,10 @@ static_assert(Actanh + 1 == FirstFunction + kFunctionCount);
 
 inline bool IsBinary(std::uint8_t code) { return code >= Add && code <= Pow; }
 
-// π and π/2 at full precision: the degree factor and the values of ASIN and
-// ACOS at the ends of their domain.
+// π and π/2 at full precision: the degree factor, the values of ASIN and ACOS
+// at the ends of their domain, and the shift of the other inverse functions.
 constexpr double kHalfTurn = std::numbers::pi;
-constexpr double kQuarterTurn = std::numbers::pi / 2;
-extern const double kHalfPi;
+constexpr double kHalfPi = std::numbers::pi / 2;
 
 constexpr const char* kDivisionByZero = "除数为零。";
 constexpr const char* kNegativePower = "A^B, 如果A为负数，B必须为整数。";
