@@ -269,7 +269,8 @@ public:
     }
 
     // Writes a part after its operands: the left one first, except where the
-    // other operand is read by the operator's own step.
+    // left one is a number, a variable or a register that the operator's own
+    // step reads.
     template <class Push>
     void Emit(std::int32_t root, Push push) {
         static constexpr std::uint8_t withNumber[] = {AddK, SubK, MulK, DivK, PowK};
@@ -462,8 +463,8 @@ bool cls6steps::Stage(const Cls6Tree& tree, unsigned rowFree, unsigned columnFre
     // variables (or of a column's), other than bare numbers and variables.
     std::vector<std::int32_t> partOf(nodes.size(), -1);
     std::vector<std::int32_t> parts;
-    // Found in the order of the written steps (left operand first), with a
-    // stack of its own.
+    // Found from each root down, the left operand before the right, with a
+    // stack of their own.
     std::vector<std::uint8_t> seen(nodes.size(), 0);
     std::vector<std::int32_t> pending;
     for (auto root = tree.roots.rbegin(); root != tree.roots.rend(); ++root) pending.push_back(*root);
