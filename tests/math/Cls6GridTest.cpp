@@ -329,4 +329,46 @@ TEST(Cls6Prepared, APreparedTextIsItsText) {
     EXPECT_THROW(engine.Evaluate(Cls6::Prepare("FOO "), false, result, v), RaisedError);
 }
 
+TEST(Cls6Prepared, HandlesAndGridsOutliveTheSharedCaches) {
+    // A handle and a grid made from it keep their text while the caches shared
+    // by every evaluator start afresh under hundreds of other texts.
+    Cls6 engine;
+    std::string postfix;
+    ASSERT_EQ(engine.InfixToPostfix("sin(x*3+1)*sin(x*3+1)+t/2", postfix), 0);
+    const Cls6::Compiled text = Cls6::Prepare(postfix);
+    Cls6Grid grid(text, 1u << 7, 2, kColumns);
+    ASSERT_TRUE(grid.ByRows());
+    const auto values = [&](const Cls6::Compiled& handle, Cls6Grid& g) {
+        // Two rows, so that each call computes its rows anew.
+        std::vector<std::uint32_t> bits;
+        Cls6Variables v;
+        for (float t : {1.5f, -2.0f}) {
+            v.t = t;
+            for (std::size_t c = 0; c < kColumns.size(); ++c) {
+                v.x = kColumns[c];
+                float alone = 0, byRow = 0;
+                EXPECT_TRUE(engine.Evaluate(handle, false, alone, v));
+                EXPECT_TRUE(g.Evaluate(engine, static_cast<std::int64_t>(c), false, byRow, v));
+                EXPECT_EQ(std::bit_cast<std::uint32_t>(alone), std::bit_cast<std::uint32_t>(byRow));
+                bits.push_back(std::bit_cast<std::uint32_t>(alone));
+            }
+        }
+        return bits;
+    };
+    const std::vector<std::uint32_t> before = values(text, grid);
+
+    for (int k = 0; k < 1200; ++k) {
+        std::string other;
+        ASSERT_EQ(engine.InfixToPostfix("x*" + std::to_string(k) + "+t", other), 0);
+        Cls6::Prepare(other);
+    }
+    std::string again;
+    ASSERT_EQ(engine.InfixToPostfix("sin(x*3+1)*sin(x*3+1)+t/2", again), 0);
+    EXPECT_EQ(again, postfix);
+    EXPECT_EQ(values(text, grid), before);
+    const Cls6::Compiled fresh = Cls6::Prepare(postfix);
+    Cls6Grid freshGrid(fresh, 1u << 7, 2, kColumns);
+    EXPECT_EQ(values(fresh, freshGrid), before);
+}
+
 } // namespace
