@@ -2,6 +2,7 @@
 #include "math/Cls6Run.h"
 #include "math/Cls6Steps.h"
 
+#include "core/Errors.h"
 #include "core/Globals.h"
 #include "core/MessageService.h"
 
@@ -9,8 +10,6 @@
 #include <sstream>
 
 namespace cls6steps {
-
-const double kHalfPi = 2 * std::atan(1.0);
 
 void RaiseFault(double value) {
     throw MathFault(std::isnan(value) ? MathFault::Kind::Invalid : MathFault::Kind::Overflow);
@@ -92,7 +91,7 @@ Outcome ApplyFunction(std::uint8_t code, double x, bool degree, double& out) {
             if (t < 0) return Reported(kIllegal);
             out = code == Asin ? std::atan(x / std::sqrt(t)) : std::atan(-x / std::sqrt(t)) + kHalfPi;
         } else if (code == Asin) {
-            out = x < 0 ? -kQuarterTurn : kQuarterTurn;
+            out = x < 0 ? -kHalfPi : kHalfPi;
         } else {
             out = x < 0 ? kHalfTurn : 0.0;
         }
@@ -178,7 +177,7 @@ Outcome ApplyFunction(std::uint8_t code, double x, bool degree, double& out) {
 
 std::string MathFaultMessage(MathFault::Kind kind) {
     switch (kind) {
-    case MathFault::Kind::Overflow: return cls6steps::kOutOfRange;
+    case MathFault::Kind::Overflow: return OverflowErrorText();
     case MathFault::Kind::DivisionByZero: return cls6steps::kDivisionByZero;
     case MathFault::Kind::Invalid: break;
     }

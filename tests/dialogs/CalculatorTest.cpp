@@ -116,7 +116,8 @@ TEST_F(Calculator, EvaluationsFailuresAndTheMessageModeAfterEach) {
     } rows[] = {
         {"", "0", End::Value, "0", nullptr, nullptr, MsgIcon::None},
         {"sin(90)", "sin(90)", End::Value, "1", nullptr, nullptr, MsgIcon::None},
-        {"sin(30)", "sin(30)", End::Value, "0.5000011", nullptr, nullptr, MsgIcon::None},
+        {"sin(30)", "sin(30)", End::Value, "0.5", nullptr, nullptr, MsgIcon::None},
+        {"cos(60)", "cos(60)", End::Value, "0.5", nullptr, nullptr, MsgIcon::None},
         {"u+v", "u+v", End::Value, "2", nullptr, nullptr, MsgIcon::None},
         {"x+y", "x+y", End::Value, "0", nullptr, nullptr, MsgIcon::None},
         {"1,5*2", "1.5*2", End::Value, "3", nullptr, nullptr, MsgIcon::None},
@@ -128,18 +129,21 @@ TEST_F(Calculator, EvaluationsFailuresAndTheMessageModeAfterEach) {
         {"log(-1)", "log(-1)", End::Message, nullptr, "出错", "LOG函数的参数必须大于0。", MsgIcon::Critical},
         // The direct functions take degrees; atan's argument is no angle, so
         // it answers in radians like the other inverse functions.
-        {"tan(45)", "tan(45)", End::Value, "1.000004", nullptr, nullptr, MsgIcon::None},
+        {"tan(45)", "tan(45)", End::Value, "1", nullptr, nullptr, MsgIcon::None},
         {"atan(1)", "atan(1)", End::Value, "0.7853982", nullptr, nullptr, MsgIcon::None},
         {"atan(-1)", "atan(-1)", End::Value, "-0.7853982", nullptr, nullptr, MsgIcon::None},
-        {"asin(1)", "asin(1)", End::Value, "1.5708", nullptr, nullptr, MsgIcon::None},
+        {"asin(1)", "asin(1)", End::Value, "1.570796", nullptr, nullptr, MsgIcon::None},
+        {"acos(0)", "acos(0)", End::Value, "1.570796", nullptr, nullptr, MsgIcon::None},
+        {"acos(-1)", "acos(-1)", End::Value, "3.141593", nullptr, nullptr, MsgIcon::None},
+        {"sec(90)", "sec(90)", End::Message, nullptr, "出错", "除数为零。", MsgIcon::Critical},
         {"atan(exp(709))", "atan(exp(709))", End::Value, "1.570796", nullptr, nullptr, MsgIcon::None},
         // Values beyond the number range: in the computation, or at the
         // result's conversion to a single-precision number.
-        {"10^400", "10^400", End::Message, nullptr, "出错", "数值超出范围。", MsgIcon::Critical},
-        {"exp(100)", "exp(100)", End::Message, nullptr, "出错", "数值超出范围。", MsgIcon::Critical},
-        {"10^38*10", "10^38*10", End::Message, nullptr, "出错", "数值超出范围。", MsgIcon::Critical},
-        {"exp(1000)*0", "exp(1000)*0", End::Message, nullptr, "出错", "数值超出范围。", MsgIcon::Critical},
-        {"sin(exp(709))", "sin(exp(709))", End::Message, nullptr, "出错", "数值超出范围。", MsgIcon::Critical},
+        {"10^400", "10^400", End::Message, nullptr, "出错", "溢出", MsgIcon::Critical},
+        {"exp(100)", "exp(100)", End::Message, nullptr, "出错", "溢出", MsgIcon::Critical},
+        {"10^38*10", "10^38*10", End::Message, nullptr, "出错", "溢出", MsgIcon::Critical},
+        {"exp(1000)*0", "exp(1000)*0", End::Message, nullptr, "出错", "溢出", MsgIcon::Critical},
+        {"sin(exp(709))", "sin(exp(709))", End::Message, nullptr, "出错", "溢出", MsgIcon::Critical},
         {"0^(-1)", "0^(-1)", End::Message, nullptr, "出错", "除数为零。", MsgIcon::Critical},
         {"atanh(1)", "atanh(1)", End::Nothing, nullptr, nullptr, nullptr, MsgIcon::None},
         {"acosh(0.5)", "acosh(0.5)", End::Nothing, nullptr, nullptr, nullptr, MsgIcon::None},
