@@ -206,9 +206,10 @@ private:
         case Cos:
         case Tan:
             // The degree conversion of a huge operand raises the overflow;
-            // sin, cos and tan of an infinity are NaN.
+            // sin, cos and tan of an infinity are NaN; tan of an odd multiple
+            // of 90° divides by zero.
             n.finite = x->finite && x->bound < 1e300;
-            n.pure = x->pure && x->bound < 1e300;
+            n.pure = x->pure && x->bound < 1e300 && n.code != Tan;
             n.bound = n.code == Tan ? kNoBound : 1;
             return;
         case Atan:

@@ -51,21 +51,27 @@ bool EndWithFailure(const Outcome& outcome, float& sngResult) {
 
 Outcome ApplyFunction(std::uint8_t code, double x, bool degree, double& out) {
     switch (code) {
-    case Tan: out = std::tan(Angle(x, degree)); return kOk;
+    case Tan: out = Tangent(x, degree); return kOk;
     case Sec: {
-        const double c = std::cos(Angle(x, degree));
+        const double c = Cosine(x, degree);
         if (std::fabs(c) < 1e-7) return Reported(kDivisionByZero);
         out = Fin(1 / c);
         return kOk;
     }
     case Csec: {
-        const double s = std::sin(Angle(x, degree));
+        const double s = Sine(x, degree);
         if (std::fabs(s) < 1e-7) return Reported(kDivisionByZero);
         out = Fin(1 / s);
         return kOk;
     }
     case Ctan: {
-        const double t = std::tan(Angle(x, degree));
+        // In degrees at an odd multiple of 90° the tangent is infinite and
+        // its reciprocal 0.
+        if (degree && Cosine(x, true) == 0) {
+            out = 0;
+            return kOk;
+        }
+        const double t = Tangent(x, degree);
         if (std::fabs(t) < 1e-7) return Reported(kDivisionByZero);
         out = Fin(1 / t);
         return kOk;
@@ -169,7 +175,7 @@ Outcome ApplyFunction(std::uint8_t code, double x, bool degree, double& out) {
         return kOk;
     }
     default: // SIN and COS are evaluated inline
-        out = code == Sin ? std::sin(Angle(x, degree)) : std::cos(Angle(x, degree));
+        out = code == Sin ? Sine(x, degree) : Cosine(x, degree);
         return kOk;
     }
 }

@@ -136,6 +136,12 @@ TEST_F(Calculator, EvaluationsFailuresAndTheMessageModeAfterEach) {
         {"acos(0)", "acos(0)", End::Value, "1.570796", nullptr, nullptr, MsgIcon::None},
         {"acos(-1)", "acos(-1)", End::Value, "3.141593", nullptr, nullptr, MsgIcon::None},
         {"sec(90)", "sec(90)", End::Message, nullptr, "出错", "除数为零。", MsgIcon::Critical},
+        // The multiples of 90° are exact.
+        {"cos(90)", "cos(90)", End::Value, "0", nullptr, nullptr, MsgIcon::None},
+        {"sin(180)", "sin(180)", End::Value, "0", nullptr, nullptr, MsgIcon::None},
+        {"cos(180)", "cos(180)", End::Value, "-1", nullptr, nullptr, MsgIcon::None},
+        {"ctan(90)", "ctan(90)", End::Value, "0", nullptr, nullptr, MsgIcon::None},
+        {"tan(90)", "tan(90)", End::Message, nullptr, "出错", "除数为零。", MsgIcon::Critical},
         {"atan(exp(709))", "atan(exp(709))", End::Value, "1.570796", nullptr, nullptr, MsgIcon::None},
         // Values beyond the number range: in the computation, or at the
         // result's conversion to a single-precision number.

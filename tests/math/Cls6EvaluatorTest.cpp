@@ -96,8 +96,21 @@ const EvalCase kEvalCases[] = {
     {"acsech(-1)", false, 0, V, -0.881373587, nullptr},
     {"actanh(2)", false, 0, V, 0.549306144, nullptr},
     // Degrees: the argument of SIN, COS, TAN, SEC, CSEC and CTAN is converted
-    // by π/180; the inverse functions, ATAN too, take and answer in radians.
-    {"cos(90)", true, 0, V, 6.123234e-17, nullptr},
+    // by π/180, exactly at the multiples of 90°; the inverse functions, ATAN
+    // too, take and answer in radians.
+    {"cos(90)", true, 0, V, 0, nullptr},
+    {"cos(270)", true, 0, V, 0, nullptr},
+    {"sin(180)", true, 0, V, 0, nullptr},
+    {"sin(-180)", true, 0, V, 0, nullptr},
+    {"cos(180)", true, 0, V, -1, nullptr},
+    {"sin(-90)", true, 0, V, -1, nullptr},
+    {"sin(390)", true, 0, V, 0.5, nullptr},
+    {"sin(-30)", true, 0, V, -0.5, nullptr},
+    {"cos(-420)", true, 0, V, 0.5, nullptr},
+    {"tan(135)", true, 0, V, -1, nullptr},
+    {"tan(180)", true, 0, V, 0, nullptr},
+    {"ctan(90)", true, 0, V, 0, nullptr},
+    {"sin(100000000000000000000)", true, 0, V, -0.984807753, nullptr}, // 280°
     {"sin(90)", true, 0, V, 1, nullptr},
     {"sin(30)", true, 0, V, 0.5, nullptr},
     {"cos(60)", true, 0, V, 0.5, nullptr},
@@ -111,6 +124,9 @@ const EvalCase kEvalCases[] = {
     {"asin(0.5)", true, 0, V, 0.523598776, nullptr},
     {"actan(1)", true, 0, V, 2.3561945, nullptr},
     {"sec(90)", true, 0, R, 0, kDiv},
+    {"sec(-270)", true, 0, R, 0, kDiv},
+    {"csec(360)", true, 0, R, 0, kDiv},
+    {"ctan(180)", true, 0, R, 0, kDiv},
     // Reported failures.
     {"sqr(0)", false, 0, R, 0, kSqr},
     {"sqr(-1)", false, 0, R, 0, kSqr},
@@ -209,7 +225,7 @@ TEST_F(Cls6Evaluator, FunctionsGuardsAndFailuresInBothMessageStates) {
 
 TEST_F(Cls6Evaluator, DegreeResultsAsTheyAreShown) {
     const struct { const char* infix; const char* shown; } cases[] = {
-        {"cos(90)", "6.123234E-17"}, {"sin(90)", "1"}, {"asin(0.5)", "0.5235988"},
+        {"cos(90)", "0"}, {"sin(180)", "0"}, {"tan(180)", "0"}, {"sin(90)", "1"}, {"asin(0.5)", "0.5235988"},
         {"sin(30)", "0.5"}, {"cos(60)", "0.5"}, {"tan(45)", "1"}, {"sec(60)", "2"},
         {"asin(1)", "1.570796"}, {"acos(0)", "1.570796"}, {"asin(-1)", "-1.570796"},
         {"acos(-1)", "3.141593"}, {"pi", "3.141593"},
