@@ -2,9 +2,11 @@
 
 #include "app/GlFont.h"
 #include "core/BusyWork.h"
+#include "core/Errors.h"
 #include "core/Globals.h"
 #include "core/MessageService.h"
 #include "core/ResultPane.h"
+#include "dialogs/DialogForm.h"
 #include "graph/Cls9.h"
 #include "platform/GlDrawingArea.h"
 #include "platform/GlOutlineFont.h"
@@ -18,12 +20,16 @@
 #include "scene/Cls8.h"
 #include "scene/TextureCache.h"
 
+#include <QTimer>
+
 #include <GL/gl.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <exception>
+#include <functional>
+#include <new>
 #include <optional>
 #include <string>
 
@@ -165,7 +171,12 @@ void frmF1::PaintFrame() {
     const bool forView = ListsLeftByView();
     std::optional<BusyWork> busy;
     if (forView || paintSeconds_ >= LongPaintSeconds) busy.emplace(BusyWorkKind::Painting);
-    if (forView) CompileForView();
+    if (forView) {
+        // A failure is said after the paint: a message box's event loop
+        // must not run inside it.
+        if (const std::optional<std::string> failed = CompileForView())
+            QTimer::singleShot(0, this, [text = *failed] { MsgBox(text, MsgIcon::Critical, ErrorTitle); });
+    }
     const Stopwatch watch;
     glShadeModel(GL_SMOOTH);
     Camera.Projection();
@@ -200,12 +211,12 @@ void frmF1::BuildDisplayLists(bool bolOnlyTurning) {
 }
 
 // With the context current: compiles the visible scene into the lists.
-void frmF1::CompileLists() {
+void frmF1::CompileLists(const ViewMagnification& magnification) {
     BusyWork busy(BusyWorkKind::Drawing);
     const Stopwatch watch;
     listsCompiled_ = false;
-    // The plane curves are drawn for the view as it is now.
-    SetCurveView(CameraMagnification(Camera));
+    // The plane curves are drawn for the view given.
+    CurveView view(magnification);
     TakeModelRotation();
     // Textures are uploaded here, once per picture, and the points' spheres
     // compiled once per size; the lists only bind and call them.
@@ -216,11 +227,13 @@ void frmF1::CompileLists() {
     listsAnimated_ = VisibleScene.Animation();
     listsFrames_ = FrameCount;
     if (listsAnimated_)
-        CompileFrameLists();
+        CompileFrameLists(view);
     else
-        CompileSceneList();
+        CompileSceneList(view);
     listsCompiled_ = true;
-    listsView_ = CurveViewRange();
+    listsMagnification_ = magnification;
+    listsView_ = view.Range();
+    failedView_.reset();
     paintSeconds_ = watch.Seconds();
 }
 
@@ -228,29 +241,65 @@ void frmF1::CompileLists() {
 // their curves were drawn for (a zoom, a fit, a resize). The scene is the
 // one compiled: its messages, errors and result lines were had by the build
 // that compiled it, so the drawing writes into a pane of its own and says
-// nothing.
-void frmF1::CompileForView() {
+// nothing. A compile that fails (GL replaces a list only at its end, so
+// the lists already ended hold the new view and the one it failed in holds
+// a part) is followed by one for the lists' own view, which keeps the
+// picture shown before; that view is not tried again until the view changes.
+std::optional<std::string> frmF1::CompileForView() {
+    const ViewMagnification shown = listsMagnification_;
+    const ViewMagnification wanted = CameraMagnification(Camera);
     MemoryPane scratch;
     ResultPane& pane = ::Result();
     SetResultPane(&scratch);
-    MessageSilence quiet;
-    try {
-        CompileLists();
-    } catch (const std::exception&) {
+    std::optional<std::string> failed;
+    {
+        MessageSilence quiet;
+        compilingForView_ = true;
+        try {
+            CompileLists(wanted);
+        } catch (const std::bad_alloc&) {
+            failed = OutOfMemoryText();
+        } catch (...) {
+            failed = HandlerErrorText(std::current_exception());
+        }
+        compilingForView_ = false;
+        if (failed) {
+            try {
+                CompileLists(shown);
+            } catch (...) {
+                // The lists compiled before could not be made again either:
+                // what is left is shown, and the next build compiles anew.
+            }
+            failedView_ = wanted;
+        }
     }
     SetResultPane(&pane);
+    return failed;
 }
 
-bool frmF1::ListsLeftByView() const { return listsCompiled_ && !listsView_.Holds(CameraMagnification(Camera)); }
+bool frmF1::ListsLeftByView() {
+    if (!listsCompiled_) return false;
+    const ViewMagnification now = CameraMagnification(Camera);
+    // A view a compile failed at is tried again once the view has changed.
+    if (failedView_ && (failedView_->least != now.least || failedView_->most != now.most)) failedView_.reset();
+    return !failedView_ && !listsView_.Holds(now);
+}
 
 // A command that moves the camera compiles the lists for its view itself,
 // under its own wait cursor, rather than leave it to the paint after it.
 void frmF1::CompileListsForNewView() {
     if (!contextUsable_ || !ListsLeftByView()) return;
-    WithContext(*picDraw_, [this] { CompileForView(); });
+    std::optional<std::string> failed;
+    WithContext(*picDraw_, [&] { failed = CompileForView(); });
+    if (failed) MsgBox(*failed, MsgIcon::Critical, ErrorTitle);
 }
 
-void frmF1::CompileFrameLists() {
+void frmF1::DrawGraphs(std::int32_t frame, CurveView& view) {
+    VisibleScene.Draw(frame, &view);
+    if (compilingForView_ && ViewCompileFault) ViewCompileFault();
+}
+
+void frmF1::CompileFrameLists(CurveView& view) {
     // The union of every frame's box, widened by 0.1; the last box computed
     // leaves its Scale2D for all frames.
     Cls1 united = UnionStart;
@@ -265,7 +314,7 @@ void frmF1::CompileFrameLists() {
     for (std::int32_t f = 0; f <= FrameCount; ++f) {
         CompileList(FirstFrameList + GLuint(f), [&] {
             if (hasGraphs && plane) DrawPlaneBackgroundAndGrid(box);
-            if (!graphsLeftOut_) VisibleScene.Draw(f);
+            if (!graphsLeftOut_) DrawGraphs(f, view);
             if (hasGraphs) {
                 if (Axes.Show) DrawCoordinateSystem(box);
                 if (!graphsLeftOut_) DrawPointGraphsAgain();
@@ -280,7 +329,7 @@ void frmF1::CompileFrameLists() {
     frameListCount_ = frames;
 }
 
-void frmF1::CompileSceneList() {
+void frmF1::CompileSceneList(CurveView& view) {
     const bool hasGraphs = VisibleScene.FunSurfs.Count() > 0;
     const bool plane = DocumentKind == 1 || DocumentKind == 4;
     CompileList(SceneList, [&] {
@@ -288,7 +337,7 @@ void frmF1::CompileSceneList() {
             SceneBox = VisibleScene.GetBox(0);
             DrawPlaneBackgroundAndGrid(SceneBox);
         }
-        if (!graphsLeftOut_) VisibleScene.Draw(0);
+        if (!graphsLeftOut_) DrawGraphs(0, view);
         if (hasGraphs) {
             if (Axes.Show) {
                 SceneBox = VisibleScene.GetBox(0);

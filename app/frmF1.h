@@ -17,12 +17,14 @@
 #include "dialogs/MainWindowLink.h"
 #include "graph/Cls1.h"
 #include "render/CurveView.h"
+#include "scene/Cls4.h"
 #include "scene/Trackball.h"
 
 #include <QMainWindow>
 #include <QString>
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -129,6 +131,9 @@ public:
     // one after a paint of the same lists that took as long, or after a
     // compilation that did.
     double LongPaintSeconds = 0.25;
+    // For tests: runs in every list compiled again for a new view, after its
+    // graphs, as a failure of their drawing would (nothing by default).
+    std::function<void()> ViewCompileFault;
 
     // ---- Controls (object names as here) ----
     ToolStrip* Toolbar1;     // file, edit, help and animation commands
@@ -405,14 +410,21 @@ private:
 
     // The list the next frame shows: the scene's, or the shown frame's.
     std::uint32_t ShownList() const;
-    void CompileLists();
-    void CompileForView();
+    // Compiles the lists with their plane curves drawn for the view given
+    // (by default the camera's).
+    void CompileLists(const ViewMagnification& magnification = CameraMagnification(Camera));
+    // Compiles the lists again for the camera's view; on failure keeps the
+    // lists compiled before and gives the text that says what failed.
+    std::optional<std::string> CompileForView();
     // Whether the camera's view has left the magnifications the lists'
-    // curves were drawn for (they are then compiled again).
-    bool ListsLeftByView() const;
+    // curves were drawn for (they are then compiled again), and is not the
+    // view a compile for it failed at.
+    bool ListsLeftByView();
     void CompileListsForNewView();
-    void CompileFrameLists();
-    void CompileSceneList();
+    void CompileFrameLists(CurveView& view);
+    void CompileSceneList(CurveView& view);
+    // The visible scene's graphs at step `frame`, for the list being compiled.
+    void DrawGraphs(std::int32_t frame, CurveView& view);
     void TakeModelRotation();
     void DrawPointGraphsAgain();
 
@@ -453,8 +465,15 @@ private:
     bool graphsLeftOut_ = false;
     bool listsAnimated_ = false;
     std::int32_t listsFrames_ = 0;
-    // The views at which the lists' curves look as drawn (render/CurveView.h).
+    // The view the lists' curves were drawn for, and the views at which they
+    // look as drawn (render/CurveView.h).
+    ViewMagnification listsMagnification_;
     MagnificationRange listsView_;
+    // The view a compile for a new view failed at: not tried again until the
+    // view changes.
+    std::optional<ViewMagnification> failedView_;
+    // The lists are being compiled again for a new view.
+    bool compilingForView_ = false;
     // How long the next paint is expected to take: the last paint's time,
     // or the compilation's before the lists' first paint.
     double paintSeconds_ = 0;

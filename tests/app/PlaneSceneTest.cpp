@@ -3,6 +3,7 @@
 // pixels with grabFramebuffer.
 #include "app/frmF1.h"
 #include "core/ColorService.h"
+#include "core/Errors.h"
 #include "core/Globals.h"
 #include "core/MessageService.h"
 #include "core/ResultPane.h"
@@ -16,13 +17,16 @@
 #include "tests/support/RecordingServices.h"
 #include "tests/support/RunFolder.h"
 
+#include <QCoreApplication>
 #include <QImage>
 #include <QtTest/QTest>
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <map>
+#include <new>
 #include <memory>
 #include <string>
 #include <utility>
@@ -122,6 +126,7 @@ protected:
             }
         return farthest;
     }
+    frmF1& Window() { return *window_; }
 
 private:
     std::unique_ptr<frmF1> window_;
@@ -294,6 +299,96 @@ TEST_F(PlaneSceneTest, ListsDrawnAgainForTheViewSayAndWriteNothing) {
     EXPECT_EQ(Build(), zoomed);
     EXPECT_EQ(box.Count(), 2u);
     EXPECT_EQ(pane.Text(), "函数 y=abs(x)\r\n");
+}
+
+// A compile of the lists for a new view that fails (a failure injected into
+// it, after the graphs of the list and before its axes) keeps the lists
+// compiled before: their picture comes back unchanged at their own view. It
+// says what failed once, after the paint ("出错", the critical icon: for an
+// out-of-memory the text of graphs too large for the memory, else the
+// error's own text), is not tried again by the paints at the same view, nor
+// after a pan, and is tried again at the next zoom, or by a fit (which says
+// it at once); once the failure is gone, that compile shows what a build in
+// the view shows.
+TEST_F(PlaneSceneTest, AFailedCompileForANewViewKeepsTheListsBeforeAndIsTriedAgainAtTheNextView) {
+    RecordingResultPane pane;
+    Function(1, "sin(x)", -10, 10, 100'000, RGB(0, 0, 255), 1);
+    RecordingMessageBox box;
+    struct Row {
+        const char* name;
+        std::function<void()> fault;
+        std::string text;
+    };
+    const Row rows[] = {
+        {"out of memory", [] { throw std::bad_alloc(); }, OutOfMemoryText()},
+        {"an overflow", [] { RaiseOverflowError(); }, "溢出"},
+        {"a division by zero", [] { throw MathFault(MathFault::Kind::DivisionByZero); }, "除数为零。"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        // The lists compiled for a view of 10 units.
+        Camera.ResetView();
+        Camera.Zoom(0.25f);
+        const QImage before = Build();
+        int faults = 0;
+        Window().ViewCompileFault = [&] {
+            ++faults;
+            row.fault();
+        };
+        box.Clear();
+        // A paint, and the events after it, where its message waits.
+        const auto shown = [&] {
+            const QImage img = Shown();
+            QCoreApplication::processEvents();
+            return img;
+        };
+        const auto saidOnce = [&] {
+            ASSERT_EQ(box.Count(), 1u);
+            EXPECT_EQ(box.Last().text, row.text);
+            EXPECT_EQ(box.Last().title, "出错");
+            EXPECT_EQ(box.Last().icon, MsgIcon::Critical);
+            box.Clear();
+        };
+
+        Camera.Zoom(4);
+        const QImage kept = shown();
+        EXPECT_EQ(faults, 1);
+        saidOnce();
+        if (&row == &rows[0]) kept.save(RunFile("vexilon_failed_view_compile.png"));
+        // The same view again, and panned: neither tried nor said again.
+        shown();
+        const Cls2 eye = Camera.EyePos, ref = Camera.RefPos;
+        Camera.MoveView(0.1f, 0.05f);
+        shown();
+        Camera.EyePos = eye;
+        Camera.RefPos = ref;
+        EXPECT_EQ(faults, 1);
+        EXPECT_EQ(box.Count(), 0u);
+        // The lists before, whole: at their own view they show what they did.
+        Camera.Zoom(0.25f);
+        EXPECT_EQ(shown(), before);
+        EXPECT_EQ(faults, 1);
+
+        // Tried at the next zoom, and by a fit.
+        Camera.Zoom(3);
+        shown();
+        EXPECT_EQ(faults, 2);
+        saidOnce();
+        Window().mnuViewFit_Click();
+        EXPECT_EQ(faults, 3);
+        saidOnce();
+        shown();
+        EXPECT_EQ(faults, 3);
+        EXPECT_EQ(box.Count(), 0u);
+
+        // Without the failure the next zoom compiles the lists for its view.
+        Window().ViewCompileFault = nullptr;
+        Camera.Zoom(0.5f);
+        const QImage zoomed = shown();
+        EXPECT_EQ(box.Count(), 0u);
+        EXPECT_EQ(Build(), zoomed);
+    }
+    EXPECT_EQ(pane.Text(), "函数 y=sin(x)\r\n");
 }
 
 } // namespace

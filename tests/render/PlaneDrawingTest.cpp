@@ -337,12 +337,10 @@ TEST_F(PlaneDrawingTest, DenseCurvesAreDrawnAsFinelyAsTheViewShowsThem) {
         if (gap) g->Vert3D(0, 5000).y = UndefinedValue;
         const Points samples = c.samples(*g);
 
-        SetCurveView(ViewMagnification());
         const std::vector<FeedbackLine> each = LinesOf(Draw(*g), c.colour);
-        SetCurveView({1 / pixel, 1 / pixel});
-        const std::vector<FeedbackLine> lines = LinesOf(Draw(*g), c.colour);
-        const MagnificationRange range = CurveViewRange();
-        SetCurveView(ViewMagnification());
+        CurveView view({1 / pixel, 1 / pixel});
+        const std::vector<FeedbackLine> lines = LinesOf(Draw(*g, 0, &view), c.colour);
+        const MagnificationRange range = view.Range();
         ASSERT_FALSE(lines.empty());
 
         EXPECT_EQ(each.size(), std::size_t(c.segments) - (gap ? 2 : 0));
@@ -353,14 +351,14 @@ TEST_F(PlaneDrawingTest, DenseCurvesAreDrawnAsFinelyAsTheViewShowsThem) {
                 EXPECT_EQ(lines[k].from.x, each[k].from.x);
                 EXPECT_EQ(lines[k].to.y, each[k].to.y);
             }
-            EXPECT_EQ(range.mostAtMost, std::numeric_limits<double>::infinity());
+            EXPECT_EQ(range.highestMost, std::numeric_limits<double>::infinity());
             continue;
         }
         EXPECT_LT(lines.size(), each.size() / 20);
         // Up to twice the magnification, and no less than three quarters of it.
-        EXPECT_EQ(range.mostAtMost, 2 / pixel);
-        EXPECT_LE(range.leastAtLeast, 0.75 / pixel);
-        EXPECT_GT(range.leastAtLeast, 0.5 / pixel);
+        EXPECT_EQ(range.highestMost, 2 / pixel);
+        EXPECT_LE(range.lowestLeast, 0.75 / pixel);
+        EXPECT_GT(range.lowestLeast, 0.5 / pixel);
 
         const auto distance = [](double x, double y, const FeedbackLine& l) {
             const double dx = double(l.to.x) - l.from.x, dy = double(l.to.y) - l.from.y;
@@ -422,17 +420,16 @@ TEST_F(PlaneDrawingTest, SamplesGoingBackAlongARunKeepWithinHalfAPixel) {
     const double pixel = 0.1;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
+        CurveView view({1 / pixel, 1 / pixel});
         const auto draw = [&] {
-            PlaneLine line(ColorToRGB(CurveColour), 1);
+            PlaneLine line(&view, ColorToRGB(CurveColour), 1);
             for (std::size_t k = 1; k < c.samples.size(); ++k) {
                 const auto [x1, y1] = c.samples[k - 1];
                 const auto [x2, y2] = c.samples[k];
-                line.Segment(x1 * pixel, y1 * pixel, 0, x2 * pixel, y2 * pixel, 0);
+                line.AddSegment(x1 * pixel, y1 * pixel, 0, x2 * pixel, y2 * pixel, 0);
             }
         };
-        SetCurveView({1 / pixel, 1 / pixel});
         const std::vector<FeedbackLine> lines = LinesOf(CaptureFeedback(Side, Range, draw), CurveColour);
-        SetCurveView(ViewMagnification());
         ASSERT_FALSE(lines.empty());
         for (const auto& [sx, sy] : c.samples) {
             const double x = sx * pixel, y = sy * pixel;
