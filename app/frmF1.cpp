@@ -66,13 +66,15 @@ void WithContext(GlDrawingArea& area, Body&& body) {
     area.doneCurrent();
 }
 
-// The seconds since it was made.
+// The seconds since it was made, by a clock given.
 class Stopwatch {
 public:
-    double Seconds() const { return std::chrono::duration<double>(std::chrono::steady_clock::now() - start_).count(); }
+    explicit Stopwatch(const std::function<double()>& clock) : clock_(clock), start_(clock()) {}
+    double Seconds() const { return clock_() - start_; }
 
 private:
-    std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
+    const std::function<double()>& clock_;
+    double start_;
 };
 
 // Compiles `body` into list `list`; the list is ended also when the body
@@ -94,6 +96,10 @@ void CompileList(GLuint list, Body&& body) {
 void EmptyList(GLuint list) { CompileList(list, [] {}); }
 
 } // namespace
+
+double SteadySeconds() {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
 
 bool frmF1::Initialize() {
     if (!picDraw_->HasContext() || !contextUsable_) {
@@ -177,7 +183,7 @@ void frmF1::PaintFrame() {
         if (const std::optional<std::string> failed = CompileForView())
             QTimer::singleShot(0, this, [text = *failed] { MsgBox(text, MsgIcon::Critical, ErrorTitle); });
     }
-    const Stopwatch watch;
+    const Stopwatch watch(MeasuringClock);
     glShadeModel(GL_SMOOTH);
     Camera.Projection();
     // The light is placed in the frame's own camera view, so that no frame
@@ -213,7 +219,7 @@ void frmF1::BuildDisplayLists(bool bolOnlyTurning) {
 // With the context current: compiles the visible scene into the lists.
 void frmF1::CompileLists(const ViewMagnification& magnification) {
     BusyWork busy(BusyWorkKind::Drawing);
-    const Stopwatch watch;
+    const Stopwatch watch(MeasuringClock);
     listsCompiled_ = false;
     // The plane curves are drawn for the view given.
     CurveView view(magnification);

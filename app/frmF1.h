@@ -69,6 +69,9 @@ extern std::int32_t CurrentFrame;
 // The box of the static scene list, handed to the background, grid and axes.
 extern Cls1 SceneBox;
 
+// The seconds of a steady clock since some fixed start.
+double SteadySeconds();
+
 // The animation player's modes.
 namespace PlayMode {
 inline constexpr std::int32_t Manual = 0;
@@ -131,6 +134,9 @@ public:
     // one after a paint of the same lists that took as long, or after a
     // compilation that did.
     double LongPaintSeconds = 0.25;
+    // The clock paints and compilations are measured by (seconds, steady);
+    // tests put one of their own in its place.
+    std::function<double()> MeasuringClock = SteadySeconds;
     // For tests: runs in every list compiled again for a new view, after its
     // graphs, as a failure of their drawing would (nothing by default).
     std::function<void()> ViewCompileFault;

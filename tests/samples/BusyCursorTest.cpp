@@ -218,4 +218,52 @@ TEST_F(BusyCursor, OnForAPaintThatDrawsTheListsAgainOrIsExpectedToTakeLong) {
     EXPECT_EQ(box.Count(), 0u);
 }
 
+// What a paint is expected to take is measured: by the last paint of the
+// same lists, or before their first paint by their compilation, against a
+// quarter of a second. The window's clock is the test's here, each reading
+// a given time after the one before, so that a compilation or a paint (two
+// readings) takes that time.
+TEST_F(BusyCursor, MeasuredTimesDecideWhetherAPaintIsExpectedToTakeLong) {
+    OpenSample("2D/logarithm helix line.pgp");
+    W().picDraw()->repaint();
+    double now = 0, step = 0;
+    W().MeasuringClock = [&] { return now += step; };
+    const auto compile = [&](double seconds) {
+        step = seconds;
+        W().BuildDisplayLists();
+    };
+    // A grab paints the lists.
+    const auto paint = [&](double seconds) {
+        step = seconds;
+        W().picDraw()->grabFramebuffer();
+    };
+    struct Row {
+        const char* name;
+        std::function<void()> before;
+        bool waiting; // the paint after it puts the wait cursor up
+    };
+    const Row rows[] = {
+        {"after a compilation of 0.3 s", [&] { paint(0.008); compile(0.3); }, true},
+        {"after a compilation of 0.3 s and a paint of 8 ms", [&] { compile(0.3); paint(0.008); }, false},
+        {"after a paint of 0.3 s", [&] { compile(0.008); paint(0.008); paint(0.3); }, true},
+        {"after a compilation of 8 ms", [&] { paint(0.3); compile(0.008); }, false},
+        {"after a paint of 8 ms", [&] { paint(0.3); paint(0.008); }, false},
+        {"after a compilation of 0.24 s", [&] { paint(0.008); compile(0.24); }, false},
+        {"after a paint of 0.26 s", [&] { paint(0.26); }, true},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        r.before();
+        step = 0.008;
+        std::vector<std::string> started;
+        SetBusyWorkObserver([&](std::string_view what, bool starting) {
+            if (starting) started.emplace_back(what);
+        });
+        W().picDraw()->grabFramebuffer();
+        SetBusyWorkObserver(nullptr);
+        EXPECT_EQ(started, r.waiting ? std::vector<std::string>{"painting"} : std::vector<std::string>{});
+    }
+    W().MeasuringClock = SteadySeconds;
+}
+
 } // namespace
