@@ -238,8 +238,10 @@ TEST_F(PlaneSceneTest, ARefusedDerivativeIsReportedOncePerBuild) {
 // A line looks the same whatever its segment count: y = x + 3 over -10..10,
 // alone and black, has within 10 % the ink it has in 300 segments (about a
 // pixel each) in the same view, and every dark pixel lies on it. The lists
-// are compiled in a new document's view; a zoom in or out only shows them
-// again, and then shows what lists built in its view show.
+// are compiled in a new document's view, or in one stretched across or up
+// as a resize leaves it (the volume kept, the area changed); a zoom in or
+// out only shows them again, and then shows what lists built in its view
+// show.
 TEST_F(PlaneSceneTest, ALineHasTheSameInkWhateverItsSegmentCount) {
     Axes.Show = Axes.ShowprimaryGrid = Axes.ShowSecondaryGrid = false;
     std::map<std::int32_t, std::shared_ptr<Cls9>> lines;
@@ -248,16 +250,21 @@ TEST_F(PlaneSceneTest, ALineHasTheSameInkWhateverItsSegmentCount) {
     struct Row {
         std::int32_t segments;
         std::int32_t width;
-        float zoom; // the view volume's factor after the lists are built
+        float zoom;          // the view volume's factor after the lists are built
+        float stretch = 1;   // the volume's width over its height, against the new document's
     };
-    const Row rows[] = {{30, 1, 1},        {10'000, 1, 1},       {100'000, 1, 1},  {1'000'000, 1, 1},
-                        {1'000'000, 2, 1}, {1'000'000, 1, 0.25f}, {1'000'000, 1, 4}};
+    const Row rows[] = {{30, 1, 1},          {10'000, 1, 1},         {100'000, 1, 1},
+                        {1'000'000, 1, 1},   {1'000'000, 2, 1},      {1'000'000, 1, 0.25f},
+                        {1'000'000, 1, 4},   {1'000'000, 1, 1, 2},   {1'000'000, 1, 1, 0.5f},
+                        {1'000'000, 1, 1.5f, 2}, {1'000'000, 1, 1.8f, 0.5f}};
     const auto picture = [&](std::int32_t segments, const Row& row) {
         VisibleScene = Cls8();
         std::shared_ptr<Cls9> g = lines[segments];
         g->LineWidth = row.width;
         Add(VisibleScene, g);
         Camera.ResetView();
+        Camera.VolWidth *= std::sqrt(row.stretch);
+        Camera.VolHeight /= std::sqrt(row.stretch);
         Build();
         Camera.Zoom(row.zoom);
         return Shown();
@@ -270,11 +277,12 @@ TEST_F(PlaneSceneTest, ALineHasTheSameInkWhateverItsSegmentCount) {
         const double ink = Ink(img), expected = Ink(reference);
         ASSERT_GT(expected, 0) << row.segments;
         EXPECT_NEAR(ink / expected, 1, 0.1) << row.segments << " segments, width " << row.width << ", zoom "
-                                            << row.zoom << ": ink " << ink << " against " << expected;
+                                            << row.zoom << ", stretch " << row.stretch << ": ink " << ink
+                                            << " against " << expected;
         EXPECT_LE(FarthestInk(img, -10 / Scale2D, -7 / Scale2D, 10 / Scale2D, 13 / Scale2D), row.width + 1.5)
-            << row.segments << " segments, zoom " << row.zoom;
+            << row.segments << " segments, zoom " << row.zoom << ", stretch " << row.stretch;
         if (row.zoom != 1) {
-            EXPECT_EQ(img, Build()) << row.segments << " segments, zoom " << row.zoom;
+            EXPECT_EQ(img, Build()) << row.segments << " segments, zoom " << row.zoom << ", stretch " << row.stretch;
         }
     }
 }
