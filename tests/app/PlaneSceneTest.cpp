@@ -288,9 +288,10 @@ TEST_F(PlaneSceneTest, ALineHasTheSameInkWhateverItsSegmentCount) {
 }
 
 // Lists whose curves were drawn for another view are compiled again when
-// they are shown (here after a zoom into abs(x) in 100,000 segments): the
-// same picture as lists built in the view, with neither the build's message
-// (its derivative is refused) nor its result lines again.
+// they are shown (here after a zoom into abs(x) in 100,000 segments), or by
+// a fit after the zoom: the same picture as lists built in the view, with
+// neither the build's message (its derivative is refused) nor its result
+// lines again.
 TEST_F(PlaneSceneTest, ListsDrawnAgainForTheViewSayAndWriteNothing) {
     RecordingResultPane pane;
     auto g = Function(1, "abs(x)", -2, 2, 100'000, RGB(0, 0, 255), 2);
@@ -307,6 +308,18 @@ TEST_F(PlaneSceneTest, ListsDrawnAgainForTheViewSayAndWriteNothing) {
     EXPECT_EQ(Build(), zoomed);
     EXPECT_EQ(box.Count(), 2u);
     EXPECT_EQ(pane.Text(), "函数 y=abs(x)\r\n");
+
+    // The fit's view is five times wider than the zoomed one.
+    pane.SetText("kept");
+    const float zoomedHeight = Camera.VolHeight;
+    Window().mnuViewFit_Click();
+    ASSERT_GT(Camera.VolHeight, 4 * zoomedHeight);
+    EXPECT_EQ(box.Count(), 2u);
+    EXPECT_EQ(pane.Text(), "kept");
+    const QImage fitted = Shown();
+    EXPECT_EQ(box.Count(), 2u);
+    EXPECT_EQ(pane.Text(), "kept");
+    EXPECT_EQ(Build(), fitted);
 }
 
 // A compile of the lists for a new view that fails (a failure injected into
