@@ -14,6 +14,7 @@
 #include "tests/samples/SampleWindow.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QCursor>
 #include <QLineEdit>
 #include <QPushButton>
@@ -145,8 +146,9 @@ TEST_F(BusyCursor, OnWhileGraphsAreSampledAndDrawnAndOffAfter) {
         // loop runs it before the user's next command: otherwise the next
         // command's dialog would run it, and one expected to take long (after
         // a slow compilation) would put the cursor up within that command.
-        // (A repaint, which leaves no update waiting; a grab would.)
-        W().picDraw()->repaint();
+        // (The events, where the drawing area's update waits: a repaint of
+        // the area paints nothing, and a grab would leave the update waiting.)
+        QCoreApplication::processEvents();
         messages.Clear();
         messages.waitCursor.clear();
         cursor.shows = 0;
@@ -225,7 +227,7 @@ TEST_F(BusyCursor, OnForAPaintThatDrawsTheListsAgainOrIsExpectedToTakeLong) {
 // readings) takes that time.
 TEST_F(BusyCursor, MeasuredTimesDecideWhetherAPaintIsExpectedToTakeLong) {
     OpenSample("2D/logarithm helix line.pgp");
-    W().picDraw()->repaint();
+    QCoreApplication::processEvents();
     double now = 0, step = 0;
     W().MeasuringClock = [&] { return now += step; };
     const auto compile = [&](double seconds) {
