@@ -257,29 +257,36 @@ std::optional<std::string> frmF1::CompileForView() {
     MemoryPane scratch;
     ResultPane& pane = ::Result();
     SetResultPane(&scratch);
+    MessageSilence quiet;
+    compilingForView_ = true;
+    // The pane and the flag are put back however this ends (under an
+    // out-of-memory even the text that says so may fail to be made).
+    struct Restore {
+        frmF1& window;
+        ResultPane& pane;
+        ~Restore() {
+            window.compilingForView_ = false;
+            SetResultPane(&pane);
+        }
+    } restore{*this, pane};
     std::optional<std::string> failed;
-    {
-        MessageSilence quiet;
-        compilingForView_ = true;
-        try {
-            CompileLists(wanted);
-        } catch (const std::bad_alloc&) {
-            failed = OutOfMemoryText();
-        } catch (...) {
-            failed = HandlerErrorText(std::current_exception());
-        }
-        compilingForView_ = false;
-        if (failed) {
-            try {
-                CompileLists(shown);
-            } catch (...) {
-                // The lists compiled before could not be made again either:
-                // what is left is shown, and the next build compiles anew.
-            }
-            failedView_ = wanted;
-        }
+    try {
+        CompileLists(wanted);
+    } catch (const std::bad_alloc&) {
+        failed = OutOfMemoryText();
+    } catch (...) {
+        failed = HandlerErrorText(std::current_exception());
     }
-    SetResultPane(&pane);
+    compilingForView_ = false;
+    if (failed) {
+        try {
+            CompileLists(shown);
+        } catch (...) {
+            // The lists compiled before could not be made again either:
+            // what is left is shown, and the next build compiles anew.
+        }
+        failedView_ = wanted;
+    }
     return failed;
 }
 
