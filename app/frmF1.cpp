@@ -154,7 +154,7 @@ void frmF1::ReleaseContext() {
     ForgetTextures();
     ForgetScreenFonts();
     Cls2::ForgetSpheres();
-    listsCompiled_ = false;
+    listsCompiled_ = listsPartial_ = false;
     LabelFontBase = 0;
     TitleFontBase = 0;
     frameListCount_ = 0;
@@ -179,9 +179,16 @@ void frmF1::PaintFrame() {
     if (forView || paintSeconds_ >= LongPaintSeconds) busy.emplace(BusyWorkKind::Painting);
     if (forView) {
         // A failure is said after the paint: a message box's event loop
-        // must not run inside it.
-        if (const std::optional<std::string> failed = CompileForView())
-            QTimer::singleShot(0, this, [text = *failed] { MsgBox(text, MsgIcon::Critical, ErrorTitle); });
+        // must not run inside it. Paints at other views before it is said
+        // (a drag, a resize) add no second message.
+        const std::optional<std::string> failed = CompileForView();
+        if (failed && !failureWaiting_) {
+            failureWaiting_ = true;
+            QTimer::singleShot(0, this, [this, text = *failed] {
+                failureWaiting_ = false;
+                MsgBox(text, MsgIcon::Critical, ErrorTitle);
+            });
+        }
     }
     const Stopwatch watch(MeasuringClock);
     glShadeModel(GL_SMOOTH);
@@ -220,7 +227,7 @@ void frmF1::BuildDisplayLists(bool bolOnlyTurning) {
 void frmF1::CompileLists(const ViewMagnification& magnification) {
     BusyWork busy(BusyWorkKind::Drawing);
     const Stopwatch watch(MeasuringClock);
-    listsCompiled_ = false;
+    listsCompiled_ = listsPartial_ = false;
     // The plane curves are drawn for the view given.
     CurveView view(magnification);
     TakeModelRotation();
@@ -251,6 +258,7 @@ void frmF1::CompileLists(const ViewMagnification& magnification) {
 // the lists already ended hold the new view and the one it failed in holds
 // a part) is followed by one for the lists' own view, which keeps the
 // picture shown before; that view is not tried again until the view changes.
+// Should that one fail too, what it left is shown until then.
 std::optional<std::string> frmF1::CompileForView() {
     const ViewMagnification shown = listsMagnification_;
     const ViewMagnification wanted = CameraMagnification(Camera);
@@ -277,13 +285,11 @@ std::optional<std::string> frmF1::CompileForView() {
     } catch (...) {
         failed = HandlerErrorText(std::current_exception());
     }
-    compilingForView_ = false;
     if (failed) {
         try {
             CompileLists(shown);
         } catch (...) {
-            // The lists compiled before could not be made again either:
-            // what is left is shown, and the next build compiles anew.
+            listsPartial_ = true;
         }
         failedView_ = wanted;
     }
@@ -291,11 +297,11 @@ std::optional<std::string> frmF1::CompileForView() {
 }
 
 bool frmF1::ListsLeftByView() {
-    if (!listsCompiled_) return false;
+    if (!listsCompiled_ && !listsPartial_) return false;
     const ViewMagnification now = CameraMagnification(Camera);
     // A view a compile failed at is tried again once the view has changed.
     if (failedView_ && (failedView_->least != now.least || failedView_->most != now.most)) failedView_.reset();
-    return !failedView_ && !listsView_.Holds(now);
+    return !failedView_ && (listsPartial_ || !listsView_.Holds(now));
 }
 
 // A command that moves the camera compiles the lists for its view itself,
@@ -309,7 +315,7 @@ void frmF1::CompileListsForNewView() {
 
 void frmF1::DrawGraphs(std::int32_t frame, CurveView& view) {
     VisibleScene.Draw(frame, &view);
-    if (compilingForView_ && ViewCompileFault) ViewCompileFault();
+    if (compilingForView_ && ViewCompileFault) ViewCompileFault(view.Magnification());
 }
 
 void frmF1::CompileFrameLists(CurveView& view) {

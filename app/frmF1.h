@@ -137,9 +137,10 @@ public:
     // The clock paints and compilations are measured by (seconds, steady);
     // tests put one of their own in its place.
     std::function<double()> MeasuringClock = SteadySeconds;
-    // For tests: runs in every list compiled again for a new view, after its
-    // graphs, as a failure of their drawing would (nothing by default).
-    std::function<void()> ViewCompileFault;
+    // For tests: runs in every list compiled again for a view (a new view,
+    // or the lists' own after that failed), after its graphs, given the view
+    // compiled for, as a failure of their drawing would (nothing by default).
+    std::function<void(const ViewMagnification&)> ViewCompileFault;
 
     // ---- Controls (object names as here) ----
     ToolStrip* Toolbar1;     // file, edit, help and animation commands
@@ -423,8 +424,8 @@ private:
     // lists compiled before and gives the text that says what failed.
     std::optional<std::string> CompileForView();
     // Whether the camera's view has left the magnifications the lists'
-    // curves were drawn for (they are then compiled again), and is not the
-    // view a compile for it failed at.
+    // curves were drawn for, or the lists hold a part of a picture (they are
+    // then compiled again), and is not the view a compile for it failed at.
     bool ListsLeftByView();
     void CompileListsForNewView();
     void CompileFrameLists(CurveView& view);
@@ -478,8 +479,13 @@ private:
     // The view a compile for a new view failed at: not tried again until the
     // view changes.
     std::optional<ViewMagnification> failedView_;
-    // The lists are being compiled again for a new view.
+    // The compile for the lists' own view after that failed too: the lists
+    // hold a part of a picture, compiled again at the next change of view.
+    bool listsPartial_ = false;
+    // The lists are being compiled again for a view.
     bool compilingForView_ = false;
+    // A paint's failure waits to be said after the paint.
+    bool failureWaiting_ = false;
     // How long the next paint is expected to take: the last paint's time,
     // or the compilation's before the lists' first paint.
     double paintSeconds_ = 0;

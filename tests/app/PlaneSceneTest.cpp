@@ -2,6 +2,7 @@
 // grid and coordinate system compiled into the scene list, read back as
 // pixels with grabFramebuffer.
 #include "app/frmF1.h"
+#include "core/BusyWork.h"
 #include "core/ColorService.h"
 #include "core/Errors.h"
 #include "core/Globals.h"
@@ -17,6 +18,7 @@
 #include "tests/support/RecordingServices.h"
 #include "tests/support/RunFolder.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QImage>
 #include <QtTest/QTest>
@@ -327,10 +329,10 @@ TEST_F(PlaneSceneTest, ListsDrawnAgainForTheViewSayAndWriteNothing) {
 // compiled before: their picture comes back unchanged at their own view. It
 // says what failed once, after the paint ("出错", the critical icon: for an
 // out-of-memory the text of graphs too large for the memory, else the
-// error's own text), is not tried again by the paints at the same view, nor
-// after a pan, and is tried again at the next zoom, or by a fit (which says
-// it at once); once the failure is gone, that compile shows what a build in
-// the view shows.
+// error's own text; the normal cursor stays), is not tried
+// again by the paints at the same view, nor after a pan, and is tried again
+// at the next zoom, or by a fit (which says it at once); once the failure is
+// gone, that compile shows what a build in the view shows.
 TEST_F(PlaneSceneTest, AFailedCompileForANewViewKeepsTheListsBeforeAndIsTriedAgainAtTheNextView) {
     RecordingResultPane pane;
     Function(1, "sin(x)", -10, 10, 100'000, RGB(0, 0, 255), 1);
@@ -351,15 +353,22 @@ TEST_F(PlaneSceneTest, AFailedCompileForANewViewKeepsTheListsBeforeAndIsTriedAga
         Camera.ResetView();
         Camera.Zoom(0.25f);
         const QImage before = Build();
+        const ViewMagnification own = CameraMagnification(Camera);
+        // The failure is in the compile for a new view only: the lists' own
+        // view compiles again.
         int faults = 0;
-        Window().ViewCompileFault = [&] {
+        Window().ViewCompileFault = [&](const ViewMagnification& m) {
+            if (m.least == own.least && m.most == own.most) return;
             ++faults;
             row.fault();
         };
         box.Clear();
-        // A paint, and the events after it, where its message waits.
+        // A paint, which says nothing, and the events after it, where its
+        // message waits.
         const auto shown = [&] {
+            const std::size_t said = box.Count();
             const QImage img = Shown();
+            EXPECT_EQ(box.Count(), said);
             QCoreApplication::processEvents();
             return img;
         };
@@ -368,6 +377,8 @@ TEST_F(PlaneSceneTest, AFailedCompileForANewViewKeepsTheListsBeforeAndIsTriedAga
             EXPECT_EQ(box.Last().text, row.text);
             EXPECT_EQ(box.Last().title, "出错");
             EXPECT_EQ(box.Last().icon, MsgIcon::Critical);
+            EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+            EXPECT_FALSE(IsBusy());
             box.Clear();
         };
 
@@ -409,6 +420,58 @@ TEST_F(PlaneSceneTest, AFailedCompileForANewViewKeepsTheListsBeforeAndIsTriedAga
         EXPECT_EQ(box.Count(), 0u);
         EXPECT_EQ(Build(), zoomed);
     }
+    EXPECT_EQ(pane.Text(), "函数 y=sin(x)\r\n");
+}
+
+
+// When the lists cannot be compiled again for their own view either (here
+// out of memory in every compile for a view), what that compile left is
+// shown and the failure said once, after the paint; paints at other views
+// before it is said add no second message. The next change of view compiles
+// the lists again, also back at their own view, where they then show what
+// they showed before.
+TEST_F(PlaneSceneTest, ListsLeftPartByAFailedCompileAreCompiledAgainAtTheNextView) {
+    RecordingResultPane pane;
+    Function(1, "sin(x)", -10, 10, 100'000, RGB(0, 0, 255), 1);
+    RecordingMessageBox box;
+    Camera.ResetView();
+    Camera.Zoom(0.25f);
+    const QImage before = Build();
+    int faults = 0;
+    Window().ViewCompileFault = [&](const ViewMagnification&) {
+        ++faults;
+        throw std::bad_alloc();
+    };
+
+    // Two paints at two new views, then the events.
+    Camera.Zoom(4);
+    Shown();
+    EXPECT_EQ(faults, 2);
+    Camera.Zoom(1.5f);
+    Shown();
+    EXPECT_EQ(faults, 4);
+    EXPECT_EQ(box.Count(), 0u);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(box.Count(), 1u);
+    EXPECT_EQ(box.Last().text, OutOfMemoryText());
+    EXPECT_EQ(box.Last().title, "出错");
+    EXPECT_EQ(box.Last().icon, MsgIcon::Critical);
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    EXPECT_FALSE(IsBusy());
+    box.Clear();
+    // The same view again: neither tried nor said again.
+    Shown();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(faults, 4);
+    EXPECT_EQ(box.Count(), 0u);
+
+    // Back at the lists' own view, the failure gone: compiled again whole.
+    Window().ViewCompileFault = nullptr;
+    Camera.ResetView();
+    Camera.Zoom(0.25f);
+    EXPECT_EQ(Shown(), before);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(box.Count(), 0u);
     EXPECT_EQ(pane.Text(), "函数 y=sin(x)\r\n");
 }
 
