@@ -80,6 +80,10 @@ protected:
 };
 
 TEST_F(BusyCursor, OnWhileGraphsAreSampledAndDrawnAndOffAfter) {
+    // Every compilation and paint takes no time by the window's clock: a
+    // paint here puts the cursor up only to compile the lists for a view,
+    // however slow the machine is.
+    W().MeasuringClock = [] { return 0.0; };
     CursorNotingBox messages;
     struct Row {
         const char* name;
