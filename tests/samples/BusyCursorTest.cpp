@@ -187,6 +187,9 @@ TEST_F(BusyCursor, OnWhileGraphsAreSampledAndDrawnAndOffAfter) {
 // compiles the lists for its view itself, under its own wait cursor, so that
 // the cursor goes up once for the fit and the paint after it.
 TEST_F(BusyCursor, OnForAPaintThatDrawsTheListsAgainOrIsExpectedToTakeLong) {
+    // Nothing takes time by the window's clock, however slow the machine:
+    // only the last row's threshold makes a paint expected to take long.
+    W().MeasuringClock = [] { return 0.0; };
     OpenSample("2D/logarithm helix line.pgp");
     ASSERT_EQ(box.Count(), 0u);
     W().picDraw()->grabFramebuffer();
