@@ -150,8 +150,8 @@ TEST_F(BusyCursor, OnWhileGraphsAreSampledAndDrawnAndOffAfter) {
         // loop runs it before the user's next command: otherwise the next
         // command's dialog would run it, and one expected to take long (after
         // a slow compilation) would put the cursor up within that command.
-        // (The events, where the drawing area's update waits: a repaint of
-        // the area paints nothing, and a grab would leave the update waiting.)
+        // (The events, where the drawing area's update waits; a grab would
+        // paint but leave the update waiting.)
         QCoreApplication::processEvents();
         messages.Clear();
         messages.waitCursor.clear();
