@@ -19,6 +19,7 @@
 #include <string>
 
 class SamplingContext;
+class CurveView;
 
 class Cls9 : public GraphCore,
              public PlaneAnalysisSettings,
@@ -119,8 +120,9 @@ public:
 
     // Samples the expressions into the arrays for the graph's kind.
     bool GetPoints();
-    // Draws the graph (frame lngAnimStep of an animated graph).
-    void Draw(std::int32_t lngAnimStep = 0);
+    // Draws the graph (frame lngAnimStep of an animated graph), its plane
+    // curves for the view given (render/CurveView.h; none: as sampled).
+    void Draw(std::int32_t lngAnimStep = 0, CurveView* view = nullptr);
     // The graph's record, and the record of a table graph (which creates the
     // grid points it writes).
     std::string Save();
