@@ -1,5 +1,7 @@
 #include "core/FileErrorText.h"
 
+#include "core/Globals.h"
+
 #include <cerrno>
 #include <cstring>
 
@@ -20,5 +22,5 @@ std::string FileErrorCause(int error) {
 
 std::string WithFileErrorCause(const std::string& text, int error) {
     const std::string cause = FileErrorCause(error);
-    return cause.empty() ? text : text + "\n" + cause;
+    return cause.empty() ? text : text + CrLf + cause;
 }

@@ -10,6 +10,7 @@
 // that was no file error).
 std::string FileErrorCause(int error);
 
-// `text` with the cause of `error` on a line of its own below it (`text`
-// alone when there is no cause to give).
+// `text` with the cause of `error` on a line of its own below it (after
+// CrLf, as the program's other messages break their lines; `text` alone when
+// there is no cause to give).
 std::string WithFileErrorCause(const std::string& text, int error);

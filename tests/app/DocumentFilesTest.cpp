@@ -887,7 +887,7 @@ TEST_F(DocumentFilesTest, SaveWritesTheVisibleSceneAndReportsWhatHappened) {
     box.Clear();
     Run("mnuFileSave");
     EXPECT_FALSE(W().SaveSucceeded);
-    ExpectMessage("无法保存文件：" + nowhere + "\n文件夹不存在。");
+    ExpectMessage("无法保存文件：" + nowhere + CrLf + "文件夹不存在。");
     EXPECT_EQ(association.writes, 3);
 
     // Beyond 65,535 bytes: saved like any other, in the long frame.
@@ -941,7 +941,7 @@ TEST_F(DocumentFilesTest, AFailedSaveUnderTheQuestionKeepsTheDocument) {
         EXPECT_FALSE(W().SaveSucceeded);
         ASSERT_EQ(box.Count(), 2u);
         EXPECT_EQ(box.requests[0].text, "是否保存当前图形？");
-        ExpectMessage("无法保存文件：" + path + "\n磁盘已满。");
+        ExpectMessage("无法保存文件：" + path + CrLf + "磁盘已满。");
         EXPECT_EQ(fileDialog.requests.size(), 1u); // the save dialog, no open dialog after it
         EXPECT_EQ(ReadFile(path), old);
         EXPECT_EQ(Rows(), rows);
@@ -964,7 +964,7 @@ TEST_F(DocumentFilesTest, AFailedSaveUnderTheQuestionKeepsTheDocument) {
     fileDialog.Choose(full);
     Run("mnuFileNew3D");
     EXPECT_FALSE(W().SaveSucceeded);
-    ExpectMessage("无法保存文件：" + full + "\n磁盘已满。");
+    ExpectMessage("无法保存文件：" + full + CrLf + "磁盘已满。");
     EXPECT_EQ(ReadFile(full), old);
     EXPECT_EQ(W().RowCount(), 3);
     EXPECT_EQ(DocumentKind, 1);
@@ -1150,7 +1150,7 @@ TEST_F(DocumentFilesTest, SaveAsWritesTheViewAsABitmapOrTheDocument) {
     fileDialog.Choose(nowhere, 2);
     box.Clear();
     Run("mnuFileSaveAs");
-    ExpectMessage("无法保存文件：" + nowhere + "\n文件夹不存在。");
+    ExpectMessage("无法保存文件：" + nowhere + CrLf + "文件夹不存在。");
 
     // A picture or a document whose flush fails, as on a full disk: the
     // message, and the old file of that name as it was.
@@ -1162,7 +1162,7 @@ TEST_F(DocumentFilesTest, SaveAsWritesTheViewAsABitmapOrTheDocument) {
         box.Clear();
         Run("mnuFileSaveAs");
         EXPECT_EQ(files.failures, 1);
-        ExpectMessage("无法保存文件：" + old + "\n磁盘已满。");
+        ExpectMessage("无法保存文件：" + old + CrLf + "磁盘已满。");
         EXPECT_EQ(ReadFile(old), "the old file");
     }
 
@@ -1186,7 +1186,7 @@ TEST_F(DocumentFilesTest, SaveAsWritesTheViewAsABitmapOrTheDocument) {
             fileDialog.Choose(old, type);
             box.Clear();
             Run("mnuFileSaveAs");
-            ExpectMessage("无法保存文件：" + old + "\n" + c.cause);
+            ExpectMessage("无法保存文件：" + old + CrLf + c.cause);
             EXPECT_EQ(ReadFile(old), "the old file");
         }
     }

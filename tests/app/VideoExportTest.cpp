@@ -407,7 +407,7 @@ TEST_F(VideoExport, AFailedWriteLeavesTheOldFileAndSaysSo) {
         Press(d.Command2);
         Save(path);
         ASSERT_EQ(box.Count(), 1u);
-        EXPECT_EQ(box.Last().text, "写文件时出错。\n磁盘已满。");
+        EXPECT_EQ(box.Last().text, "写文件时出错。" + CrLf + "磁盘已满。");
         EXPECT_EQ(box.Last().title, AppTitle);
         EXPECT_EQ(box.Last().icon, MsgIcon::Information);
         for (int n = 1; n <= 3; ++n) EXPECT_FALSE(Exists(FrameFilePath(n))) << n;
@@ -448,7 +448,7 @@ TEST_F(VideoExport, AVideoOrFrameThatCannotBeWrittenSaysWhy) {
         FailingFileSystem files(r.step, 5000, r.error);
         Save(out.filePath(QStringLiteral("movie.avi")));
         ASSERT_EQ(box.Count(), 1u);
-        EXPECT_EQ(box.Last().text, "写文件时出错。\n" + r.cause);
+        EXPECT_EQ(box.Last().text, "写文件时出错。" + CrLf + r.cause);
         EXPECT_EQ(box.Last().title, AppTitle);
         EXPECT_EQ(box.Last().icon, MsgIcon::Information);
     }
@@ -463,7 +463,7 @@ TEST_F(VideoExport, AVideoOrFrameThatCannotBeWrittenSaysWhy) {
         W().Timer1_Timer();
     }
     ASSERT_EQ(box.Count(), 1u);
-    EXPECT_EQ(box.Last().text, "写文件时出错。\n文件系统是只读的。");
+    EXPECT_EQ(box.Last().text, "写文件时出错。" + CrLf + "文件系统是只读的。");
     EXPECT_FALSE(RecordingFrames);
     EXPECT_EQ(d.List1->count(), 0);
 }
@@ -513,7 +513,7 @@ TEST_F(VideoExport, AFrameFileThatCannotBeWrittenStopsTheRecording) {
     EXPECT_EQ(box.Count(), 0u);
     W().Timer1_Timer();
     ASSERT_EQ(box.Count(), 1u);
-    EXPECT_EQ(box.Last().text, "写文件时出错。\n" + std::string(std::strerror(EISDIR)));
+    EXPECT_EQ(box.Last().text, "写文件时出错。" + CrLf + std::strerror(EISDIR));
     EXPECT_EQ(box.Last().title, AppTitle);
     EXPECT_EQ(box.Last().icon, MsgIcon::Information);
     EXPECT_FALSE(RecordingFrames);

@@ -1,6 +1,7 @@
 // The cause a refused save gives under its message: our words for the causes
 // a user can act on, the system's for any other.
 #include "core/FileErrorText.h"
+#include "core/Globals.h"
 
 #include <gtest/gtest.h>
 
@@ -36,8 +37,8 @@ TEST(FileErrorText, EachErrorHasItsCause) {
 }
 
 TEST(FileErrorText, TheCauseStandsOnALineBelowTheMessage) {
-    EXPECT_EQ(WithFileErrorCause("无法保存文件：/home/u/文档.pgp", ENOSPC), "无法保存文件：/home/u/文档.pgp\n磁盘已满。");
-    EXPECT_EQ(WithFileErrorCause("写文件时出错。", EROFS), "写文件时出错。\n文件系统是只读的。");
+    EXPECT_EQ(WithFileErrorCause("无法保存文件：/home/u/文档.pgp", ENOSPC), "无法保存文件：/home/u/文档.pgp" + CrLf + "磁盘已满。");
+    EXPECT_EQ(WithFileErrorCause("写文件时出错。", EROFS), "写文件时出错。" + CrLf + "文件系统是只读的。");
     EXPECT_EQ(WithFileErrorCause("无法保存文件：/a.bmp", 0), "无法保存文件：/a.bmp");
 }
 

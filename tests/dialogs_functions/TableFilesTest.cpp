@@ -2,6 +2,7 @@
 // reads as, and 导出... / 导入... in the three table dialogs with the file
 // dialog scripted and real files on disk (GBK).
 #include "core/GbkCodec.h"
+#include "core/Globals.h"
 #include "dialogs/FormControls.h"
 #include "dialogs/functions/TableDialogParts.h"
 #include "dialogs/functions/TableFiles.h"
@@ -272,7 +273,7 @@ TEST_F(TableFileDialogs, AFailedExportSaysSoAndKeepsTheOldFile) {
         Export(&f, "old.txt");
         EXPECT_EQ(disk.failures, 1);
         ASSERT_EQ(box.Count(), 1u);
-        EXPECT_EQ(box.Last().text, "无法保存文件：" + Path("old.txt") + "\n磁盘已满。");
+        EXPECT_EQ(box.Last().text, "无法保存文件：" + Path("old.txt") + CrLf + "磁盘已满。");
         EXPECT_EQ(box.Last().title, "出错");
         EXPECT_EQ(Read("old.txt"), "D2 1\r\n7 8\r\n\r\n");
         EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
@@ -298,7 +299,7 @@ TEST_F(TableFileDialogs, AFailedExportSaysSoAndKeepsTheOldFile) {
     files.Choose(path);
     Click(&f, "Command2");
     ASSERT_EQ(box.Count(), 1u);
-    EXPECT_EQ(box.Last().text, "无法保存文件：" + path + "\n磁盘已满。");
+    EXPECT_EQ(box.Last().text, "无法保存文件：" + path + CrLf + "磁盘已满。");
     QFile old(QString::fromStdString(path));
     ASSERT_TRUE(old.open(QIODevice::ReadOnly));
     EXPECT_EQ(old.readAll().toStdString(), "D2 1\r\n7 8\r\n\r\n");
@@ -332,7 +333,7 @@ TEST_F(TableFileDialogs, ARefusedExportSaysWhy) {
             box.Clear();
             Export(form, "old.txt");
             ASSERT_EQ(box.Count(), 1u);
-            EXPECT_EQ(box.Last().text, "无法保存文件：" + Path("old.txt") + "\n" + r.cause);
+            EXPECT_EQ(box.Last().text, "无法保存文件：" + Path("old.txt") + CrLf + r.cause);
             EXPECT_EQ(box.Last().title, "出错");
             EXPECT_EQ(box.Last().icon, MsgIcon::Critical);
             EXPECT_EQ(Read("old.txt"), "old");
@@ -340,7 +341,7 @@ TEST_F(TableFileDialogs, ARefusedExportSaysWhy) {
         box.Clear();
         Export(form, "no such folder/x.txt");
         ASSERT_EQ(box.Count(), 1u);
-        EXPECT_EQ(box.Last().text, "无法保存文件：" + Path("no such folder/x.txt") + "\n文件夹不存在。");
+        EXPECT_EQ(box.Last().text, "无法保存文件：" + Path("no such folder/x.txt") + CrLf + "文件夹不存在。");
     }
 }
 

@@ -1,6 +1,7 @@
 // Writing documents: the composed text, the file in place of an old one, the
 // container's two frames and the failures a user is told of.
 #include "tests/support/RecordingServices.h"
+#include "core/Globals.h"
 #include "document/DocumentContainer.h"
 #include "document/DocumentFile.h"
 #include "document/DocumentReader.h"
@@ -110,7 +111,7 @@ TEST(SaveDocumentFile, AFolderThatDoesNotExistIsReported) {
     RecordingMessageBox messages;
     EXPECT_EQ(SaveDocumentFile(path, "S71 0 0"), SaveResult::WriteFailed);
     ASSERT_EQ(messages.Count(), 1u);
-    EXPECT_EQ(messages.Last().text, "无法保存文件：" + path.toStdString() + "\n文件夹不存在。");
+    EXPECT_EQ(messages.Last().text, "无法保存文件：" + path.toStdString() + CrLf + "文件夹不存在。");
     EXPECT_EQ(messages.Last().title, "出错");
 }
 
@@ -130,7 +131,7 @@ TEST(SaveDocumentFile, AFailedStepKeepsTheOldDocumentAndSaysSo) {
         EXPECT_EQ(SaveDocumentFile(path, text), SaveResult::WriteFailed);
         EXPECT_EQ(files.failures, 1);
         ASSERT_EQ(messages.Count(), 1u);
-        EXPECT_EQ(messages.Last().text, "无法保存文件：" + path.toStdString() + "\n磁盘已满。");
+        EXPECT_EQ(messages.Last().text, "无法保存文件：" + path.toStdString() + CrLf + "磁盘已满。");
         EXPECT_EQ(messages.Last().title, "出错");
         EXPECT_EQ(messages.Last().icon, MsgIcon::Critical);
         EXPECT_EQ(FileBytes(path), old);
@@ -166,7 +167,7 @@ TEST(SaveDocumentFile, ARefusedSaveSaysWhy) {
         RecordingMessageBox messages;
         EXPECT_EQ(SaveDocumentFile(path, "S71 0 0"), SaveResult::WriteFailed);
         ASSERT_EQ(messages.Count(), 1u);
-        EXPECT_EQ(messages.Last().text, "无法保存文件：" + path.toStdString() + "\n" + r.cause);
+        EXPECT_EQ(messages.Last().text, "无法保存文件：" + path.toStdString() + CrLf + r.cause);
         EXPECT_EQ(FileBytes(path), "old");
     }
 }
@@ -184,7 +185,7 @@ TEST(SaveDocumentFile, AFullDiskKeepsTheOldDocumentAndSaysSo) {
     RecordingMessageBox messages;
     EXPECT_EQ(SaveDocumentFile(path, text), SaveResult::WriteFailed);
     ASSERT_EQ(messages.Count(), 1u);
-    EXPECT_EQ(messages.Last().text, "无法保存文件：" + path.toStdString() + "\n磁盘已满。");
+    EXPECT_EQ(messages.Last().text, "无法保存文件：" + path.toStdString() + CrLf + "磁盘已满。");
     EXPECT_EQ(FileBytes(path), old);
     EXPECT_EQ(QDir(QString::fromStdString(disk.Folder())).entryList(QDir::Files | QDir::Hidden).size(), 1);
     // What fits is still written.
