@@ -15,12 +15,14 @@
 #include <filesystem>
 #include <fstream>
 #include <grp.h>
+#include <initializer_list>
 #include <iterator>
 #include <sys/stat.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
+#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -41,6 +43,25 @@ std::string BytesOf(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     return in ? std::string(std::istreambuf_iterator<char>(in), {}) : "<none>";
 }
+
+// Other users are played by "nobody" (in nogroup) in a child process.
+constexpr uid_t Nobody = 65534;
+constexpr gid_t NoGroup = 65534;
+// The exit of a child process that cannot play its user here: the system
+// does not let it become "nobody", or it may still write where that user may
+// not (a system that ignores permissions). The test is then skipped.
+constexpr int CannotPlayTheUser = 10;
+
+// Makes this child process "nobody", in nogroup and `groups` only; false
+// when the system does not let it.
+bool BecomeNobody(std::initializer_list<gid_t> groups = {}) {
+    std::vector<gid_t> all{NoGroup};
+    all.insert(all.end(), groups);
+    return ::setgroups(all.size(), all.data()) == 0 && ::setgid(NoGroup) == 0 && ::setuid(Nobody) == 0;
+}
+
+// Whether this process's user may write the file or folder.
+bool MayWrite(const std::string& path) { return ::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) == 0; }
 
 } // namespace
 
@@ -213,14 +234,15 @@ TEST_F(ReplacementFileTest, AFileTheUserMayNotWriteIsKept) {
     Put(open, "writable");
     ASSERT_EQ(::chmod(locked.c_str(), 0444), 0);
     const bool asRoot = ::geteuid() == 0;
-    constexpr uid_t nobody = 65534;
     if (asRoot) {
-        for (const std::string& path : {folder_.Path(), locked, open}) ASSERT_EQ(::chown(path.c_str(), nobody, nobody), 0);
+        for (const std::string& path : {folder_.Path(), locked, open})
+            if (::chown(path.c_str(), Nobody, NoGroup) != 0)
+                GTEST_SKIP() << "no files of nobody here: " << std::strerror(errno);
     }
     const pid_t child = ::fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
-        if (asRoot && (::setgid(nobody) != 0 || ::setuid(nobody) != 0)) ::_exit(10);
+        if ((asRoot && !BecomeNobody()) || MayWrite(locked)) ::_exit(CannotPlayTheUser);
         const bool lockedReplaced = ReplaceFileContents(locked, "new");
         const bool openReplaced = ReplaceFileContents(open, "new");
         ::_exit((lockedReplaced ? 1 : 0) + (openReplaced ? 0 : 2));
@@ -228,6 +250,7 @@ TEST_F(ReplacementFileTest, AFileTheUserMayNotWriteIsKept) {
     int status = 0;
     ASSERT_EQ(::waitpid(child, &status, 0), child);
     ASSERT_TRUE(WIFEXITED(status));
+    if (WEXITSTATUS(status) == CannotPlayTheUser) GTEST_SKIP() << "a user who may not write cannot be played here";
     EXPECT_EQ(WEXITSTATUS(status), 0) << "1: the read-only file was replaced, 2: the writable one was not";
     EXPECT_EQ(Bytes(locked), "read only");
     EXPECT_EQ(Bytes(open), "new");
@@ -245,8 +268,8 @@ TEST_F(ReplacementFileTest, AFileTheUserMayNotWriteIsKept) {
 TEST_F(ReplacementFileTest, KeepsTheOwnerAndGroupOfTheOldFile) {
     if (::geteuid() != 0) GTEST_SKIP() << "files of other owners and groups can only be made as root; the tests do not run as root";
     using Step = FailingFileSystem::Step;
-    constexpr uid_t root = 0, nobody = 65534;
-    constexpr gid_t users = 100, nogroup = 65534, other = 4321;
+    constexpr uid_t root = 0, nobody = Nobody;
+    constexpr gid_t users = 100, nogroup = NoGroup, other = 4321;
     struct Case {
         const char* what;
         bool byNobody; // saved by nobody (in nogroup and users), else by root
@@ -275,7 +298,8 @@ TEST_F(ReplacementFileTest, KeepsTheOwnerAndGroupOfTheOldFile) {
          nogroup, 0660},
         {"the owner cannot be given", false, false, nobody, users, 0640, Step::Owner, root, root, 0640},
     };
-    ASSERT_EQ(::chown(folder_.Path().c_str(), nobody, nogroup), 0);
+    if (::chown(folder_.Path().c_str(), nobody, nogroup) != 0)
+        GTEST_SKIP() << "no files of other owners here: " << std::strerror(errno);
     const std::string path = File("doc.pgp");
     const std::string link = File("link.pgp");
     for (const Case& c : cases) {
@@ -295,14 +319,14 @@ TEST_F(ReplacementFileTest, KeepsTheOwnerAndGroupOfTheOldFile) {
             const pid_t child = ::fork();
             ASSERT_GE(child, 0);
             if (child == 0) {
-                const gid_t groups[] = {nogroup, users};
-                if (::setgroups(2, groups) != 0 || ::setgid(nogroup) != 0 || ::setuid(nobody) != 0) ::_exit(10);
+                if (!BecomeNobody({users})) ::_exit(CannotPlayTheUser);
                 ::_exit(ReplaceFileContents(saved, "new") ? 0 : 1);
             }
             int status = 0;
             ASSERT_EQ(::waitpid(child, &status, 0), child);
             ASSERT_TRUE(WIFEXITED(status));
-            ASSERT_NE(WEXITSTATUS(status), 10) << "could not become nobody";
+            if (WEXITSTATUS(status) == CannotPlayTheUser)
+                GTEST_SKIP() << "this system does not let the tests become nobody";
             done = WEXITSTATUS(status) == 0;
         } else {
             done = ReplaceFileContents(saved, "new");
@@ -555,10 +579,11 @@ TEST_F(ReplacementFileTest, AFolderOrFileTheUserMayNotWriteGivesPermissionDenied
     const std::string readOnly = File("read only.pgp");
     fs::create_directory(locked);
     Put(readOnly, "old");
-    constexpr uid_t nobody = 65534;
     const bool asRoot = ::geteuid() == 0;
     if (asRoot) {
-        for (const std::string& p : {folder_.Path(), locked, readOnly}) ASSERT_EQ(::chown(p.c_str(), nobody, nobody), 0);
+        for (const std::string& p : {folder_.Path(), locked, readOnly})
+            if (::chown(p.c_str(), Nobody, NoGroup) != 0)
+                GTEST_SKIP() << "no files of nobody here: " << std::strerror(errno);
     }
     ASSERT_EQ(::chmod(locked.c_str(), 0555), 0);
     ASSERT_EQ(::chmod(readOnly.c_str(), 0444), 0);
@@ -570,7 +595,10 @@ TEST_F(ReplacementFileTest, AFolderOrFileTheUserMayNotWriteGivesPermissionDenied
         ASSERT_GE(child, 0);
         if (child == 0) {
             ::close(answers[0]);
-            if (asRoot && (::setgid(nobody) != 0 || ::setuid(nobody) != 0)) ::_exit(10);
+            // The user may write in the test folder, and neither in the
+            // locked folder nor the read-only file.
+            if ((asRoot && !BecomeNobody()) || !MayWrite(folder_.Path()) || MayWrite(locked) || MayWrite(readOnly))
+                ::_exit(CannotPlayTheUser);
             FailingFileSystem files;
             files.unnamedFiles = unnamed;
             int errors[2] = {0, 0};
@@ -585,7 +613,8 @@ TEST_F(ReplacementFileTest, AFolderOrFileTheUserMayNotWriteGivesPermissionDenied
         int status = 0;
         ASSERT_EQ(::waitpid(child, &status, 0), child);
         ASSERT_TRUE(WIFEXITED(status));
-        ASSERT_EQ(WEXITSTATUS(status), 0) << "10: could not become nobody";
+        if (WEXITSTATUS(status) == CannotPlayTheUser) GTEST_SKIP() << "a user who may not write cannot be played here";
+        ASSERT_EQ(WEXITSTATUS(status), 0);
         ASSERT_EQ(got, ssize_t(sizeof errors));
         EXPECT_EQ(errors[0], EACCES) << std::strerror(errors[0]);
         EXPECT_EQ(errors[1], EACCES) << std::strerror(errors[1]);
