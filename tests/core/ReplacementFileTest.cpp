@@ -14,8 +14,10 @@
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <fcntl.h>
 #include <grp.h>
 #include <initializer_list>
+#include <iostream>
 #include <iterator>
 #include <sys/stat.h>
 #include <sys/syscall.h>
@@ -63,6 +65,11 @@ bool BecomeNobody(std::initializer_list<gid_t> groups = {}) {
 // Whether this process's user may write the file or folder.
 bool MayWrite(const std::string& path) { return ::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) == 0; }
 
+// The descriptors this process has open.
+long OpenDescriptors() {
+    return std::distance(fs::directory_iterator("/proc/self/fd"), fs::directory_iterator());
+}
+
 } // namespace
 
 // The system's sync as the program calls it, seen by these tests: it syncs as
@@ -99,6 +106,19 @@ protected:
         for (const auto& e : fs::directory_iterator(folder_.Path())) names.push_back(e.path().filename().string());
         std::sort(names.begin(), names.end());
         return names;
+    }
+
+    // The ways the new file is made that the tests can see here: without a
+    // name where the disk makes unnamed files in the test folder, and under a
+    // name of its own (as on a file system that makes none) always.
+    std::vector<bool> Unnamed() const {
+        const int fd = ::open(folder_.Path().c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
+        if (fd < 0) {
+            std::cout << "the disk makes no unnamed files in " << folder_.Path() << ": only named ones are tested\n";
+            return {false};
+        }
+        ::close(fd);
+        return {true, false};
     }
 
     TempFolder folder_{"vx_replace_"};
@@ -356,7 +376,7 @@ TEST_F(ReplacementFileTest, SavesANameOfTheLongestLength) {
     for (int i = 0; i < 85; ++i) name += "文";
     ASSERT_EQ(name.size(), 255u);
     const std::string path = File(name);
-    for (const bool unnamed : {true, false}) {
+    for (const bool unnamed : Unnamed()) {
         FailingFileSystem files;
         files.unnamedFiles = unnamed;
         for (const bool existing : {false, true}) {
@@ -416,8 +436,10 @@ TEST_F(ReplacementFileTest, AFailedStepKeepsTheOldFileByteForByte) {
         {"the rename fails", Step::Rename, 0},
     };
     // Made without a name, or with one where the file system makes no
-    // unnamed files (which then have no naming step).
-    for (const bool unnamed : {true, false}) {
+    // unnamed files (which then have no naming step). No failure leaves a
+    // descriptor open.
+    const long descriptors = OpenDescriptors();
+    for (const bool unnamed : Unnamed()) {
         for (const bool existing : {true, false}) {
             for (const Case& c : cases) {
                 if (!unnamed && c.step == Step::Name) continue;
@@ -436,6 +458,7 @@ TEST_F(ReplacementFileTest, AFailedStepKeepsTheOldFileByteForByte) {
                 }
                 EXPECT_EQ(Bytes(path), existing ? old : "<none>");
                 EXPECT_EQ(Names(), existing ? std::vector<std::string>{"doc.pgp"} : std::vector<std::string>{});
+                EXPECT_EQ(OpenDescriptors(), descriptors);
             }
         }
     }
@@ -447,7 +470,7 @@ TEST_F(ReplacementFileTest, AFailedStepKeepsTheOldFileByteForByte) {
 // it is written, and is removed when the write fails.
 TEST_F(ReplacementFileTest, AWriteThatFailsLeavesNoOtherFile) {
     const std::string path = File("doc.pgp");
-    for (const bool unnamed : {true, false}) {
+    for (const bool unnamed : Unnamed()) {
         SCOPED_TRACE(unnamed ? "unnamed" : "named");
         Put(path, "old");
         FailingFileSystem files(FailingFileSystem::Step::Write, 1 << 20);
@@ -470,7 +493,7 @@ TEST_F(ReplacementFileTest, AWriteThatFailsLeavesNoOtherFile) {
 // behind, as it always did there: the check sees what a kill leaves.
 TEST_F(ReplacementFileTest, ASaveKilledWhileItWritesLeavesNothingBehind) {
     const std::string path = File("doc.pgp");
-    for (const bool unnamed : {true, false}) {
+    for (const bool unnamed : Unnamed()) {
         SCOPED_TRACE(unnamed ? "unnamed" : "named");
         for (const auto& e : fs::directory_iterator(folder_.Path())) fs::remove(e.path());
         Put(path, "old");
@@ -526,7 +549,7 @@ TEST_F(ReplacementFileTest, AFailedSaveGivesTheErrorOfItsStep) {
         {Step::Rename, EROFS},  {Step::Rename, ENAMETOOLONG}, {Step::Rename, EBUSY},
     };
     const std::string path = File("doc.pgp");
-    for (const bool unnamed : {true, false}) {
+    for (const bool unnamed : Unnamed()) {
         for (const auto& c : played) {
             if (!unnamed && c.step == Step::Name) continue;
             SCOPED_TRACE(testing::Message() << "step " << int(c.step) << ", " << std::strerror(c.error)
@@ -558,7 +581,7 @@ TEST_F(ReplacementFileTest, AFailedSaveGivesTheErrorOfItsStep) {
         {"a file name too long", File(std::string(256, 'n')), ENAMETOOLONG},
         {"a folder in place of the file", File("a folder"), EISDIR},
     };
-    for (const bool unnamed : {true, false}) {
+    for (const bool unnamed : Unnamed()) {
         FailingFileSystem files;
         files.unnamedFiles = unnamed;
         for (const auto& c : real) {
@@ -587,7 +610,7 @@ TEST_F(ReplacementFileTest, AFolderOrFileTheUserMayNotWriteGivesPermissionDenied
     }
     ASSERT_EQ(::chmod(locked.c_str(), 0555), 0);
     ASSERT_EQ(::chmod(readOnly.c_str(), 0444), 0);
-    for (const bool unnamed : {true, false}) {
+    for (const bool unnamed : Unnamed()) {
         SCOPED_TRACE(unnamed ? "unnamed" : "named");
         int answers[2] = {-1, -1};
         ASSERT_EQ(::pipe(answers), 0);
