@@ -103,8 +103,8 @@ public:
     void Seek(std::uint64_t offset) { position_ = offset; }
     std::uint64_t Position() const { return position_; }
     // Flushes the file to the disk, names it when it has no name yet, closes
-    // it and gives it the target's name. False when this or any earlier step failed: the new file is removed and
-    // the old one kept.
+    // it and gives it the target's name. False when this or any earlier step
+    // failed: the new file is removed and the old one kept.
     bool Commit();
     // Gives the new file up: it is removed and the old one kept.
     void Discard();
