@@ -50,8 +50,9 @@ std::string BytesOf(const std::string& path) {
 constexpr uid_t Nobody = 65534;
 constexpr gid_t NoGroup = 65534;
 // The exit of a child process that cannot play its user here: the system
-// does not let it become "nobody", or it may still write where that user may
-// not (a system that ignores permissions). The test is then skipped.
+// does not let it become "nobody", the user cannot reach the test folder (a
+// temporary folder inside a private one), or it may still write where that
+// user may not (a system that ignores permissions). The test is then skipped.
 constexpr int CannotPlayTheUser = 10;
 
 // Makes this child process "nobody", in nogroup and `groups` only; false
@@ -262,7 +263,7 @@ TEST_F(ReplacementFileTest, AFileTheUserMayNotWriteIsKept) {
     const pid_t child = ::fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
-        if ((asRoot && !BecomeNobody()) || MayWrite(locked)) ::_exit(CannotPlayTheUser);
+        if ((asRoot && !BecomeNobody()) || !MayWrite(folder_.Path()) || MayWrite(locked)) ::_exit(CannotPlayTheUser);
         const bool lockedReplaced = ReplaceFileContents(locked, "new");
         const bool openReplaced = ReplaceFileContents(open, "new");
         ::_exit((lockedReplaced ? 1 : 0) + (openReplaced ? 0 : 2));
@@ -270,7 +271,7 @@ TEST_F(ReplacementFileTest, AFileTheUserMayNotWriteIsKept) {
     int status = 0;
     ASSERT_EQ(::waitpid(child, &status, 0), child);
     ASSERT_TRUE(WIFEXITED(status));
-    if (WEXITSTATUS(status) == CannotPlayTheUser) GTEST_SKIP() << "a user who may not write cannot be played here";
+    if (WEXITSTATUS(status) == CannotPlayTheUser) GTEST_SKIP() << "the tests cannot play another user here";
     EXPECT_EQ(WEXITSTATUS(status), 0) << "1: the read-only file was replaced, 2: the writable one was not";
     EXPECT_EQ(Bytes(locked), "read only");
     EXPECT_EQ(Bytes(open), "new");
@@ -339,14 +340,14 @@ TEST_F(ReplacementFileTest, KeepsTheOwnerAndGroupOfTheOldFile) {
             const pid_t child = ::fork();
             ASSERT_GE(child, 0);
             if (child == 0) {
-                if (!BecomeNobody({users})) ::_exit(CannotPlayTheUser);
+                if (!BecomeNobody({users}) || !MayWrite(folder_.Path())) ::_exit(CannotPlayTheUser);
                 ::_exit(ReplaceFileContents(saved, "new") ? 0 : 1);
             }
             int status = 0;
             ASSERT_EQ(::waitpid(child, &status, 0), child);
             ASSERT_TRUE(WIFEXITED(status));
             if (WEXITSTATUS(status) == CannotPlayTheUser)
-                GTEST_SKIP() << "this system does not let the tests become nobody";
+                GTEST_SKIP() << "the tests cannot play another user here";
             done = WEXITSTATUS(status) == 0;
         } else {
             done = ReplaceFileContents(saved, "new");
@@ -636,7 +637,7 @@ TEST_F(ReplacementFileTest, AFolderOrFileTheUserMayNotWriteGivesPermissionDenied
         int status = 0;
         ASSERT_EQ(::waitpid(child, &status, 0), child);
         ASSERT_TRUE(WIFEXITED(status));
-        if (WEXITSTATUS(status) == CannotPlayTheUser) GTEST_SKIP() << "a user who may not write cannot be played here";
+        if (WEXITSTATUS(status) == CannotPlayTheUser) GTEST_SKIP() << "the tests cannot play another user here";
         ASSERT_EQ(WEXITSTATUS(status), 0);
         ASSERT_EQ(got, ssize_t(sizeof errors));
         EXPECT_EQ(errors[0], EACCES) << std::strerror(errors[0]);
