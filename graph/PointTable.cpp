@@ -28,15 +28,8 @@ void PointTable::Respan(std::int32_t rows, std::int32_t columns) {
 
 Cls2Ptr& PointTable::Cell(std::int64_t u, std::int64_t v) {
     if (!InRange(u, v)) RaiseSubscriptError();
-    if (u >= rows_ || v >= columns_) {
-        // Tables are written row by row, so the first row sets the width:
-        // while the block is one row deep it widens exactly (moving that row
-        // only); a deeper block widens, and every block deepens, by half again.
-        const std::int32_t columns =
-            v < columns_ ? columns_ : rows_ <= 1 ? std::int32_t(v + 1) : GrownSide(columns_, v, Side);
-        const std::int32_t rows = u < rows_ ? rows_ : GrownSide(rows_, u, Side);
-        Respan(rows, columns);
-    }
+    if (u >= rows_ || v >= columns_)
+        Respan(u < rows_ ? rows_ : GrownSide(rows_, u, Side), v < columns_ ? columns_ : GrownSide(columns_, v, Side));
     return cells_[std::size_t(u) * columns_ + std::size_t(v)];
 }
 

@@ -5,10 +5,11 @@
 // reference. Indexes outside 0..200 raise the subscript error (9).
 //
 // Storage: one row-major block that spans the rows and columns written so
-// far (nothing for a table never written), grown when an element beyond it
-// is written, so a table's memory follows the points it holds in either
-// direction: a column of 201 points takes 201 elements, not 201 rows of the
-// grid. Points are held by reference and never move; only the block does.
+// far (nothing for a table never written), grown by half again in the
+// direction an element beyond it is written, so a table's memory follows the
+// points it holds either way: a column of 201 points takes 201 elements, not
+// 201 rows of the grid. Points are held by reference and never move; only
+// the block does.
 #include "graph/Cls2.h"
 
 #include <cstdint>

@@ -243,9 +243,10 @@ TEST(HostileFiles, ShortTablesTakeLittleMemory) {
 
 // A surface table takes memory for the points it holds, laid along a column
 // or along a row alike: 2000 tables of 201 points, each record 633 bytes
-// (every coordinate an empty token), take a small multiple of their bytes
-// once read (a point and its reference some 80 bytes, a graph 3.3 KB), where
-// a row of the whole grid for each row of a table took 1.3 GB for the
+// (every coordinate an empty token, a byte), take a small multiple of their
+// bytes once read (some 30 times: a point and its reference some 80 bytes, a
+// graph 3.3 KB; some 50 under the address sanitizer), where a row of the
+// whole grid for each row of a table took 1.3 GB (1,000 times) for the
 // column. The documents are held together, so the second cannot take the
 // memory the first gave back.
 TEST(HostileFiles, TablesAlongAColumnOrARowTakeMemoryAfterTheirBytes) {
@@ -266,7 +267,7 @@ TEST(HostileFiles, TablesAlongAColumnOrARowTakeMemoryAfterTheirBytes) {
         held.push_back(ReadDocumentBytes(file, Cls3{}));
         const std::int64_t grown = ResidentBytes() - before;
         ASSERT_EQ(held.back().Rows.size(), 2000u);
-        EXPECT_LT(grown, 40 * std::int64_t(file.size())) << grown << " bytes for a document of " << file.size();
+        EXPECT_LT(grown, 64 * std::int64_t(file.size())) << grown << " bytes for a document of " << file.size();
     }
 }
 

@@ -58,7 +58,7 @@ bool RaisesSubscriptError(const std::function<void()>& action) {
 }
 
 // Bytes the heap has handed out and not had back.
-std::size_t HeapBytes() { return mallinfo2().uordblks; }
+std::int64_t HeapBytes() { return std::int64_t(mallinfo2().uordblks); }
 
 // Elements written in any order, and again later beyond what the table held
 // (a table edited to more rows or columns), keep the point each was given:
@@ -161,23 +161,23 @@ TEST(PointTable, MemoryFollowsThePointsHeld) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const std::size_t points = std::size_t(c.lastRow + 1) * std::size_t(c.lastColumn + 1);
-        const std::size_t count = std::max<std::size_t>(1, 40'000 / points);
+        const std::int64_t points = (c.lastRow + 1) * (c.lastColumn + 1);
+        const std::size_t count = std::size_t(std::max<std::int64_t>(1, 40'000 / points));
         std::vector<Cls9> sources(count), copies(count);
         const std::vector<Element> writes = RowByRow(c.lastRow, c.lastColumn);
-        const std::size_t before = HeapBytes();
+        const std::int64_t before = HeapBytes();
         for (Cls9& g : sources) {
             g.GraphType = c.graphType;
             g.StepU = c.stepU;
             g.StepV = c.stepV;
             for (const auto& [u, v] : writes) g.VertTab3D(u, v).x = float(u + v);
         }
-        const std::size_t table = (HeapBytes() - before) / count;
+        const std::int64_t table = (HeapBytes() - before) / std::int64_t(count);
         EXPECT_LE(table, points * 100) << table << " bytes for " << points << " points";
 
-        const std::size_t beforeCopies = HeapBytes();
+        const std::int64_t beforeCopies = HeapBytes();
         for (std::size_t k = 0; k < count; ++k) copies[k].TabEqualTo(sources[k]);
-        const std::size_t copy = (HeapBytes() - beforeCopies) / count;
+        const std::int64_t copy = (HeapBytes() - beforeCopies) / std::int64_t(count);
         EXPECT_LE(copy, points * 32) << copy << " bytes for a copy of " << points << " points";
         EXPECT_EQ(copies[0].VertTab3D.Find(c.lastRow, c.lastColumn),
                   sources[0].VertTab3D.Find(c.lastRow, c.lastColumn));
