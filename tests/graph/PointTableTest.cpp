@@ -10,6 +10,7 @@
 #include <malloc.h>
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -57,8 +58,15 @@ bool RaisesSubscriptError(const std::function<void()>& action) {
     return false;
 }
 
-// Bytes the heap has handed out and not had back.
+// Bytes the heap has handed out and not had back. The address sanitizer
+// serves every allocation from its own heap, where the C library's counts
+// stay at 0; it keeps a count of its own.
+#ifdef __SANITIZE_ADDRESS__
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
+std::int64_t HeapBytes() { return std::int64_t(__sanitizer_get_current_allocated_bytes()); }
+#else
 std::int64_t HeapBytes() { return std::int64_t(mallinfo2().uordblks); }
+#endif
 
 // Elements written in any order, and again later beyond what the table held
 // (a table edited to more rows or columns), keep the point each was given:
@@ -173,6 +181,8 @@ TEST(PointTable, MemoryFollowsThePointsHeld) {
             for (const auto& [u, v] : writes) g.VertTab3D(u, v).x = float(u + v);
         }
         const std::int64_t table = (HeapBytes() - before) / std::int64_t(count);
+        // At least the references: the measure sees the tables at all.
+        EXPECT_GE(table, points * 16) << table << " bytes for " << points << " points";
         EXPECT_LE(table, points * 100) << table << " bytes for " << points << " points";
 
         const std::int64_t beforeCopies = HeapBytes();
