@@ -45,7 +45,8 @@ private:
     // The element (u, v), a new point made there when it is empty.
     Cls2Ptr& Filled(std::int64_t u, std::int64_t v);
     // Lays the elements out in a block of `rows` by `columns`, each kept at
-    // its (u, v).
+    // its (u, v). The new block is allocated before anything moves, so a
+    // failed allocation leaves the table as it was.
     void Respan(std::int32_t rows, std::int32_t columns);
 
     // rows_ × columns_ references, row u at u * columns_.
