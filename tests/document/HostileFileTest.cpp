@@ -21,6 +21,7 @@
 #include <algorithm>
 #include <cstring>
 #include <fstream>
+#include <vector>
 
 namespace {
 
@@ -238,6 +239,36 @@ TEST(HostileFiles, ShortTablesTakeLittleMemory) {
     const std::int64_t grown = ResidentBytes() - before;
     ASSERT_EQ(doc.Rows.size(), 2000u);
     EXPECT_LT(grown, 100 << 20) << grown;
+}
+
+// A surface table takes memory for the points it holds, laid along a column
+// or along a row alike: 2000 tables of 201 points, each record 633 bytes
+// (every coordinate an empty token, a byte), take a small multiple of their
+// bytes once read (some 30 times: a point and its reference some 80 bytes, a
+// graph 3.3 KB; some 50 under the address sanitizer), where a row of the
+// whole grid for each row of a table took 1.3 GB (1,000 times) for the
+// column. The documents are held together, so the second cannot take the
+// memory the first gave back.
+TEST(HostileFiles, TablesAlongAColumnOrARowTakeMemoryAfterTheirBytes) {
+    struct Shape {
+        const char* name;
+        int stepU, stepV;
+    };
+    std::vector<LoadedDocument> held;
+    for (const Shape& s : {Shape{"one column", 200, 0}, Shape{"one row", 0, 200}}) {
+        SCOPED_TRACE(s.name);
+        std::string text = "S31 2000 ";
+        for (int id = 1; id <= 2000; ++id)
+            text += "6 " + std::to_string(id) + " @t@ 0 1 0 0 0 1 3 3 " + std::to_string(s.stepU) + " " +
+                    std::to_string(s.stepV) + " " + std::string(3 * 201, ' ');
+        text += "0";
+        const std::string file = FrameDocumentText(text);
+        const std::int64_t before = ResidentBytes();
+        held.push_back(ReadDocumentBytes(file, Cls3{}));
+        const std::int64_t grown = ResidentBytes() - before;
+        ASSERT_EQ(held.back().Rows.size(), 2000u);
+        EXPECT_LT(grown, 64 * std::int64_t(file.size())) << grown << " bytes for a document of " << file.size();
+    }
 }
 
 TEST(OpeningFiles, MissingFileAndEmptyPath) {

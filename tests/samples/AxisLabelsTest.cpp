@@ -1,6 +1,7 @@
 // The axes' numbers as a user reads them in the window: sample documents
 // opened, their graphs left out of the picture, and the ink of the labels
-// taken apart into glyphs and words read back from the drawing area.
+// taken apart into glyphs and words read back from the drawing area; and
+// the numbers read against a graph's fill drawn under them.
 #include "core/Globals.h"
 #include "scene/Cls4.h"
 #include "scene/Cls8.h"
@@ -10,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <functional>
 #include <map>
 #include <string>
@@ -256,6 +258,98 @@ TEST_F(AxisLabelsTest, SpaceAndStripLabelsStayApartAndReadableInEveryView) {
             for (const Word& w : words) {
                 EXPECT_LE(w.glyphs.size(), 4u) << "word at " << w.box.x() << "," << w.box.y();
                 EXPECT_TRUE(img.rect().adjusted(1, 1, -1, -1).contains(w.box)) << w.box.x() << "," << w.box.y();
+            }
+        }
+    }
+}
+
+// Relative luminance of a colour (sRGB), and the contrast of two such
+// luminances: 1 for the same, 21 for black on white; text wants 4.5 or more.
+double Luminance(QRgb c) {
+    const auto linear = [](int channel) {
+        const double v = channel / 255.0;
+        return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(qRed(c)) + 0.7152 * linear(qGreen(c)) + 0.0722 * linear(qBlue(c));
+}
+double Contrast(double a, double b) { return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05); }
+
+bool Near(QRgb a, QRgb b, int tolerance) {
+    return std::abs(qRed(a) - qRed(b)) <= tolerance && std::abs(qGreen(a) - qGreen(b)) <= tolerance &&
+           std::abs(qBlue(a) - qBlue(b)) <= tolerance;
+}
+
+// What a view shows of its fill and of the axes' numbers on it, against the
+// same view drawn without the graphs (`bare`): the graphs' commonest colour,
+// and the numbers' dark pixels of the bare view (away from the axis lines)
+// that the shown view has beside that colour, with the contrast of their mean
+// luminance as shown.
+struct NumbersOnFill {
+    QRgb fill = 0;
+    int pixels = 0;
+    double contrast = 0;
+};
+NumbersOnFill ReadNumbersOnFill(const QImage& shownImage, const QImage& bareImage) {
+    const QImage shown = shownImage.convertToFormat(QImage::Format_RGB32);
+    const QImage bare = bareImage.convertToFormat(QImage::Format_RGB32);
+    NumbersOnFill out;
+    std::map<QRgb, int> colours;
+    for (int y = 0; y < shown.height(); ++y)
+        for (int x = 0; x < shown.width(); ++x)
+            if (!Near(shown.pixel(x, y), bare.pixel(x, y), 23)) ++colours[shown.pixel(x, y)];
+    if (colours.empty()) return out;
+    out.fill = std::max_element(colours.begin(), colours.end(), [](const auto& a, const auto& b) {
+                   return a.second < b.second;
+               })->first;
+    const auto [axisRow, axisColumn] = AxisRowAndColumn(bare);
+    double luminance = 0;
+    for (int y = 2; y < bare.height() - 2; ++y)
+        for (int x = 2; x < bare.width() - 2; ++x) {
+            if (!Dark(bare.pixel(x, y)) || std::abs(y - axisRow) < 4 || std::abs(x - axisColumn) < 4) continue;
+            bool besideFill = false;
+            for (int dy = -2; dy <= 2 && !besideFill; ++dy)
+                for (int dx = -2; dx <= 2 && !besideFill; ++dx)
+                    besideFill = Near(shown.pixel(x + dx, y + dy), out.fill, 6);
+            if (!besideFill) continue;
+            luminance += Luminance(shown.pixel(x, y));
+            ++out.pixels;
+        }
+    if (out.pixels > 0) out.contrast = Contrast(luminance / out.pixels, Luminance(out.fill));
+    return out;
+}
+
+// Samples whose filled region lies under the axes' numbers: the fill is drawn
+// in its own colour, and the numbers standing on it keep a contrast with it
+// that reads, in every frame looked at, at the tests' area and at the area of
+// the window at its designed size.
+TEST_F(AxisLabelsTest, AxisNumbersReadOnTheFillsUnderThem) {
+    struct Row {
+        const char* file;
+        QRgb fill;
+        std::vector<std::int32_t> frames;
+    };
+    const QRgb lightBlue = qRgb(140, 190, 255);
+    const Row rows[] = {
+        {"2D/inequation2.pgp", lightBlue, {0}},
+        {"animation/2D/inequation.pgp", lightBlue, {1, 6, 11}},
+    };
+    for (const QSize area : {QSize(640, 480), QSize(470, 498)}) {
+        ResizeArea(area);
+        ASSERT_EQ(AreaSize(), area);
+        for (const Row& r : rows) {
+            OpenAnotherSample(r.file);
+            for (const std::int32_t frame : r.frames) {
+                SCOPED_TRACE(testing::Message() << r.file << " frame " << frame << " in " << area.width() << " x "
+                                                << area.height());
+                const QImage shown = Render(frame);
+                ASSERT_FALSE(shown.isNull());
+                shown.save(SampleRenderPath(
+                    r.file, QString("-fill-%1x%2-frame-%3").arg(area.width()).arg(area.height()).arg(frame)));
+                const NumbersOnFill seen = ReadNumbersOnFill(shown, RenderWithoutGraphs(frame));
+                EXPECT_TRUE(Near(seen.fill, r.fill, 6))
+                    << "filled in (" << qRed(seen.fill) << ", " << qGreen(seen.fill) << ", " << qBlue(seen.fill) << ")";
+                ASSERT_GE(seen.pixels, 40) << "too few of the numbers' pixels on the fill";
+                EXPECT_GE(seen.contrast, 4.5) << seen.pixels << " pixels of the numbers on the fill";
             }
         }
     }

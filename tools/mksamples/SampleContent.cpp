@@ -367,7 +367,7 @@ void AddPlaneSamples(std::vector<SampleFile>& files) {
     files.push_back(
         {"animation/2D/inequation.pgp", 1,
          {With(Implicit(PlaneForm::Inequality, "(x*cos(t)+y*sin(t))^2/7.84+(y*cos(t)-x*sin(t))^2/1.96-1", "-2.9", "2.9",
-                        "-2.9", "2.9", Blue),
+                        "-2.9", "2.9", LightBlue),
                [](PlaneFunctionBoxes& b) {
                    b.animated = true;
                    b.tFrom = "0";
