@@ -24,6 +24,7 @@
 #include <chrono>
 #include <cmath>
 #include <exception>
+#include <new>
 #include <optional>
 #include <string>
 
@@ -69,11 +70,25 @@ private:
     std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
 };
 
+// Whether GL has run out of memory since it was last asked (its other
+// errors are forgotten with it).
+bool GlOutOfMemory() {
+    bool out = false;
+    for (int k = 0; k < 16; ++k) {
+        const GLenum error = glGetError();
+        if (error == GL_NO_ERROR) break;
+        out = out || error == GL_OUT_OF_MEMORY;
+    }
+    return out;
+}
+
 // Compiles `body` into list `list`; the list is ended also when the body
-// raises, and the error goes on.
+// raises, and the error goes on. A list GL could not hold raises
+// std::bad_alloc: memory ran out while it was compiled.
 template <class Body>
 void CompileList(GLuint list, Body&& body) {
     ClearScreenTexts(list);
+    GlOutOfMemory();
     glNewList(list, GL_COMPILE);
     try {
         body();
@@ -82,6 +97,7 @@ void CompileList(GLuint list, Body&& body) {
         throw;
     }
     glEndList();
+    if (GlOutOfMemory()) throw std::bad_alloc();
 }
 
 // An empty list under `list`: the name stays taken and shows nothing.

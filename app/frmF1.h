@@ -67,6 +67,10 @@ extern std::int32_t CurrentFrame;
 // The box of the static scene list, handed to the background, grid and axes.
 extern Cls1 SceneBox;
 
+// Whether ticking a graph's row samples it: tables and vectors carry their
+// points as entered.
+bool SampledWhenTicked(std::int32_t type);
+
 // The animation player's modes.
 namespace PlayMode {
 inline constexpr std::int32_t Manual = 0;
@@ -236,10 +240,13 @@ public:
     // was opened.
     bool OpenDocument(const std::string& path);
     // Makes a document read and checked the current one (frmF1Document.cpp):
-    // the graphs deleted, the kind, rotation, command set, animation values,
+    // the graphs replaced, the kind, rotation, command set, animation values,
     // ID counter, rows and axes taken from it, every row ticked with one
-    // rebuild after the last, and frame 1 of an animated scene shown.
-    void ApplyDocument(LoadedDocument document);
+    // rebuild after the last, and frame 1 of an animated scene shown. False,
+    // after OutOfMemoryText(), when its graphs would need more memory than the
+    // computer has left, or when memory ran out while they were sampled or
+    // drawn: the document held is then as it was.
+    bool ApplyDocument(LoadedDocument document);
 
     // ---- Menu handlers (one file per menu) ----
     void mnuFileNew2D_Click();
@@ -425,9 +432,6 @@ private:
     // The wait cursor, installed as the busy indicator while this window lives.
     std::unique_ptr<QtBusyCursor> busyCursor_;
     BusyIndicator* busyBefore_ = nullptr;
-    // While a document's rows are ticked, the tick handling leaves the
-    // rebuild to the reader.
-    bool ticksHeld_ = false;
     // The result pane and main window installed before this window, put back
     // when it goes.
     ResultPane* paneBefore_ = nullptr;

@@ -3,6 +3,7 @@
 #include "app/frmF1.h"
 #include "core/BusyWork.h"
 #include "core/Globals.h"
+#include "dialogs/DialogForm.h"
 #include "dialogs/FormControls.h"
 #include "graph/Cls9.h"
 #include "platform/CheckListBox.h"
@@ -14,34 +15,25 @@
 #include <algorithm>
 #include <cmath>
 #include <unordered_set>
+#include <utility>
 
-namespace {
-// Tables and vectors carry their points as entered: ticking does not sample them.
 bool SampledWhenTicked(std::int32_t type) {
     return type != GraphType::Table2D && type != GraphType::Table25D && type != GraphType::Table3D &&
            type != GraphType::Vector && type != GraphType::VectorOperation;
 }
-} // namespace
 
-// Every row is compared with the visible scene (the row itself is not used),
-// except while a document's rows are ticked one by one as it opens: then only
-// the ticked row has changed, and comparing every row at every tick would make
-// opening n graphs cost n squared list reads.
-void frmF1::List1_ItemCheck(int Item) {
+// Every row is compared with the visible scene (the row itself is not used).
+void frmF1::List1_ItemCheck(int) {
     // Ticked graphs are sampled and the view compiled: one stretch of work.
     BusyWork busy(BusyWorkKind::Drawing);
     const std::int64_t count = DocumentScene.FunSurfs.Count();
-    const std::int64_t first = ticksHeld_ ? std::max<std::int64_t>(Item + 1, 1) : 1;
-    const std::int64_t last = ticksHeld_ ? std::min<std::int64_t>(Item + 1, count) : count;
-    // When every row is compared, the shown graphs are gathered once rather
-    // than searched for at each row.
+    // The shown graphs are gathered once rather than searched for at each row.
     std::unordered_set<std::int32_t> shownIds;
-    if (!ticksHeld_)
-        for (const auto& e : VisibleScene.FunSurfs) shownIds.insert(e.graph->ID);
-    for (std::int64_t i = first; i <= last; ++i) {
+    for (const auto& e : VisibleScene.FunSurfs) shownIds.insert(e.graph->ID);
+    for (std::int64_t i = 1; i <= count; ++i) {
         const std::shared_ptr<Cls9> g = DocumentScene.FunSurfs.Item(i);
         const bool ticked = List1->Ticked(int(i - 1));
-        const bool shown = ticksHeld_ ? IsGraphShown(g->ID) : shownIds.count(g->ID) != 0;
+        const bool shown = shownIds.count(g->ID) != 0;
         if (!ticked && shown) {
             VisibleScene.FunSurfs.Remove(GraphKey(g->ID));
             shownIds.erase(g->ID);
@@ -52,8 +44,6 @@ void frmF1::List1_ItemCheck(int Item) {
             if (SampledWhenTicked(g->GraphType)) g->GetPoints();
         }
     }
-    // A document's rows are ticked one by one; it rebuilds once, after the last.
-    if (ticksHeld_) return;
     BuildDisplayLists();
     Display(CurrentFrame);
 }
@@ -103,9 +93,24 @@ std::int32_t frmF1::RowCount() const { return List1->ListCount(); }
 std::string frmF1::RowText(std::int32_t row) const { return List1->ItemText(row); }
 void frmF1::SetRowText(std::int32_t row, const std::string& text) { List1->SetItemText(row, text); }
 
+// The tick handling runs here rather than through the list's guarded hook, so
+// that memory running out while the new graph is sampled or drawn takes the
+// row and its graph out again, before the error goes on to the command.
 void frmF1::AddTickedRow(const std::string& text) {
     List1->AddItem(text);
-    List1->SetTicked(List1->ListCount() - 1, true);
+    const int added = List1->ListCount() - 1;
+    const auto tickHandling = std::exchange(List1->onItemCheck, nullptr);
+    List1->SetTicked(added, true);
+    List1->onItemCheck = tickHandling;
+    try {
+        RunGuardedExceptMemory([&] { List1_ItemCheck(added); });
+    } catch (...) {
+        try {
+            DeleteGraph(added + 1);
+        } catch (...) {
+        }
+        throw;
+    }
 }
 
 void frmF1::Rebuild() {
