@@ -47,6 +47,7 @@ class SplitterBar;
 class ToolStrip;
 class ViewCaptureService;
 class BusyIndicator;
+class BusyWork;
 class QtBusyCursor;
 
 // The display lists of the compiled scene: the static scene, and animation
@@ -91,6 +92,9 @@ public:
     // (empty: a new plane document).
     void SetCommandLine(const QString& text) { commandLine_ = text; }
     const QString& CommandLine() const { return commandLine_; }
+    // Whether the command line's document is still to be opened: from the
+    // load step until the window, shown, has opened it.
+    bool OpeningCommandLine() const { return openPending_; }
 
     // Whether the drawing area has a usable GL context (double-buffered RGBA
     // with 8 bits per colour and at least 16 depth bits). When it has none,
@@ -371,6 +375,8 @@ private:
     int ScaleWidth() const;
     int ScaleHeight() const;
     int ResultPaneTop(int Hc) const;
+    void OpenAfterThisPaint();
+    void OpenCommandLineDocument();
     // frmF1Menus.cpp, frmF1Demo.cpp
     void CreateMenus();
     void CreateSampleMenu(QMenu* demo);
@@ -438,6 +444,10 @@ private:
     MainWindowLink* linkBefore_ = nullptr;
     std::map<std::string, QAction*> menuItems_;
     QString commandLine_;
+    // The command line's document waits for the window to show; the wait
+    // cursor is on meanwhile.
+    bool openPending_ = false;
+    std::unique_ptr<BusyWork> startupWork_;
     // Splitter.Left and Splitter2.Top in twips.
     int splitterLeft_ = 5220;
     int splitter2Top_ = 0;
