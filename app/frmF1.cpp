@@ -2,9 +2,11 @@
 
 #include "app/GlFont.h"
 #include "core/BusyWork.h"
+#include "core/Errors.h"
 #include "core/Globals.h"
 #include "core/MessageService.h"
 #include "core/ResultPane.h"
+#include "dialogs/DialogForm.h"
 #include "graph/Cls9.h"
 #include "platform/GlDrawingArea.h"
 #include "platform/GlOutlineFont.h"
@@ -138,9 +140,11 @@ void frmF1::SetUpContext() {
     // A new context holds no lists: compile the scene into it again. An
     // error of a graph's drawing already reached the build that first
     // compiled it; here it must not reach Qt (the list is ended regardless).
+    // Memory that runs out is new, and said.
     try {
         CompileLists();
     } catch (const std::exception&) {
+        if (IsOutOfMemory(std::current_exception())) MsgBox(OutOfMemoryText(), MsgIcon::Critical, ErrorTitle);
     }
     hold.Release();
 }
