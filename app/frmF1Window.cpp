@@ -244,6 +244,8 @@ void frmF1::Form_Load() {
     }
     openPending_ = true;
     startupWork_ = std::make_unique<BusyWork>(BusyWorkKind::Opening);
+    // Meanwhile the window offers what an empty plane document offers.
+    EnableCommands2D();
 }
 
 // Reading, sampling and drawing a document under the wait cursor (its
