@@ -35,7 +35,7 @@ std::int64_t TableUpper(std::int32_t count) {
 //   PlaneSegment        40 / 0       48       0   a segment of its own (ODE; integral 37)
 //   StepLine           320 / 0      352       0   two segments with their width and colour
 //   PlaneMarker       1451 / 0     1600       0   a flat marker and its stem (limits alike)
-//   ImplicitNode        16 / 0       20       0   a GL point
+//   ImplicitNode        17 / 0       24       0   a GL point (and the evaluator's column)
 //   StripEdge         158 / 64      176      72   both edges' quads, sides, normals
 //   SpaceCurve          23 / 0       28       0   a vertex of the curve
 //   SurfaceNode        92 / 64      104      72   its quad, normals, colours (filled,
@@ -59,7 +59,7 @@ ElementCost Cost(DrawnElement e) {
     case DrawnElement::PlaneSegment: return {48, 0};
     case DrawnElement::StepLine: return {352, 0};
     case DrawnElement::PlaneMarker: return {1600, 0};
-    case DrawnElement::ImplicitNode: return {20, 0};
+    case DrawnElement::ImplicitNode: return {24, 0};
     case DrawnElement::StripEdge: return {176, 72};
     case DrawnElement::SpaceCurve: return {28, 0};
     case DrawnElement::SurfaceNode: return {104, 72};
