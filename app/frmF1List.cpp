@@ -12,7 +12,6 @@
 #include <QMenu>
 #include <QPoint>
 
-#include <algorithm>
 #include <cmath>
 #include <unordered_set>
 #include <utility>

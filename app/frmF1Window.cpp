@@ -182,24 +182,22 @@ void frmF1::OpenAfterThisPaint() {
 // a new plane document when it cannot be opened.
 void frmF1::OpenCommandLineDocument() {
     if (!openPending_) return;
-    // The start-up's wait cursor goes once the document is opened.
+    // The start-up's wait cursor goes once the document is opened, and with
+    // it the wait (whatever the opening raises).
     const std::unique_ptr<BusyWork> startup = std::move(startupWork_);
-    const auto done = [this] { openPending_ = false; };
-    if (UnloadRequested) return done();
+    struct Done {
+        bool& pending;
+        ~Done() { pending = false; }
+    } done{openPending_};
+    if (UnloadRequested) return;
     const std::string path = ToStdString(commandLine_);
     const QFileInfo file(commandLine_);
     if (!file.isFile() || !file.isReadable()) {
         MsgBox("无法打开文件：" + path, MsgIcon::Critical, ErrorTitle);
         mnuFileNew2D_Click();
-        return done();
+        return;
     }
-    try {
-        if (!OpenDocument(path)) mnuFileNew2D_Click();
-    } catch (...) {
-        done();
-        throw;
-    }
-    done();
+    if (!OpenDocument(path)) mnuFileNew2D_Click();
 }
 
 // The load step, once before the window is first shown. The drawing area's
