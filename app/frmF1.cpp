@@ -20,12 +20,15 @@
 #include "scene/Cls8.h"
 #include "scene/TextureCache.h"
 
+#include <QTimer>
+
 #include <GL/gl.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <exception>
+#include <functional>
 #include <new>
 #include <optional>
 #include <string>
@@ -63,13 +66,15 @@ void WithContext(GlDrawingArea& area, Body&& body) {
     area.doneCurrent();
 }
 
-// The seconds since it was made.
+// The seconds since it was made, by a clock given.
 class Stopwatch {
 public:
-    double Seconds() const { return std::chrono::duration<double>(std::chrono::steady_clock::now() - start_).count(); }
+    explicit Stopwatch(const std::function<double()>& clock) : clock_(clock), start_(clock()) {}
+    double Seconds() const { return clock_() - start_; }
 
 private:
-    std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
+    const std::function<double()>& clock_;
+    double start_;
 };
 
 // Whether GL has run out of memory since it was last asked (its other
@@ -106,6 +111,10 @@ void CompileList(GLuint list, Body&& body) {
 void EmptyList(GLuint list) { CompileList(list, [] {}); }
 
 } // namespace
+
+double SteadySeconds() {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
 
 bool frmF1::Initialize() {
     if (!picDraw_->HasContext() || !contextUsable_) {
@@ -162,7 +171,7 @@ void frmF1::ReleaseContext() {
     ForgetTextures();
     ForgetScreenFonts();
     Cls2::ForgetSpheres();
-    listsCompiled_ = false;
+    listsCompiled_ = listsPartial_ = false;
     LabelFontBase = 0;
     TitleFontBase = 0;
     frameListCount_ = 0;
@@ -185,8 +194,20 @@ void frmF1::PaintFrame() {
     const bool forView = ListsLeftByView();
     std::optional<BusyWork> busy;
     if (forView || paintSeconds_ >= LongPaintSeconds) busy.emplace(BusyWorkKind::Painting);
-    if (forView) CompileForView();
-    const Stopwatch watch;
+    if (forView) {
+        // A failure is said after the paint: a message box's event loop
+        // must not run inside it. Paints at other views before it is said
+        // (a drag, a resize) add no second message.
+        const std::optional<std::string> failed = CompileForView();
+        if (failed && !failureWaiting_) {
+            failureWaiting_ = true;
+            QTimer::singleShot(0, this, [this, text = *failed] {
+                failureWaiting_ = false;
+                MsgBox(text, MsgIcon::Critical, ErrorTitle);
+            });
+        }
+    }
+    const Stopwatch watch(MeasuringClock);
     glShadeModel(GL_SMOOTH);
     Camera.Projection();
     // The light is placed in the frame's own camera view, so that no frame
@@ -220,12 +241,12 @@ void frmF1::BuildDisplayLists(bool bolOnlyTurning) {
 }
 
 // With the context current: compiles the visible scene into the lists.
-void frmF1::CompileLists() {
+void frmF1::CompileLists(const ViewMagnification& magnification) {
     BusyWork busy(BusyWorkKind::Drawing);
-    const Stopwatch watch;
-    listsCompiled_ = false;
-    // The plane curves are drawn for the view as it is now.
-    SetCurveView(CameraMagnification(Camera));
+    const Stopwatch watch(MeasuringClock);
+    listsCompiled_ = listsPartial_ = false;
+    // The plane curves are drawn for the view given.
+    CurveView view(magnification);
     TakeModelRotation();
     // Textures are uploaded here, once per picture, and the points' spheres
     // compiled once per size; the lists only bind and call them.
@@ -236,11 +257,13 @@ void frmF1::CompileLists() {
     listsAnimated_ = VisibleScene.Animation();
     listsFrames_ = FrameCount;
     if (listsAnimated_)
-        CompileFrameLists();
+        CompileFrameLists(view);
     else
-        CompileSceneList();
+        CompileSceneList(view);
     listsCompiled_ = true;
-    listsView_ = CurveViewRange();
+    listsMagnification_ = magnification;
+    listsView_ = view.Range();
+    failedView_.reset();
     paintSeconds_ = watch.Seconds();
 }
 
@@ -248,29 +271,69 @@ void frmF1::CompileLists() {
 // their curves were drawn for (a zoom, a fit, a resize). The scene is the
 // one compiled: its messages, errors and result lines were had by the build
 // that compiled it, so the drawing writes into a pane of its own and says
-// nothing.
-void frmF1::CompileForView() {
+// nothing. A compile that fails (GL replaces a list only at its end, so
+// the lists already ended hold the new view and the one it failed in holds
+// a part) is followed by one for the lists' own view, which keeps the
+// picture shown before; that view is not tried again until the view changes.
+// Should that one fail too, what it left is shown until then.
+std::optional<std::string> frmF1::CompileForView() {
+    const ViewMagnification shown = listsMagnification_;
+    const ViewMagnification wanted = CameraMagnification(Camera);
     MemoryPane scratch;
     ResultPane& pane = ::Result();
     SetResultPane(&scratch);
     MessageSilence quiet;
+    compilingForView_ = true;
+    // The pane and the flag are put back however this ends (under an
+    // out-of-memory even the text that says so may fail to be made).
+    struct Restore {
+        frmF1& window;
+        ResultPane& pane;
+        ~Restore() {
+            window.compilingForView_ = false;
+            SetResultPane(&pane);
+        }
+    } restore{*this, pane};
+    std::optional<std::string> failed;
     try {
-        CompileLists();
-    } catch (const std::exception&) {
+        CompileLists(wanted);
+    } catch (...) {
+        failed = HandlerErrorText(std::current_exception());
     }
-    SetResultPane(&pane);
+    if (failed) {
+        try {
+            CompileLists(shown);
+        } catch (...) {
+            listsPartial_ = true;
+        }
+        failedView_ = wanted;
+    }
+    return failed;
 }
 
-bool frmF1::ListsLeftByView() const { return listsCompiled_ && !listsView_.Holds(CameraMagnification(Camera)); }
+bool frmF1::ListsLeftByView() {
+    if (!listsCompiled_ && !listsPartial_) return false;
+    const ViewMagnification now = CameraMagnification(Camera);
+    // A view a compile failed at is tried again once the view has changed.
+    if (failedView_ && (failedView_->least != now.least || failedView_->most != now.most)) failedView_.reset();
+    return !failedView_ && (listsPartial_ || !listsView_.Holds(now));
+}
 
 // A command that moves the camera compiles the lists for its view itself,
 // under its own wait cursor, rather than leave it to the paint after it.
 void frmF1::CompileListsForNewView() {
     if (!contextUsable_ || !ListsLeftByView()) return;
-    WithContext(*picDraw_, [this] { CompileForView(); });
+    std::optional<std::string> failed;
+    WithContext(*picDraw_, [&] { failed = CompileForView(); });
+    if (failed) MsgBox(*failed, MsgIcon::Critical, ErrorTitle);
 }
 
-void frmF1::CompileFrameLists() {
+void frmF1::DrawGraphs(std::int32_t frame, CurveView& view) {
+    VisibleScene.Draw(frame, &view);
+    if (compilingForView_ && ViewCompileFault) ViewCompileFault(view.Magnification());
+}
+
+void frmF1::CompileFrameLists(CurveView& view) {
     // The union of every frame's box, widened by 0.1; the last box computed
     // leaves its Scale2D for all frames.
     Cls1 united = UnionStart;
@@ -285,7 +348,7 @@ void frmF1::CompileFrameLists() {
     for (std::int32_t f = 0; f <= FrameCount; ++f) {
         CompileList(FirstFrameList + GLuint(f), [&] {
             if (hasGraphs && plane) DrawPlaneBackgroundAndGrid(box);
-            if (!graphsLeftOut_) VisibleScene.Draw(f);
+            if (!graphsLeftOut_) DrawGraphs(f, view);
             if (hasGraphs) {
                 if (Axes.Show) DrawCoordinateSystem(box);
                 if (!graphsLeftOut_) DrawPointGraphsAgain();
@@ -300,7 +363,7 @@ void frmF1::CompileFrameLists() {
     frameListCount_ = frames;
 }
 
-void frmF1::CompileSceneList() {
+void frmF1::CompileSceneList(CurveView& view) {
     const bool hasGraphs = VisibleScene.FunSurfs.Count() > 0;
     const bool plane = DocumentKind == 1 || DocumentKind == 4;
     CompileList(SceneList, [&] {
@@ -308,7 +371,7 @@ void frmF1::CompileSceneList() {
             SceneBox = VisibleScene.GetBox(0);
             DrawPlaneBackgroundAndGrid(SceneBox);
         }
-        if (!graphsLeftOut_) VisibleScene.Draw(0);
+        if (!graphsLeftOut_) DrawGraphs(0, view);
         if (hasGraphs) {
             if (Axes.Show) {
                 SceneBox = VisibleScene.GetBox(0);

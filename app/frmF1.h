@@ -17,12 +17,14 @@
 #include "dialogs/MainWindowLink.h"
 #include "graph/Cls1.h"
 #include "render/CurveView.h"
+#include "scene/Cls4.h"
 #include "scene/Trackball.h"
 
 #include <QMainWindow>
 #include <QString>
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -71,6 +73,9 @@ extern Cls1 SceneBox;
 // Whether ticking a graph's row samples it: tables and vectors carry their
 // points as entered.
 bool SampledWhenTicked(std::int32_t type);
+
+// The seconds of a steady clock since some fixed start.
+double SteadySeconds();
 
 // The animation player's modes.
 namespace PlayMode {
@@ -137,6 +142,13 @@ public:
     // one after a paint of the same lists that took as long, or after a
     // compilation that did.
     double LongPaintSeconds = 0.25;
+    // The clock paints and compilations are measured by (seconds, steady);
+    // tests put one of their own in its place.
+    std::function<double()> MeasuringClock = SteadySeconds;
+    // For tests: runs in every list compiled again for a view (a new view,
+    // or the lists' own after that failed), after its graphs, given the view
+    // compiled for, as a failure of their drawing would (nothing by default).
+    std::function<void(const ViewMagnification&)> ViewCompileFault;
 
     // ---- Controls (object names as here) ----
     ToolStrip* Toolbar1;     // file, edit, help and animation commands
@@ -418,14 +430,21 @@ private:
 
     // The list the next frame shows: the scene's, or the shown frame's.
     std::uint32_t ShownList() const;
-    void CompileLists();
-    void CompileForView();
+    // Compiles the lists with their plane curves drawn for the view given
+    // (by default the camera's).
+    void CompileLists(const ViewMagnification& magnification = CameraMagnification(Camera));
+    // Compiles the lists again for the camera's view; on failure keeps the
+    // lists compiled before and gives the text that says what failed.
+    std::optional<std::string> CompileForView();
     // Whether the camera's view has left the magnifications the lists'
-    // curves were drawn for (they are then compiled again).
-    bool ListsLeftByView() const;
+    // curves were drawn for, or the lists hold a part of a picture (they are
+    // then compiled again), and is not the view a compile for it failed at.
+    bool ListsLeftByView();
     void CompileListsForNewView();
-    void CompileFrameLists();
-    void CompileSceneList();
+    void CompileFrameLists(CurveView& view);
+    void CompileSceneList(CurveView& view);
+    // The visible scene's graphs at step `frame`, for the list being compiled.
+    void DrawGraphs(std::int32_t frame, CurveView& view);
     void TakeModelRotation();
     void DrawPointGraphsAgain();
 
@@ -467,8 +486,20 @@ private:
     bool graphsLeftOut_ = false;
     bool listsAnimated_ = false;
     std::int32_t listsFrames_ = 0;
-    // The views at which the lists' curves look as drawn (render/CurveView.h).
+    // The view the lists' curves were drawn for, and the views at which they
+    // look as drawn (render/CurveView.h).
+    ViewMagnification listsMagnification_;
     MagnificationRange listsView_;
+    // The view a compile for a new view failed at: not tried again until the
+    // view changes.
+    std::optional<ViewMagnification> failedView_;
+    // The compile for the lists' own view after that failed too: the lists
+    // hold a part of a picture, compiled again at the next change of view.
+    bool listsPartial_ = false;
+    // The lists are being compiled again for a view.
+    bool compilingForView_ = false;
+    // A paint's failure waits to be said after the paint.
+    bool failureWaiting_ = false;
     // How long the next paint is expected to take: the last paint's time,
     // or the compilation's before the lists' first paint.
     double paintSeconds_ = 0;

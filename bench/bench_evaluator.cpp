@@ -2,6 +2,9 @@
 // expression in muParser (an interpreted evaluator in double precision) and in
 // plain C++ (the limit): ratios of these figures are what counts, since the
 // machine is shared. Arg(k) selects expression k.
+// Then long sums of sin(x*k+j) terms (Arg: the number of terms), evaluated
+// as a plane curve is sampled: the time per sample should grow in proportion
+// to the terms.
 #include "math/Cls6.h"
 #include "math/SafeEvaluate.h"
 
@@ -9,6 +12,7 @@
 #include <muParser.h>
 
 #include <cmath>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -149,11 +153,103 @@ void BM_PlainCpp(benchmark::State& state) {
     Finish(state);
 }
 
+// A sum of `terms` terms sin(x*k+j). With one-digit k and j (k = 1..9, j =
+// 0..9 in turn) the terms repeat after 90, as in a typed document of 11
+// characters a term; otherwise no two are alike (k = 1, 2, ...; j = k mod 7).
+std::string LongSum(std::int64_t terms, bool oneDigit) {
+    std::string text;
+    for (std::int64_t k = 0; k < terms; ++k) {
+        if (k > 0) text += '+';
+        const std::int64_t factor = oneDigit ? k % 9 + 1 : k + 1;
+        const std::int64_t shift = oneDigit ? k / 9 % 10 : (k + 1) % 7;
+        text += "sin(x*" + std::to_string(factor) + "+" + std::to_string(shift) + ")";
+    }
+    return text;
+}
+std::string SelectedSum(const benchmark::State& state) { return LongSum(state.range(0), state.range(1) != 0); }
+
+// The positions of a plane curve's samples: -10..10 in kCurveSamples steps.
+constexpr int kCurveSamples = 2000;
+std::vector<float> CurvePositions() {
+    std::vector<float> positions;
+    for (int k = 0; k <= kCurveSamples; ++k)
+        positions.push_back(static_cast<float>(-10.0 + 20.0 * k / kCurveSamples));
+    return positions;
+}
+
+void FinishLong(benchmark::State& state, std::size_t samples) {
+    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(samples));
+    state.SetLabel(std::to_string(state.range(0)) + (state.range(1) != 0 ? " one-digit terms" : " distinct terms"));
+}
+
+// As the plane sampler evaluates a curve: one grid whose columns are the
+// sample positions of x, made afresh for each sampling.
+void BM_LongSumCurve(benchmark::State& state) {
+    const Cls6::Compiled text = Cls6::Prepare(Compile(SelectedSum(state).c_str()));
+    const auto columns = Cls6Grid::MakeColumns(CurvePositions());
+    Cls6 engine;
+    for (auto _ : state) {
+        Cls6Grid grid(text, 0, 2, columns);
+        Cls6Variables v;
+        float sum = 0;
+        for (std::size_t c = 0; c < columns->values.size(); ++c) {
+            v.x = static_cast<float>(columns->values[c]);
+            float value = 0;
+            SafeEvaluate(engine, grid, static_cast<std::int64_t>(c), false, value, v);
+            sum += value;
+        }
+        benchmark::DoNotOptimize(sum);
+    }
+    FinishLong(state, columns->values.size());
+}
+
+// One point at a time through a prepared text (tangents, one-off drawing).
+void BM_LongSumPoint(benchmark::State& state) {
+    const Cls6::Compiled text = Cls6::Prepare(Compile(SelectedSum(state).c_str()));
+    const std::vector<float> positions = CurvePositions();
+    Cls6 engine;
+    Cls6Variables v;
+    for (auto _ : state) {
+        float sum = 0;
+        for (float x : positions) {
+            v.x = x;
+            float value = 0;
+            SafeEvaluate(engine, text, false, value, v);
+            sum += value;
+        }
+        benchmark::DoNotOptimize(sum);
+    }
+    FinishLong(state, positions.size());
+}
+
+// Compiling and preparing a long text the run has not seen (each iteration a
+// text of its own: the compiler and the preparation keep what they did).
+void BM_LongSumCompile(benchmark::State& state) {
+    const std::string base = SelectedSum(state);
+    std::int64_t serial = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        const std::string infix = base + "+" + std::to_string(++serial);
+        state.ResumeTiming();
+        Cls6 engine;
+        std::string postfix;
+        engine.InfixToPostfix(infix, postfix);
+        const Cls6::Compiled text = Cls6::Prepare(postfix);
+        benchmark::DoNotOptimize(text);
+    }
+    FinishLong(state, 1);
+}
+
 BENCHMARK(BM_TextApi)->DenseRange(0, 4)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Prepared)->DenseRange(0, 4)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Grid)->DenseRange(0, 4)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_MuParser)->DenseRange(0, 4)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PlainCpp)->DenseRange(0, 4)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LongSumCurve)->ArgsProduct({{500, 1000, 1200, 2000, 5000}, {1, 0}})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LongSumPoint)->ArgsProduct({{500, 1000, 1200, 2000, 5000}, {1, 0}})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LongSumCompile)
+    ->ArgsProduct({{500, 1000, 1200, 2000, 5000, 20000, 100000}, {1, 0}})
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace
 

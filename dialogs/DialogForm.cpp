@@ -3,6 +3,7 @@
 #include "core/Errors.h"
 #include "core/Globals.h"
 #include "core/MessageService.h"
+#include "math/Cls6.h"
 
 #include <QCloseEvent>
 #include <QOpenGLWidget>
@@ -28,12 +29,7 @@ std::string HandlerErrorText(const std::exception_ptr& error) {
     } catch (const RaisedError& e) {
         return e.Text();
     } catch (const MathFault& e) {
-        switch (e.GetKind()) {
-        case MathFault::Kind::Overflow: return "溢出";
-        case MathFault::Kind::DivisionByZero: return "除数为零。";
-        case MathFault::Kind::Invalid: return "表达式非法。";
-        }
-        return "表达式非法。";
+        return MathFaultMessage(e.GetKind());
     } catch (const std::bad_alloc&) {
         return OutOfMemoryText();
     } catch (const std::length_error&) {

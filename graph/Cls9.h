@@ -20,6 +20,7 @@
 #include <string>
 
 class SamplingContext;
+class CurveView;
 
 class Cls9 : public GraphCore,
              public PlaneAnalysisSettings,
@@ -122,8 +123,9 @@ public:
     // std::bad_alloc when the memory for an array runs out (the arrays made
     // so far stay, fresh).
     bool GetPoints();
-    // Draws the graph (frame lngAnimStep of an animated graph).
-    void Draw(std::int32_t lngAnimStep = 0);
+    // Draws the graph (frame lngAnimStep of an animated graph), its plane
+    // curves for the view given (render/CurveView.h; none: as sampled).
+    void Draw(std::int32_t lngAnimStep = 0, CurveView* view = nullptr);
     // The graph's record, and the record of a table graph (which creates the
     // grid points it writes).
     std::string Save();

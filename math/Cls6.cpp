@@ -21,15 +21,37 @@ constexpr std::string_view kVariableTokens[] = {"UU", "VV", "XX", "YY", "AA", "R
 constexpr std::string_view kVariableLetters = "UVXYARBTN";
 
 constexpr std::size_t kMaxPrograms = 16;
-// Texts kept by the caches shared by every evaluator of the run; when full, a
-// cache starts afresh (handles given out keep their programs).
+// Texts kept by the caches shared by every evaluator of the run, and the bytes
+// they may hold (about); when full, a cache starts afresh (handles given out
+// keep their programs), so long texts cannot pile up over a run.
 constexpr std::size_t kMaxSharedTexts = 512;
+constexpr std::size_t kMaxSharedBytes = std::size_t{64} << 20;
+
+// A map of texts that forgets everything when it is full.
+template <class Value>
+struct SharedCache {
+    std::unordered_map<std::string, Value> entries;
+    std::size_t bytes = 0;
+
+    const Value* Find(const std::string& key) const {
+        const auto found = entries.find(key);
+        return found != entries.end() ? &found->second : nullptr;
+    }
+    void Add(const std::string& key, Value value, std::size_t size) {
+        size += key.size();
+        if (entries.size() >= kMaxSharedTexts || bytes + size > kMaxSharedBytes) {
+            entries.clear();
+            bytes = 0;
+        }
+        if (entries.emplace(key, std::move(value)).second) bytes += size;
+    }
+};
 
 // Compilations that succeeded, so that the texts every sampling compiles anew
 // (derivative texts above all) are compiled once per run. A refused text is
 // compiled again each time, so that its message shows each time.
-std::unordered_map<std::string, std::string>& CompiledTexts() {
-    static std::unordered_map<std::string, std::string> texts;
+SharedCache<std::string>& CompiledTexts() {
+    static SharedCache<std::string> texts;
     return texts;
 }
 
@@ -54,17 +76,13 @@ bool Cls6::IsNameStart(std::string_view text) {
 
 std::int32_t Cls6::InfixToPostfix(const std::string& sExpression, std::string& sBuffer) {
     auto& cache = CompiledTexts();
-    const auto found = cache.find(sExpression);
-    if (found != cache.end()) {
-        sBuffer += found->second;
+    if (const std::string* found = cache.Find(sExpression)) {
+        sBuffer += *found;
         return 0;
     }
     std::string postfix;
     const std::int32_t position = Compile(sExpression, postfix);
-    if (position == 0) {
-        if (cache.size() >= kMaxSharedTexts) cache.clear();
-        cache.emplace(sExpression, postfix);
-    }
+    if (position == 0) cache.Add(sExpression, postfix, postfix.size());
     // A refused text leaves what it wrote before the error, as it always did.
     sBuffer += postfix;
     return position;
@@ -280,12 +298,12 @@ Cls6::Program Cls6::Tokenize(const std::string& sExpression) {
 }
 
 std::shared_ptr<const Cls6::Program> Cls6::Shared(const std::string& sExpression) {
-    static std::unordered_map<std::string, std::shared_ptr<const Program>> programs;
-    const auto found = programs.find(sExpression);
-    if (found != programs.end()) return found->second;
+    static SharedCache<std::shared_ptr<const Program>> programs;
+    if (const auto* found = programs.Find(sExpression)) return *found;
     auto program = std::make_shared<const Program>(Tokenize(sExpression));
-    if (programs.size() >= kMaxSharedTexts) programs.clear();
-    programs.emplace(sExpression, program);
+    const std::size_t size = (program->ops.size() + program->folded.size()) * sizeof(Op) +
+                             (program->tree != nullptr ? program->tree->nodes.size() * sizeof(Node) : 0);
+    programs.Add(sExpression, program, size);
     return program;
 }
 

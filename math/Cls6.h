@@ -105,7 +105,7 @@ private:
         // The slot of the one variable the text consists of, or -1.
         std::int8_t singleVariable = -1;
         // The rewritten computation as a tree, for evaluations that compute
-        // some of its parts ahead (Cls6Grid); null for texts too long to rewrite.
+        // some of its parts ahead (Cls6Grid); null for an empty text.
         std::shared_ptr<const Cls6Tree> tree;
     };
 
@@ -152,8 +152,8 @@ private:
     bool lastSilent_ = false;
 };
 
-// The message for a mathematical fault that no guard caught (a value beyond
-// the number range, above all), worded like the evaluator's own failures.
+// The message for a mathematical fault that no guard caught: "溢出" (core's
+// OverflowErrorText, the text of every overflow), "除数为零。" or "表达式非法。".
 std::string MathFaultMessage(MathFault::Kind kind);
 
 // A position list's entry, already filtered as an expression, as its value:

@@ -18,8 +18,11 @@ using namespace cls6steps;
 
 namespace {
 
-// Columns computed together: bounds the memory of a row's stack.
+// Columns computed together, at most; fewer where the lanes of a text's stack
+// and registers would take more than kLaneBudget values, so that a text of any
+// length computes its rows in bounded memory.
 constexpr std::size_t kRun = 256;
+constexpr std::size_t kLaneBudget = std::size_t{1} << 21;
 
 // What the evaluation of a node ended with when it gave no value.
 struct NodeResult {
@@ -63,6 +66,7 @@ struct Cls6Grid::State {
     unsigned rowVariables = 0;
     int inner = -1;
     std::size_t columns = 0;
+    std::size_t run = kRun; // columns computed together
     std::shared_ptr<const Columns> innerValues; // the inner variable at each column
     std::vector<std::uint32_t> rowParts;
     std::vector<std::uint32_t> columnParts;
@@ -141,10 +145,10 @@ void Cls6Grid::State::Compute(const Cls6Variables& v, bool bolDegree) {
     const RunContext context{partStack.data(), partRegisters.data(), scalars.data(), nullptr, nullptr, bolDegree};
     for (std::uint32_t k : rowParts) RunPart(steps.parts[k], context, scalars[kFirstPartSlot + k], rowOutcomes[k]);
     for (std::size_t j = 0; j < scalarSlots.size(); ++j)
-        std::fill_n(spread.data() + j * kRun, kRun, scalars[scalarSlots[j]]);
+        std::fill_n(spread.data() + j * run, run, scalars[scalarSlots[j]]);
     results.clear();
-    for (std::size_t first = 0; first < columns; first += kRun)
-        RunColumns(first, std::min(kRun, columns - first), bolDegree);
+    for (std::size_t first = 0; first < columns; first += run)
+        RunColumns(first, std::min(run, columns - first), bolDegree);
     std::sort(results.begin(), results.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
 }
 
@@ -152,7 +156,7 @@ void Cls6Grid::State::RunColumns(std::size_t first, std::size_t n, bool bolDegre
     // Where each value slot's lanes are for these columns.
     std::vector<const double*> slotLanes(scalars.size(), nullptr);
     slotLanes[inner] = innerValues->values.data() + first;
-    for (std::size_t j = 0; j < scalarSlots.size(); ++j) slotLanes[scalarSlots[j]] = spread.data() + j * kRun;
+    for (std::size_t j = 0; j < scalarSlots.size(); ++j) slotLanes[scalarSlots[j]] = spread.data() + j * run;
     for (std::size_t slot = 0; slot < slotLanes.size(); ++slot)
         if (columnPartOf[slot] >= 0)
             slotLanes[slot] = columnValues.data() + static_cast<std::size_t>(columnPartOf[slot]) * columns + first;
@@ -198,7 +202,7 @@ void Cls6Grid::State::RunColumns(std::size_t first, std::size_t n, bool bolDegre
         if (std::isinf(out) && a == 0) fault(i, static_cast<std::int8_t>(MathFault::Kind::DivisionByZero));
         else check(i, out);
     };
-    const auto lanes = [](std::vector<double>& v, std::size_t k) { return v.data() + k * kRun; };
+    const auto lanes = [this](std::vector<double>& v, std::size_t k) { return v.data() + k * run; };
 
     std::size_t depth = 0; // lanes on the stack
     const auto top = [&](std::size_t below = 0) { return lanes(stack, depth - 1 - below); };
@@ -458,9 +462,13 @@ Cls6Grid::Cls6Grid(const Cls6::Compiled& text, unsigned rowVariables, int inner,
     state->columnOutcomes.assign(state->columnParts.size() * n, PartOutcome{});
     state->dead.assign(n, 0);
     state->settled.reset(new Settled[n]); // written for every column of each row
-    state->spread.assign(std::max<std::size_t>(state->scalarSlots.size(), 1) * kRun, 0.0);
-    state->stack.assign(std::max<std::size_t>(steps.maxDepth, 1) * kRun, 0.0);
-    state->registers.assign(std::max<std::size_t>(steps.registers, 1) * kRun, 0.0);
+    const std::size_t spreadLanes = std::max<std::size_t>(state->scalarSlots.size(), 1);
+    const std::size_t stackLanes = std::max<std::size_t>(steps.maxDepth, 1);
+    const std::size_t registerLanes = std::max<std::size_t>(steps.registers, 1);
+    state->run = std::clamp<std::size_t>(kLaneBudget / (spreadLanes + stackLanes + registerLanes), 1, kRun);
+    state->spread.assign(spreadLanes * state->run, 0.0);
+    state->stack.assign(stackLanes * state->run, 0.0);
+    state->registers.assign(registerLanes * state->run, 0.0);
     state->partStack.assign(std::max<std::size_t>(steps.maxDepth, 1), 0.0);
     state->partRegisters.assign(std::max<std::size_t>(steps.registers, 1), 0.0);
 

@@ -19,8 +19,6 @@ namespace {
 // same message, and written out again. Every fact below holds when each variable
 // the text reads is finite; the evaluator runs the written steps otherwise.
 
-constexpr std::size_t kMaxFoldedSteps = 8192; // bounds the recursion depth of the rewrite
-
 struct NodeKey {
     std::uint8_t code;
     std::uint32_t index;
@@ -208,9 +206,10 @@ private:
         case Cos:
         case Tan:
             // The degree conversion of a huge operand raises the overflow;
-            // sin, cos and tan of an infinity are NaN.
+            // sin, cos and tan of an infinity are NaN; tan of an odd multiple
+            // of 90° divides by zero.
             n.finite = x->finite && x->bound < 1e300;
-            n.pure = x->pure && x->bound < 1e300;
+            n.pure = x->pure && x->bound < 1e300 && n.code != Tan;
             n.bound = n.code == Tan ? kNoBound : 1;
             return;
         case Atan:
@@ -250,91 +249,134 @@ private:
 // Writes the tree out as steps. A part reached a second time is loaded from the
 // register its first evaluation stored it in; that is exact because evaluation
 // is deterministic (RND parts are never shared) and a part that failed the first
-// time ended the evaluation.
+// time ended the evaluation. The walks keep their own stack, so a text of any
+// length and nesting is rewritten.
 class Emitter {
 public:
     explicit Emitter(const std::vector<Node>& nodes)
         : nodes_(nodes), uses_(nodes.size(), 0), registers_(nodes.size(), -1) {}
 
-    void Count(std::int32_t id) {
-        if (++uses_[id] > 1) return;
-        const Node& n = nodes_[id];
-        if (n.a >= 0) Count(n.a);
-        if (n.b >= 0) Count(n.b);
+    void Count(std::int32_t root) {
+        std::vector<std::int32_t> pending{root};
+        while (!pending.empty()) {
+            const std::int32_t id = pending.back();
+            pending.pop_back();
+            if (++uses_[id] > 1) continue;
+            touched_.push_back(id);
+            const Node& n = nodes_[id];
+            if (n.b >= 0) pending.push_back(n.b);
+            if (n.a >= 0) pending.push_back(n.a);
+        }
     }
 
+    // Writes a part after its operands: the left one first, except where the
+    // left one is a number, a variable or a register that the operator's own
+    // step reads.
     template <class Push>
-    void Emit(std::int32_t id, Push push) {
-        const Node& n = nodes_[id];
-        if (registers_[id] >= 0) {
-            push(Load, static_cast<std::uint32_t>(registers_[id]), 0.0);
-            return;
-        }
-        if (n.code == Number || n.code == Variable || n.code == Part) {
-            push(n.code, n.index, n.value);
-            return;
-        }
-        if (!IsBinary(n.code)) {
-            Emit(n.a, push);
-            push(n.code, 0, n.value);
-        } else {
-            const Node& x = nodes_[n.a];
-            const Node& y = nodes_[n.b];
-            static constexpr std::uint8_t withNumber[] = {AddK, SubK, MulK, DivK, PowK};
-            static constexpr std::uint8_t numberFirst[] = {AddK, RSubK, MulK, RDivK, RPowK};
-            static constexpr std::uint8_t withVariable[] = {AddV, SubV, MulV, DivV};
-            static constexpr std::uint8_t variableFirst[] = {AddV, RSubV, MulV, RDivV};
-            static constexpr std::uint8_t withRegister[] = {AddR, SubR, MulR, DivR};
-            static constexpr std::uint8_t registerFirst[] = {AddR, RSubR, MulR, RDivR};
+    void Emit(std::int32_t root, Push push) {
+        static constexpr std::uint8_t withNumber[] = {AddK, SubK, MulK, DivK, PowK};
+        static constexpr std::uint8_t numberFirst[] = {AddK, RSubK, MulK, RDivK, RPowK};
+        static constexpr std::uint8_t withVariable[] = {AddV, SubV, MulV, DivV};
+        static constexpr std::uint8_t variableFirst[] = {AddV, RSubV, MulV, RDivV};
+        static constexpr std::uint8_t withRegister[] = {AddR, SubR, MulR, DivR};
+        static constexpr std::uint8_t registerFirst[] = {AddR, RSubR, MulR, RDivR};
+        // What is left to write of a part once the operand below it is written.
+        enum Then : std::uint8_t {
+            Enter, Function, WithNumber, WithVariable, NumberFirst, VariableFirst, RegisterFirst,
+            Right, Operator,
+        };
+        struct Frame {
+            std::int32_t id;
+            Then then;
+        };
+        std::vector<Frame> frames{{root, Enter}};
+        while (!frames.empty()) {
+            const std::int32_t id = frames.back().id;
+            const Then then = frames.back().then;
+            const Node& n = nodes_[id];
+            const Node* x = n.a >= 0 ? &nodes_[n.a] : nullptr;
+            const Node* y = n.b >= 0 ? &nodes_[n.b] : nullptr;
             const int k = n.code - Add;
             const bool pow = n.code == Pow;
-            // Reading a number, a variable or a register has no effect, so it
-            // may be read after the other operand; "+" and "*" give the same
-            // bits either way.
-            if (y.code == Number) {
-                Emit(n.a, push);
-                push(withNumber[k], 0, y.value);
-            } else if (y.code == Variable && !pow) {
-                Emit(n.a, push);
-                push(withVariable[k], y.index, 0.0);
-            } else if (x.code == Number) {
-                Emit(n.b, push);
-                push(numberFirst[k], 0, x.value);
-            } else if (x.code == Variable && !pow) {
-                Emit(n.b, push);
-                push(variableFirst[k], x.index, 0.0);
-            } else if (registers_[n.a] >= 0 && !pow) {
-                Emit(n.b, push);
-                push(registerFirst[k], static_cast<std::uint32_t>(registers_[n.a]), 0.0);
-            } else {
-                Emit(n.a, push);
+            // Continues with `next` once `operand` is written.
+            const auto after = [&](Then next, std::int32_t operand) {
+                frames.back().then = next;
+                frames.push_back(Frame{operand, Enter});
+            };
+            switch (then) {
+            case Enter:
+                if (registers_[id] >= 0) {
+                    push(Load, static_cast<std::uint32_t>(registers_[id]), 0.0);
+                    frames.pop_back();
+                    continue;
+                }
+                if (n.code == Number || n.code == Variable || n.code == Part) {
+                    push(n.code, n.index, n.value);
+                    frames.pop_back();
+                    continue;
+                }
+                // Reading a number, a variable or a register has no effect, so it
+                // may be read after the other operand; "+" and "*" give the same
+                // bits either way.
+                if (!IsBinary(n.code)) after(Function, n.a);
+                else if (y->code == Number) after(WithNumber, n.a);
+                else if (y->code == Variable && !pow) after(WithVariable, n.a);
+                else if (x->code == Number) after(NumberFirst, n.b);
+                else if (x->code == Variable && !pow) after(VariableFirst, n.b);
+                else if (registers_[n.a] >= 0 && !pow) after(RegisterFirst, n.b);
+                else after(Right, n.a);
+                continue;
+            case Right:
                 if (registers_[n.b] >= 0 && !pow) {
                     push(withRegister[k], static_cast<std::uint32_t>(registers_[n.b]), 0.0);
-                } else {
-                    Emit(n.b, push);
-                    push(n.code, 0, 0.0);
+                    break;
                 }
+                after(Operator, n.b);
+                continue;
+            case Function: push(n.code, 0, n.value); break;
+            case Operator: push(n.code, 0, 0.0); break;
+            case WithNumber: push(withNumber[k], 0, y->value); break;
+            case WithVariable: push(withVariable[k], y->index, 0.0); break;
+            case NumberFirst: push(numberFirst[k], 0, x->value); break;
+            case VariableFirst: push(variableFirst[k], x->index, 0.0); break;
+            case RegisterFirst:
+                push(registerFirst[k], static_cast<std::uint32_t>(registers_[n.a]), 0.0);
+                break;
             }
-        }
-        if (uses_[id] > 1) {
-            registers_[id] = static_cast<std::int32_t>(registerCount_++);
-            push(Store, static_cast<std::uint32_t>(registers_[id]), 0.0);
+            // The part is written; one used again keeps its value in a register.
+            if (uses_[id] > 1) {
+                registers_[id] = static_cast<std::int32_t>(registerCount_++);
+                push(Store, static_cast<std::uint32_t>(registers_[id]), 0.0);
+            }
+            frames.pop_back();
         }
     }
 
     std::size_t RegisterCount() const { return registerCount_; }
 
+    // Ready for other roots, at the cost of the parts counted since the last
+    // time (one text's parts are written one after another).
+    void Clear() {
+        for (std::int32_t id : touched_) {
+            uses_[id] = 0;
+            registers_[id] = -1;
+        }
+        touched_.clear();
+        registerCount_ = 0;
+    }
+
 private:
     const std::vector<Node>& nodes_;
     std::vector<std::uint32_t> uses_;
     std::vector<std::int32_t> registers_;
+    std::vector<std::int32_t> touched_;
     std::size_t registerCount_ = 0;
 };
 // Writes the values `roots` of the tree as steps after `steps`; returns the
 // registers they use and raises `maxDepth` to the depth of their stack.
-std::size_t EmitSteps(const std::vector<Node>& nodes, const std::vector<std::int32_t>& roots,
-                      std::vector<Op>& steps, std::size_t& maxDepth) {
-    Emitter emitter(nodes);
+std::size_t EmitSteps(Emitter& emitter, const std::vector<std::int32_t>& roots, std::vector<Op>& steps,
+                      std::size_t& maxDepth) {
+    emitter.Clear();
     for (std::int32_t root : roots) emitter.Count(root);
     std::size_t depth = 0;
     auto push = [&](std::uint8_t code, std::uint32_t index, double value) {
@@ -346,12 +388,17 @@ std::size_t EmitSteps(const std::vector<Node>& nodes, const std::vector<std::int
     for (std::int32_t root : roots) emitter.Emit(root, push);
     return emitter.RegisterCount();
 }
+std::size_t EmitSteps(const std::vector<Node>& nodes, const std::vector<std::int32_t>& roots,
+                      std::vector<Op>& steps, std::size_t& maxDepth) {
+    Emitter emitter(nodes);
+    return EmitSteps(emitter, roots, steps, maxDepth);
+}
 
 } // namespace
 
 void Cls6::Fold(Program& program) {
     const std::vector<Op>& ops = program.ops;
-    if (ops.empty() || ops.size() > kMaxFoldedSteps) return;
+    if (ops.empty()) return;
 
     // The values left on the stack, as parts of the tree, and the step that
     // raises at the end, if any (nothing after it was kept).
@@ -417,30 +464,36 @@ bool cls6steps::Stage(const Cls6Tree& tree, unsigned rowFree, unsigned columnFre
     // variables (or of a column's), other than bare numbers and variables.
     std::vector<std::int32_t> partOf(nodes.size(), -1);
     std::vector<std::int32_t> parts;
+    // Found from each root down, the left operand before the right, with a
+    // stack of their own.
     std::vector<std::uint8_t> seen(nodes.size(), 0);
-    const auto find = [&](const auto& self, std::int32_t id) -> void {
-        if (seen[id] != 0) return;
+    std::vector<std::int32_t> pending;
+    for (auto root = tree.roots.rbegin(); root != tree.roots.rend(); ++root) pending.push_back(*root);
+    while (!pending.empty()) {
+        const std::int32_t id = pending.back();
+        pending.pop_back();
+        if (seen[id] != 0) continue;
         seen[id] = 1;
         const Node& n = nodes[id];
-        if (n.code == Number || n.code == Variable) return;
+        if (n.code == Number || n.code == Variable) continue;
         const bool perRow = (reads[id] & rowFree) == 0;
         if (perRow || (reads[id] & columnFree) == 0) {
             partOf[id] = static_cast<std::int32_t>(parts.size());
             parts.push_back(id);
             out.partPerColumn.push_back(perRow ? 0 : 1);
             out.partMayFail.push_back(n.pure ? 0 : 1);
-            return;
+            continue;
         }
-        if (n.a >= 0) self(self, n.a);
-        if (n.b >= 0) self(self, n.b);
-    };
-    for (std::int32_t root : tree.roots) find(find, root);
+        if (n.b >= 0) pending.push_back(n.b);
+        if (n.a >= 0) pending.push_back(n.a);
+    }
     if (parts.empty()) return false;
 
+    Emitter emitter(nodes);
     for (std::int32_t id : parts) {
         std::vector<Op> steps;
         std::size_t depth = 0;
-        out.registers = std::max(out.registers, EmitSteps(nodes, {id}, steps, depth));
+        out.registers = std::max(out.registers, EmitSteps(emitter, {id}, steps, depth));
         steps.push_back(Op{End, 0, 0.0});
         out.maxDepth = std::max(out.maxDepth, depth);
         out.parts.push_back(std::move(steps));

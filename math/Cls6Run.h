@@ -96,8 +96,8 @@ inline bool Failed(const Outcome& outcome) { return outcome.message != nullptr |
         }
         case Square: top[-1] = Fin(top[-1] * top[-1]); break;
         case Neg: top[-1] = -top[-1]; break;
-        case Sin: top[-1] = std::sin(Angle(top[-1], c.degree)); break;
-        case Cos: top[-1] = std::cos(Angle(top[-1], c.degree)); break;
+        case Sin: top[-1] = Sine(top[-1], c.degree); break;
+        case Cos: top[-1] = Cosine(top[-1], c.degree); break;
         case BadToken: throw RaisedError(ErrNo::IllegalSymbol, "符号非法: " + (*c.badTokens)[op.index]);
         case PopEmpty: Cls13::RaisePopOnEmpty();
         case NumberOverflow: throw MathFault(MathFault::Kind::Overflow);

@@ -2,6 +2,7 @@
 #include "math/Cls6Run.h"
 #include "math/Cls6Steps.h"
 
+#include "core/Errors.h"
 #include "core/Globals.h"
 #include "core/MessageService.h"
 
@@ -9,8 +10,6 @@
 #include <sstream>
 
 namespace cls6steps {
-
-const double kHalfPi = 2 * std::atan(1.0);
 
 void RaiseFault(double value) {
     throw MathFault(std::isnan(value) ? MathFault::Kind::Invalid : MathFault::Kind::Overflow);
@@ -52,21 +51,27 @@ bool EndWithFailure(const Outcome& outcome, float& sngResult) {
 
 Outcome ApplyFunction(std::uint8_t code, double x, bool degree, double& out) {
     switch (code) {
-    case Tan: out = std::tan(Angle(x, degree)); return kOk;
+    case Tan: out = Tangent(x, degree); return kOk;
     case Sec: {
-        const double c = std::cos(Angle(x, degree));
+        const double c = Cosine(x, degree);
         if (std::fabs(c) < 1e-7) return Reported(kDivisionByZero);
         out = Fin(1 / c);
         return kOk;
     }
     case Csec: {
-        const double s = std::sin(Angle(x, degree));
+        const double s = Sine(x, degree);
         if (std::fabs(s) < 1e-7) return Reported(kDivisionByZero);
         out = Fin(1 / s);
         return kOk;
     }
     case Ctan: {
-        const double t = std::tan(Angle(x, degree));
+        // In degrees at an odd multiple of 90° the tangent is infinite and
+        // its reciprocal 0.
+        if (degree && Cosine(x, true) == 0) {
+            out = 0;
+            return kOk;
+        }
+        const double t = Tangent(x, degree);
         if (std::fabs(t) < 1e-7) return Reported(kDivisionByZero);
         out = Fin(1 / t);
         return kOk;
@@ -92,7 +97,7 @@ Outcome ApplyFunction(std::uint8_t code, double x, bool degree, double& out) {
             if (t < 0) return Reported(kIllegal);
             out = code == Asin ? std::atan(x / std::sqrt(t)) : std::atan(-x / std::sqrt(t)) + kHalfPi;
         } else if (code == Asin) {
-            out = x < 0 ? -kQuarterTurn : kQuarterTurn;
+            out = x < 0 ? -kHalfPi : kHalfPi;
         } else {
             out = x < 0 ? kHalfTurn : 0.0;
         }
@@ -170,7 +175,7 @@ Outcome ApplyFunction(std::uint8_t code, double x, bool degree, double& out) {
         return kOk;
     }
     default: // SIN and COS are evaluated inline
-        out = code == Sin ? std::sin(Angle(x, degree)) : std::cos(Angle(x, degree));
+        out = code == Sin ? Sine(x, degree) : Cosine(x, degree);
         return kOk;
     }
 }
@@ -178,7 +183,7 @@ Outcome ApplyFunction(std::uint8_t code, double x, bool degree, double& out) {
 
 std::string MathFaultMessage(MathFault::Kind kind) {
     switch (kind) {
-    case MathFault::Kind::Overflow: return cls6steps::kOutOfRange;
+    case MathFault::Kind::Overflow: return OverflowErrorText();
     case MathFault::Kind::DivisionByZero: return cls6steps::kDivisionByZero;
     case MathFault::Kind::Invalid: break;
     }

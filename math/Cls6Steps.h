@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <iterator>
 #include <limits>
+#include <numbers>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -54,16 +55,16 @@ static_assert(Actanh + 1 == FirstFunction + kFunctionCount);
 
 inline bool IsBinary(std::uint8_t code) { return code >= Add && code <= Pow; }
 
-constexpr double kHalfTurn = 3.1416;
-constexpr double kQuarterTurn = 1.5708;
-extern const double kHalfPi;
+// π and π/2 at full precision: the degree factor, the values of ASIN and ACOS
+// at the ends of their domain, and the shift of the other inverse functions.
+constexpr double kHalfTurn = std::numbers::pi;
+constexpr double kHalfPi = std::numbers::pi / 2;
 
 constexpr const char* kDivisionByZero = "除数为零。";
 constexpr const char* kNegativePower = "A^B, 如果A为负数，B必须为整数。";
 constexpr const char* kLogArgument = "LOG函数的参数必须大于0。";
 constexpr const char* kSqrArgument = "SQR函数的参数必须大于等于0。";
 constexpr const char* kIllegal = "表达式非法。";
-constexpr const char* kOutOfRange = "数值超出范围。";
 
 // How one step ended: with a value, with a reported failure (its message), or
 // with a silent failure.
@@ -86,9 +87,46 @@ inline double Fin(double value) {
 
 inline double Sgn(double x) { return x > 0 ? 1.0 : (x < 0 ? -1.0 : 0.0); }
 
-// The argument of the direct circular functions: in degrees x·3.1416/180,
-// the product checked like that of any other operation.
-inline double Angle(double x, bool degree) { return degree ? Fin(x * kHalfTurn) / 180 : x; }
+// Sine and cosine of x, in degrees when `degree` is set. An angle in degrees
+// is first taken to within 45° of a multiple of 90° (exactly, in degrees), so
+// that the multiples of 90° give exact 0 and ±1 (cos 90° is 0, not the residue
+// of a rounded π/2) and the rest keep full precision. An angle whose product
+// with π overflows raises, as that product did before it was reduced.
+inline double DegreeQuarterTurns(double x, double& rest) {
+    Fin(x * kHalfTurn);
+    const double turn = std::fmod(x, 360.0); // exact
+    const double quarters = std::nearbyint(turn / 90);
+    rest = (turn - quarters * 90) * (kHalfTurn / 180);
+    return quarters;
+}
+inline double Sine(double x, bool degree) {
+    if (!degree) return std::sin(x);
+    double r = 0;
+    switch ((static_cast<int>(DegreeQuarterTurns(x, r)) % 4 + 4) % 4) {
+    case 0: return std::sin(r) + 0.0; // + 0.0: never a negative zero
+    case 1: return std::cos(r);
+    case 2: return -std::sin(r) + 0.0;
+    default: return -std::cos(r);
+    }
+}
+inline double Cosine(double x, bool degree) {
+    if (!degree) return std::cos(x);
+    double r = 0;
+    switch ((static_cast<int>(DegreeQuarterTurns(x, r)) % 4 + 4) % 4) {
+    case 0: return std::cos(r);
+    case 1: return -std::sin(r) + 0.0;
+    case 2: return -std::cos(r);
+    default: return std::sin(r) + 0.0;
+    }
+}
+// The tangent: in degrees sine over cosine of the reduced angle, so tan 45° is
+// 1 and tan 90° is a division by zero.
+inline double Tangent(double x, bool degree) {
+    if (!degree) return std::tan(x);
+    const double c = Cosine(x, true);
+    if (c == 0) throw MathFault(MathFault::Kind::DivisionByZero);
+    return Sine(x, true) / c + 0.0;
+}
 
 inline double Power(double a, double b) {
     const double r = std::pow(a, b);

@@ -3,12 +3,9 @@
 #include "graph/Cls9.h"
 #include "scene/Cls8.h"
 
-void Cls8::Draw(std::int32_t lngAnimStep) const {
+void Cls8::Draw(std::int32_t lngAnimStep, CurveView* view) const {
     for (const auto& e : FunSurfs) {
         Cls9& graph = *e.graph;
-        if (graph.Animation)
-            graph.Draw(lngAnimStep);
-        else
-            graph.Draw();
+        graph.Draw(graph.Animation ? lngAnimStep : 0, view);
     }
 }

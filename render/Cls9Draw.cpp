@@ -32,8 +32,9 @@ ColorTriple ColorToRGB(std::int32_t lngColor) {
     return t;
 }
 
-void Cls9::Draw(std::int32_t lngAnimStep) {
+void Cls9::Draw(std::int32_t lngAnimStep, CurveView* view) {
     GraphDrawing work;
+    work.View = view;
     work.ExpressX = InsertMulSigns(ExpressX);
     work.ExpressY = InsertMulSigns(ExpressY);
     work.ExpressZ = InsertMulSigns(ExpressZ);

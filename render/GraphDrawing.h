@@ -10,6 +10,7 @@
 #include <string>
 
 class Cls9;
+class CurveView;
 
 // A colour Long split into red, green and blue fractions 0..1.
 struct ColorTriple {
@@ -53,6 +54,9 @@ struct GraphDrawing {
     ColorTriple FirstRGB;
     ColorTriple LineRGB;
     PlaneDerivativeTexts Derivatives;
+    // The view the plane curves are drawn for (render/CurveView.h), given by
+    // the compile that draws the graph; none: every segment as sampled.
+    CurveView* View = nullptr;
 };
 
 // Points (GraphType 7) and point animations (8, at frame lngAnimStep): one

@@ -67,26 +67,26 @@ void DrawCurvePass(Cls9& g, GraphDrawing& work, std::int32_t lngAnimStep) {
     const std::int64_t segments = SegmentCount(g.StepV, upper);
 
     // The curves are drawn as finely as the view shows them (PlaneLine).
-    PlaneLine curve(curveRGB, curveWidth);
-    PlaneLine second(secondRGB, g.Width2);
-    PlaneLine inverse(inverseRGB, g.InvWidth);
+    PlaneLine curve(work.View, curveRGB, curveWidth);
+    PlaneLine second(work.View, secondRGB, g.Width2);
+    PlaneLine inverse(work.View, inverseRGB, g.InvWidth);
     AxisCrossings roots(g.BoxFields());
     for (std::int64_t i = 0; i < segments; ++i) {
         const SamplePoint* p1 = PlaneSample(g, i, lngAnimStep);
         const SamplePoint* p2 = PlaneSample(g, i + 1, lngAnimStep);
 
         if (g.Show2DCurve) {
-            if (IsDefined(p1) && IsDefined(p2)) curve.Segment(p1->x, p1->y, p1->z, p2->x, p2->y, p2->z);
+            if (IsDefined(p1) && IsDefined(p2)) curve.AddSegment(p1->x, p1->y, p1->z, p2->x, p2->y, p2->z);
 
             if (intersection) {
                 const SamplePoint* q1 = g.VertInter.Find(0, i);
                 const SamplePoint* q2 = g.VertInter.Find(0, i + 1);
-                if (IsDefined(q1) && IsDefined(q2)) second.Segment(q1->x, q1->y, q1->z, q2->x, q2->y, q2->z);
+                if (IsDefined(q1) && IsDefined(q2)) second.AddSegment(q1->x, q1->y, q1->z, q2->x, q2->y, q2->z);
             }
         }
 
         if (g.ShowInverse && IsDefined(p1) && IsDefined(p2))
-            inverse.Segment(p1->y, p1->x, p1->z, p2->y, p2->x, p2->z);
+            inverse.AddSegment(p1->y, p1->x, p1->z, p2->y, p2->x, p2->z);
 
         float px = 0, py = 0;
         if (g.ShowRoot && IsDefinedXY(p1) && IsDefinedXY(p2) && roots.Next(*p1, *p2, px, py) &&
@@ -104,9 +104,9 @@ void DrawCurvePass(Cls9& g, GraphDrawing& work, std::int32_t lngAnimStep) {
         }
     }
 
-    curve.End();
-    second.End();
-    inverse.End();
+    curve.Flush();
+    second.Flush();
+    inverse.Flush();
 
     // The intersection markers, once each, over both curves.
     if (intersection && g.Show2DCurve && g.ShowInter && segments > 0) {
@@ -134,12 +134,12 @@ void DrawCurvePass(Cls9& g, GraphDrawing& work, std::int32_t lngAnimStep) {
 
     // Only the plane function has f(-x) samples.
     if (g.ShowJO && g.GraphType == GraphType::Function2D) {
-        PlaneLine mirror(ColorToRGB(g.JOColor), g.JOWidth);
+        PlaneLine mirror(work.View, ColorToRGB(g.JOColor), g.JOWidth);
         const std::int64_t mirrored = SegmentCount(g.StepV, RowUpper(g.VertJO));
         for (std::int64_t i = 0; i < mirrored; ++i) {
             const SamplePoint* r1 = g.VertJO.Find(0, i);
             const SamplePoint* r2 = g.VertJO.Find(0, i + 1);
-            if (IsDefined(r1) && IsDefined(r2)) mirror.Segment(r1->x, r1->y, r1->z, r2->x, r2->y, r2->z);
+            if (IsDefined(r1) && IsDefined(r2)) mirror.AddSegment(r1->x, r1->y, r1->z, r2->x, r2->y, r2->z);
         }
     }
 }

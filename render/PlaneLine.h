@@ -5,8 +5,8 @@
 // curve sampled into segments much shorter than a pixel comes out pale, and
 // at a million segments not at all; and every segment costs the same to
 // draw. The curves are therefore drawn for a view (render/CurveView.h):
-// consecutive segments are merged into one until it reaches two pixels, as
-// long as every sample it passes keeps within half a pixel of it; pieces of
+// consecutive segments are merged into one run until it reaches two pixels,
+// as long as every sample it passes keeps within half a pixel of it; runs of
 // two pixels lose almost nothing at their ends. The vertices drawn are
 // sample points, and the samples are not touched. A segment of two pixels or
 // more is drawn as sampled, and without a view every segment is.
@@ -22,23 +22,24 @@
 
 #include <cstdint>
 
-// One curve, drawn segment by segment as the caller meets them, in its
-// colour and width (set before each segment it draws). A segment that does
-// not start where the one before it ended starts a new run. Every vertex is
-// the graph coordinate divided by Scale2D as a 32-bit float; a segment with
-// an end that is not finite there is left out. What is still held is drawn
-// by End, or at the latest when the line goes.
+// One curve, drawn segment by segment as the caller adds them, for the view
+// given (none: every segment as sampled), in its colour and width (set before
+// each segment it draws). A segment that does not start where the one before
+// it ended starts a new run. Every vertex is the graph coordinate divided by
+// Scale2D as a 32-bit float; a segment with an end that is not finite there
+// is left out. What is still held is drawn by Flush, or at the latest when
+// the line goes. The runs drawn are noted in the view (CurveView::NoteRun).
 class PlaneLine {
 public:
-    PlaneLine(const ColorTriple& rgb, double width);
+    PlaneLine(CurveView* view, const ColorTriple& rgb, double width);
     ~PlaneLine();
     PlaneLine(const PlaneLine&) = delete;
     PlaneLine& operator=(const PlaneLine&) = delete;
 
     // The segment between two points in graph coordinates.
-    void Segment(double x1, double y1, double z1, double x2, double y2, double z2);
+    void AddSegment(double x1, double y1, double z1, double x2, double y2, double z2);
     // Draws the run held.
-    void End();
+    void Flush();
 
 private:
     struct Point {
@@ -46,11 +47,12 @@ private:
         bool operator==(const Point&) const = default;
     };
     void Extend(const Point& p);
-    void Draw(const Point& from, const Point& to, std::int64_t span, bool reached);
+    void DrawRun(const Point& from, const Point& to, std::int64_t segments, RunEnd end);
 
+    CurveView* view_;
     ColorTriple rgb_;
     double width_;
-    double reach_;      // a run's length in drawing units (2 pixels)
+    double reach_;      // a run's full length in drawing units (2 pixels)
     double tolerance_;  // half a pixel in drawing units
     bool merging_;
     bool running_ = false;
@@ -58,7 +60,7 @@ private:
     bool held_ = false;       // a run's last point is held
     Point last_{};            // ... and is this point
     std::int64_t span_ = 0;   // sampled segments from the anchor to the last point
-    bool headed_ = false;     // the run's direction is set
-    double heading_[3]{};     // ... unit vector, from the first point beyond the tolerance
-    double ahead_ = 0;        // the farthest any point of the run got along it
+    bool hasDirection_ = false; // the run's direction is set
+    double direction_[3]{};     // ... unit vector, from the first point beyond the tolerance
+    double farthestAlong_ = 0;  // the farthest any point of the run got along it
 };

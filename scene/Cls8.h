@@ -9,6 +9,8 @@
 #include <memory>
 #include <string>
 
+class CurveView;
+
 class Cls8 {
 public:
     GraphCollection FunSurfs;
@@ -39,9 +41,10 @@ public:
     // pictures' axes (see ShownBox), where it shows at its own x and y.
     Cls1 GetBox(std::int32_t lngAnimStep = 0) const;
     // Draws every graph into the display list being compiled: the animated
-    // ones at frame lngAnimStep, the others as they are. Defined with the
+    // ones at frame lngAnimStep, the others as they are; plane curves for the
+    // view given (render/CurveView.h; none: as sampled). Defined with the
     // graph drawing (render/).
-    void Draw(std::int32_t lngAnimStep = 0) const;
+    void Draw(std::int32_t lngAnimStep = 0, CurveView* view = nullptr) const;
     // The records of the graphs (graph records, table records for the
     // tables), each followed by one blank; "" for an empty scene. Defined with
     // the document format (document/).

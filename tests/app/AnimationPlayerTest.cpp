@@ -286,7 +286,8 @@ TEST_F(AnimationPlayer, AFewerFramesOptionResamplesAndBringsTheFrameBack) {
     EXPECT_EQ(hidden->Anim1D.Count(), 11);
     EXPECT_EQ(CurrentFrame, 4);
     EXPECT_GT(DrawnPixels(1004), 0);
-    EXPECT_EQ(DrawnPixels(1005), 0); // emptied
+    EXPECT_TRUE(IsList(1005)); // emptied, its name kept
+    EXPECT_EQ(DrawnPixels(1005), 0);
     EXPECT_EQ(ShownFrame(*shown), 4);
     EXPECT_TRUE(Window().Timer1->isActive());
     EXPECT_EQ(Window().Timer1->interval(), 100);

@@ -193,11 +193,14 @@ TEST_F(DisplayListTest, AnimatedSceneHasOneListPerFrameAndShowsTheFrame) {
     }
 
     // Fewer frames: the lists of the frames that no longer exist are emptied
-    // (their names stay held).
+    // (their names stay held: each is still a list, drawing nothing).
     FrameCount = 4;
     Window().BuildDisplayLists();
     for (GLuint list = 1001; list <= 1005; ++list) EXPECT_GT(DrawnPixels(list), 0) << list;
-    for (GLuint list = 1006; list <= 1011; ++list) EXPECT_EQ(DrawnPixels(list), 0) << list;
+    for (GLuint list = 1006; list <= 1011; ++list) {
+        EXPECT_TRUE(IsList(list)) << list;
+        EXPECT_EQ(DrawnPixels(list), 0) << list;
+    }
     CurrentFrame = 8;
     const QImage img = Show(8);
     EXPECT_TRUE(IsWhite(At(img, 2 / Scale2D, 1 / Scale2D)));
@@ -313,8 +316,9 @@ TEST_F(DisplayListTest, TurningCompilesNoListAndShowsWhatARebuildShows) {
     pane.drawn = 0;
     Window().BuildDisplayLists(true);
     EXPECT_GT(pane.drawn, 0);
-    // The list of a step beyond the new count is emptied.
+    // The list of a step beyond the new count is emptied, its name kept.
     EXPECT_GT(DrawnPixels(FirstFrameList + 4), 0);
+    EXPECT_TRUE(IsList(FirstFrameList + 5));
     EXPECT_EQ(DrawnPixels(FirstFrameList + 5), 0);
     SetResultPane(nullptr);
 }

@@ -441,13 +441,13 @@ TEST_F(SpecialPointsTest, StoredSpacePointsOpenWhereTheirRowsSay) {
     }
 }
 
-// One window through a long mixed session: samples of every kind, animations
+// One window through a long mixed use: samples of every kind, animations
 // of different frame counts played and stepped, video frames recorded and
 // written, print, a bitmap of the view, Fit, new documents of every kind.
 // After every step the special document of five points and a point
 // animation, opened, draws each of them where its row says (points are
 // spheres there, whose display lists live as long as the context).
-class LongSessionTest : public SpecialPointsTest {
+class LongUseTest : public SpecialPointsTest {
 protected:
     struct Place {
         double x, y;
@@ -569,7 +569,7 @@ protected:
         }
         EXPECT_EQ(stray, 0);
         // A picture that fails is kept in the run's folder to be looked at.
-        if (!drawn) img.save(RunFile(QStringLiteral("long_session_%1.png").arg(++failed_)));
+        if (!drawn) img.save(RunFile(QStringLiteral("long_use_%1.png").arg(++failed_)));
     }
 
     std::string special_ = Path(QStringLiteral("five points.pgp"));
@@ -577,7 +577,7 @@ protected:
     int failed_ = 0;
 };
 
-TEST_F(LongSessionTest, SpecialDocumentPointsAreDrawnAfterEveryStep) {
+TEST_F(LongUseTest, SpecialDocumentPointsAreDrawnAfterEveryStep) {
     Start();
     W().Timer1->setInterval(3600 * 1000); // the test delivers the ticks
     RecordingPrinter printer;

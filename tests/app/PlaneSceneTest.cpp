@@ -2,7 +2,9 @@
 // grid and coordinate system compiled into the scene list, read back as
 // pixels with grabFramebuffer.
 #include "app/frmF1.h"
+#include "core/BusyWork.h"
 #include "core/ColorService.h"
+#include "core/Errors.h"
 #include "core/Globals.h"
 #include "core/MessageService.h"
 #include "core/ResultPane.h"
@@ -16,13 +18,17 @@
 #include "tests/support/RecordingServices.h"
 #include "tests/support/RunFolder.h"
 
+#include <QApplication>
+#include <QCoreApplication>
 #include <QImage>
 #include <QtTest/QTest>
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <map>
+#include <new>
 #include <memory>
 #include <string>
 #include <utility>
@@ -122,6 +128,7 @@ protected:
             }
         return farthest;
     }
+    frmF1& Window() { return *window_; }
 
 private:
     std::unique_ptr<frmF1> window_;
@@ -233,8 +240,10 @@ TEST_F(PlaneSceneTest, ARefusedDerivativeIsReportedOncePerBuild) {
 // A line looks the same whatever its segment count: y = x + 3 over -10..10,
 // alone and black, has within 10 % the ink it has in 300 segments (about a
 // pixel each) in the same view, and every dark pixel lies on it. The lists
-// are compiled in a new document's view; a zoom in or out only shows them
-// again, and then shows what lists built in its view show.
+// are compiled in a new document's view, or in one stretched across or up
+// as a resize leaves it (the volume kept, the area changed); a zoom in or
+// out only shows them again, and then shows what lists built in its view
+// show.
 TEST_F(PlaneSceneTest, ALineHasTheSameInkWhateverItsSegmentCount) {
     Axes.Show = Axes.ShowprimaryGrid = Axes.ShowSecondaryGrid = false;
     std::map<std::int32_t, std::shared_ptr<Cls9>> lines;
@@ -243,16 +252,21 @@ TEST_F(PlaneSceneTest, ALineHasTheSameInkWhateverItsSegmentCount) {
     struct Row {
         std::int32_t segments;
         std::int32_t width;
-        float zoom; // the view volume's factor after the lists are built
+        float zoom;          // the view volume's factor after the lists are built
+        float stretch = 1;   // the volume's width over its height, against the new document's
     };
-    const Row rows[] = {{30, 1, 1},        {10'000, 1, 1},       {100'000, 1, 1},  {1'000'000, 1, 1},
-                        {1'000'000, 2, 1}, {1'000'000, 1, 0.25f}, {1'000'000, 1, 4}};
+    const Row rows[] = {{30, 1, 1},          {10'000, 1, 1},         {100'000, 1, 1},
+                        {1'000'000, 1, 1},   {1'000'000, 2, 1},      {1'000'000, 1, 0.25f},
+                        {1'000'000, 1, 4},   {1'000'000, 1, 1, 2},   {1'000'000, 1, 1, 0.5f},
+                        {1'000'000, 1, 1.5f, 2}, {1'000'000, 1, 1.8f, 0.5f}};
     const auto picture = [&](std::int32_t segments, const Row& row) {
         VisibleScene = Cls8();
         std::shared_ptr<Cls9> g = lines[segments];
         g->LineWidth = row.width;
         Add(VisibleScene, g);
         Camera.ResetView();
+        Camera.VolWidth *= std::sqrt(row.stretch);
+        Camera.VolHeight /= std::sqrt(row.stretch);
         Build();
         Camera.Zoom(row.zoom);
         return Shown();
@@ -265,19 +279,21 @@ TEST_F(PlaneSceneTest, ALineHasTheSameInkWhateverItsSegmentCount) {
         const double ink = Ink(img), expected = Ink(reference);
         ASSERT_GT(expected, 0) << row.segments;
         EXPECT_NEAR(ink / expected, 1, 0.1) << row.segments << " segments, width " << row.width << ", zoom "
-                                            << row.zoom << ": ink " << ink << " against " << expected;
+                                            << row.zoom << ", stretch " << row.stretch << ": ink " << ink
+                                            << " against " << expected;
         EXPECT_LE(FarthestInk(img, -10 / Scale2D, -7 / Scale2D, 10 / Scale2D, 13 / Scale2D), row.width + 1.5)
-            << row.segments << " segments, zoom " << row.zoom;
+            << row.segments << " segments, zoom " << row.zoom << ", stretch " << row.stretch;
         if (row.zoom != 1) {
-            EXPECT_EQ(img, Build()) << row.segments << " segments, zoom " << row.zoom;
+            EXPECT_EQ(img, Build()) << row.segments << " segments, zoom " << row.zoom << ", stretch " << row.stretch;
         }
     }
 }
 
 // Lists whose curves were drawn for another view are compiled again when
-// they are shown (here after a zoom into abs(x) in 100,000 segments): the
-// same picture as lists built in the view, with neither the build's message
-// (its derivative is refused) nor its result lines again.
+// they are shown (here after a zoom into abs(x) in 100,000 segments), or by
+// a fit after the zoom: the same picture as lists built in the view, with
+// neither the build's message (its derivative is refused) nor its result
+// lines again.
 TEST_F(PlaneSceneTest, ListsDrawnAgainForTheViewSayAndWriteNothing) {
     RecordingResultPane pane;
     auto g = Function(1, "abs(x)", -2, 2, 100'000, RGB(0, 0, 255), 2);
@@ -294,6 +310,169 @@ TEST_F(PlaneSceneTest, ListsDrawnAgainForTheViewSayAndWriteNothing) {
     EXPECT_EQ(Build(), zoomed);
     EXPECT_EQ(box.Count(), 2u);
     EXPECT_EQ(pane.Text(), "函数 y=abs(x)\r\n");
+
+    // The fit's view is five times wider than the zoomed one.
+    pane.SetText("kept");
+    const float zoomedHeight = Camera.VolHeight;
+    Window().mnuViewFit_Click();
+    ASSERT_GT(Camera.VolHeight, 4 * zoomedHeight);
+    EXPECT_EQ(box.Count(), 2u);
+    EXPECT_EQ(pane.Text(), "kept");
+    const QImage fitted = Shown();
+    EXPECT_EQ(box.Count(), 2u);
+    EXPECT_EQ(pane.Text(), "kept");
+    EXPECT_EQ(Build(), fitted);
+}
+
+// A compile of the lists for a new view that fails (a failure injected into
+// it, after the graphs of the list and before its axes) keeps the lists
+// compiled before: their picture comes back unchanged at their own view. It
+// says what failed once, after the paint ("出错", the critical icon: for an
+// out-of-memory the text of graphs too large for the memory, else the
+// error's own text; the normal cursor stays), is not tried
+// again by the paints at the same view, nor after a pan, and is tried again
+// at the next zoom, or by a fit (which says it at once); once the failure is
+// gone, that compile shows what a build in the view shows.
+TEST_F(PlaneSceneTest, AFailedCompileForANewViewKeepsTheListsBeforeAndIsTriedAgainAtTheNextView) {
+    RecordingResultPane pane;
+    Function(1, "sin(x)", -10, 10, 100'000, RGB(0, 0, 255), 1);
+    RecordingMessageBox box;
+    struct Row {
+        const char* name;
+        std::function<void()> fault;
+        std::string text;
+    };
+    const Row rows[] = {
+        {"out of memory", [] { throw std::bad_alloc(); }, OutOfMemoryText()},
+        {"an overflow", [] { RaiseOverflowError(); }, "溢出"},
+        {"a division by zero", [] { throw MathFault(MathFault::Kind::DivisionByZero); }, "除数为零。"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        // The lists compiled for a view of 10 units.
+        Camera.ResetView();
+        Camera.Zoom(0.25f);
+        const QImage before = Build();
+        const ViewMagnification own = CameraMagnification(Camera);
+        // The failure is in the compile for a new view only: the lists' own
+        // view compiles again.
+        int faults = 0;
+        Window().ViewCompileFault = [&](const ViewMagnification& m) {
+            if (m.least == own.least && m.most == own.most) return;
+            ++faults;
+            row.fault();
+        };
+        box.Clear();
+        // A paint, which says nothing, and the events after it, where its
+        // message waits.
+        const auto shown = [&] {
+            const std::size_t said = box.Count();
+            const QImage img = Shown();
+            EXPECT_EQ(box.Count(), said);
+            QCoreApplication::processEvents();
+            return img;
+        };
+        const auto saidOnce = [&] {
+            ASSERT_EQ(box.Count(), 1u);
+            EXPECT_EQ(box.Last().text, row.text);
+            EXPECT_EQ(box.Last().title, "出错");
+            EXPECT_EQ(box.Last().icon, MsgIcon::Critical);
+            EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+            EXPECT_FALSE(IsBusy());
+            box.Clear();
+        };
+
+        Camera.Zoom(4);
+        const QImage kept = shown();
+        EXPECT_EQ(faults, 1);
+        saidOnce();
+        if (&row == &rows[0]) kept.save(RunFile("vexilon_failed_view_compile.png"));
+        // The same view again, and panned: neither tried nor said again.
+        shown();
+        const Cls2 eye = Camera.EyePos, ref = Camera.RefPos;
+        Camera.MoveView(0.1f, 0.05f);
+        shown();
+        Camera.EyePos = eye;
+        Camera.RefPos = ref;
+        EXPECT_EQ(faults, 1);
+        EXPECT_EQ(box.Count(), 0u);
+        // The lists before, whole: at their own view they show what they did.
+        Camera.Zoom(0.25f);
+        EXPECT_EQ(shown(), before);
+        EXPECT_EQ(faults, 1);
+
+        // Tried at the next zoom, and by a fit.
+        Camera.Zoom(3);
+        shown();
+        EXPECT_EQ(faults, 2);
+        saidOnce();
+        Window().mnuViewFit_Click();
+        EXPECT_EQ(faults, 3);
+        saidOnce();
+        shown();
+        EXPECT_EQ(faults, 3);
+        EXPECT_EQ(box.Count(), 0u);
+
+        // Without the failure the next zoom compiles the lists for its view.
+        Window().ViewCompileFault = nullptr;
+        Camera.Zoom(0.5f);
+        const QImage zoomed = shown();
+        EXPECT_EQ(box.Count(), 0u);
+        EXPECT_EQ(Build(), zoomed);
+    }
+    EXPECT_EQ(pane.Text(), "函数 y=sin(x)\r\n");
+}
+
+
+// When the lists cannot be compiled again for their own view either (here
+// out of memory in every compile for a view), what that compile left is
+// shown and the failure said once, after the paint; paints at other views
+// before it is said add no second message. The next change of view compiles
+// the lists again, also back at their own view, where they then show what
+// they showed before.
+TEST_F(PlaneSceneTest, ListsLeftPartByAFailedCompileAreCompiledAgainAtTheNextView) {
+    RecordingResultPane pane;
+    Function(1, "sin(x)", -10, 10, 100'000, RGB(0, 0, 255), 1);
+    RecordingMessageBox box;
+    Camera.ResetView();
+    Camera.Zoom(0.25f);
+    const QImage before = Build();
+    int faults = 0;
+    Window().ViewCompileFault = [&](const ViewMagnification&) {
+        ++faults;
+        throw std::bad_alloc();
+    };
+
+    // Two paints at two new views, then the events.
+    Camera.Zoom(4);
+    Shown();
+    EXPECT_EQ(faults, 2);
+    Camera.Zoom(1.5f);
+    Shown();
+    EXPECT_EQ(faults, 4);
+    EXPECT_EQ(box.Count(), 0u);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(box.Count(), 1u);
+    EXPECT_EQ(box.Last().text, OutOfMemoryText());
+    EXPECT_EQ(box.Last().title, "出错");
+    EXPECT_EQ(box.Last().icon, MsgIcon::Critical);
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    EXPECT_FALSE(IsBusy());
+    box.Clear();
+    // The same view again: neither tried nor said again.
+    Shown();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(faults, 4);
+    EXPECT_EQ(box.Count(), 0u);
+
+    // Back at the lists' own view, the failure gone: compiled again whole.
+    Window().ViewCompileFault = nullptr;
+    Camera.ResetView();
+    Camera.Zoom(0.25f);
+    EXPECT_EQ(Shown(), before);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(box.Count(), 0u);
+    EXPECT_EQ(pane.Text(), "函数 y=sin(x)\r\n");
 }
 
 } // namespace

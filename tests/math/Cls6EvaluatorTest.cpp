@@ -69,13 +69,14 @@ const EvalCase kEvalCases[] = {
     {"sqr(4)", false, 0, V, 2, nullptr},
     {"asin(0.5)", false, 0, V, 0.523598776, nullptr},
     {"acos(0.5)", false, 0, V, 1.047197551, nullptr},
-    {"asin(1)", false, 0, V, 1.5708, nullptr},
-    {"asin(-1)", false, 0, V, -1.5708, nullptr},
-    {"acos(-1)", false, 0, V, 3.1416, nullptr},
+    {"asin(1)", false, 0, V, 1.570796327, nullptr},
+    {"asin(-1)", false, 0, V, -1.570796327, nullptr},
+    {"acos(-1)", false, 0, V, 3.141592654, nullptr},
     {"acos(1)", false, 0, V, 0, nullptr},
-    {"asin(0.99999999)", false, 0, V, 1.5708, nullptr},
-    {"asin(-0.99999999)", false, 0, V, -1.5708, nullptr},
-    {"acos(-0.99999999)", false, 0, V, 3.1416, nullptr},
+    {"acos(0)", false, 0, V, 1.570796327, nullptr},
+    {"asin(0.99999999)", false, 0, V, 1.570796327, nullptr},
+    {"asin(-0.99999999)", false, 0, V, -1.570796327, nullptr},
+    {"acos(-0.99999999)", false, 0, V, 3.141592654, nullptr},
     {"asec(2)", false, 0, V, 2.4278683, nullptr},
     {"asec(-2)", false, 0, V, -2.4278683, nullptr},
     {"acsec(2)", false, 0, V, 0.8570719, nullptr},
@@ -95,20 +96,37 @@ const EvalCase kEvalCases[] = {
     {"acsech(-1)", false, 0, V, -0.881373587, nullptr},
     {"actanh(2)", false, 0, V, 0.549306144, nullptr},
     // Degrees: the argument of SIN, COS, TAN, SEC, CSEC and CTAN is converted
-    // by 3.1416/180; the inverse functions, ATAN too, take and answer in radians.
-    {"cos(90)", true, 0, V, -3.6732e-06, nullptr},
+    // by π/180, exactly at the multiples of 90°; the inverse functions, ATAN
+    // too, take and answer in radians.
+    {"cos(90)", true, 0, V, 0, nullptr},
+    {"cos(270)", true, 0, V, 0, nullptr},
+    {"sin(180)", true, 0, V, 0, nullptr},
+    {"sin(-180)", true, 0, V, 0, nullptr},
+    {"cos(180)", true, 0, V, -1, nullptr},
+    {"sin(-90)", true, 0, V, -1, nullptr},
+    {"sin(390)", true, 0, V, 0.5, nullptr},
+    {"sin(-30)", true, 0, V, -0.5, nullptr},
+    {"cos(-420)", true, 0, V, 0.5, nullptr},
+    {"tan(135)", true, 0, V, -1, nullptr},
+    {"tan(180)", true, 0, V, 0, nullptr},
+    {"ctan(90)", true, 0, V, 0, nullptr},
+    {"sin(100000000000000000000)", true, 0, V, -0.984807753, nullptr}, // 280°
     {"sin(90)", true, 0, V, 1, nullptr},
-    {"sin(30)", true, 0, V, 0.50000106, nullptr},
-    {"tan(45)", true, 0, V, 1.0000037, nullptr},
-    {"sec(60)", true, 0, V, 2.0000085, nullptr},
-    {"csec(30)", true, 0, V, 1.9999958, nullptr},
-    {"ctan(45)", true, 0, V, 0.9999963, nullptr},
+    {"sin(30)", true, 0, V, 0.5, nullptr},
+    {"cos(60)", true, 0, V, 0.5, nullptr},
+    {"tan(45)", true, 0, V, 1, nullptr},
+    {"sec(60)", true, 0, V, 2, nullptr},
+    {"csec(30)", true, 0, V, 2, nullptr},
+    {"ctan(45)", true, 0, V, 1, nullptr},
     {"atan(1)", true, 0, V, 0.785398163, nullptr},
     {"atan(-1)", true, 0, V, -0.785398163, nullptr},
     {"atan(exp(709))", true, 0, V, 1.570796327, nullptr},
     {"asin(0.5)", true, 0, V, 0.523598776, nullptr},
     {"actan(1)", true, 0, V, 2.3561945, nullptr},
-    {"sec(90)", true, 0, V, -272241.8, nullptr},
+    {"sec(90)", true, 0, R, 0, kDiv},
+    {"sec(-270)", true, 0, R, 0, kDiv},
+    {"csec(360)", true, 0, R, 0, kDiv},
+    {"ctan(180)", true, 0, R, 0, kDiv},
     // Reported failures.
     {"sqr(0)", false, 0, R, 0, kSqr},
     {"sqr(-1)", false, 0, R, 0, kSqr},
@@ -116,7 +134,7 @@ const EvalCase kEvalCases[] = {
     {"log(0.00001)", false, 0, R, 0, kLog},
     {"sec(pi/2)", false, 0, R, 0, kDiv},
     {"csec(0)", false, 0, R, 0, kDiv},
-    {"csec(180)", true, 0, V, -136120.9, nullptr},
+    {"csec(180)", true, 0, R, 0, kDiv},
     {"ctan(0)", false, 0, R, 0, kDiv},
     {"ctan(0)", true, 0, R, 0, kDiv},
     {"asin(1.001)", false, 0, R, 0, kIll},
@@ -207,7 +225,10 @@ TEST_F(Cls6Evaluator, FunctionsGuardsAndFailuresInBothMessageStates) {
 
 TEST_F(Cls6Evaluator, DegreeResultsAsTheyAreShown) {
     const struct { const char* infix; const char* shown; } cases[] = {
-        {"cos(90)", "-3.673205E-06"}, {"sin(90)", "1"}, {"asin(0.5)", "0.5235988"},
+        {"cos(90)", "0"}, {"sin(180)", "0"}, {"tan(180)", "0"}, {"sin(90)", "1"}, {"asin(0.5)", "0.5235988"},
+        {"sin(30)", "0.5"}, {"cos(60)", "0.5"}, {"tan(45)", "1"}, {"sec(60)", "2"},
+        {"asin(1)", "1.570796"}, {"acos(0)", "1.570796"}, {"asin(-1)", "-1.570796"},
+        {"acos(-1)", "3.141593"}, {"pi", "3.141593"},
     };
     for (const auto& c : cases) {
         Cls6 engine;
@@ -303,7 +324,7 @@ TEST_F(Cls6Evaluator, UncaughtOverflowsRaiseMathFaults) {
         {"tanh(-800)", MathFault::Kind::Overflow},
         {"-sqr(-exp(1000))", MathFault::Kind::Overflow}, // before the guard of SQR
         {"exp(300)*exp(300)*exp(300)", MathFault::Kind::Overflow},
-        // In degrees the conversion x·3.1416 overflows before the function.
+        // In degrees the conversion x·π overflows before the function.
         {"sin(exp(709))^0.0000001", MathFault::Kind::Overflow, true},
         {"sin(exp(709))", MathFault::Kind::Overflow, true},
         {"cos(-exp(709))", MathFault::Kind::Overflow, true},

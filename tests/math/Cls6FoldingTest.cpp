@@ -239,8 +239,7 @@ TEST_F(FoldingTest, TextsWithConstantPartsGiveTheSameObservationsAsTheirWrittenS
         "UU VV AA RR BB TT NN + + + + + + 1 * ", "XX SIN 1 * XX SIN 1 * + ", "XX EXP XX EXP 0 ^ ",
         "XX 0 * XX LOG ", "XX 1 * XX LOG 0 * ", "1 0 / XX 1 * ", "XX SIN XX SIN 0 * - ",
     };
-    // Long texts: a sum of many terms and a deep nesting, near the longest text
-    // that is rewritten, and one beyond it.
+    // Long texts: a sum of many terms and a deep nesting, and the sum twice.
     std::string sum = "x";
     std::string nested = "x";
     for (int k = 0; k < 2000; ++k) sum += "+x*1";        // 8001 steps
@@ -263,6 +262,51 @@ TEST_F(FoldingTest, TextsWithConstantPartsGiveTheSameObservationsAsTheirWrittenS
     for (const std::string& text : postfix) {
         comparison.Compare(text, "postfix");
         if (HasFailure()) return;
+    }
+}
+
+// Texts of any length and depth are rewritten: a sum of 1,200 terms sin(x*k+j)
+// whose one-digit k and j repeat, a sum of distinct terms, a chain of 200,000
+// functions and a sum nested 100,000 deep.
+TEST_F(FoldingTest, LongAndDeepTextsAreRewrittenToo) {
+    const auto sum = [](int terms, bool oneDigit) {
+        std::string text;
+        for (int k = 0; k < terms; ++k) {
+            const int factor = oneDigit ? k % 9 + 1 : k + 1;
+            const int shift = oneDigit ? k / 9 % 10 : (k + 1) % 7;
+            if (k > 0) text += '+';
+            text += "sin(x*";
+            text += std::to_string(factor);
+            text += '+';
+            text += std::to_string(shift);
+            text += ')';
+        }
+        return *Compile(text);
+    };
+    std::string chain = "XX 1 * ";
+    for (int k = 0; k < 200000; ++k) chain.append(k % 2 == 0 ? "ABS " : "INT ");
+    std::string nested;
+    for (int k = 0; k < 100000; ++k) nested.append(k % 2 == 0 ? "XX " : "YY 0 + ");
+    for (int k = 1; k < 100000; ++k) nested.append("* ");
+    const struct Row {
+        const char* label;
+        std::string postfix;
+        std::size_t written;  // at least
+        std::size_t runsOver; // the rewritten steps run are at most written / runsOver
+    } rows[] = {
+        {"1,200 one-digit terms", sum(1200, true), 8000, 2},
+        {"1,200 distinct terms", sum(1200, false), 8000, 1},
+        {"200,000 functions", chain, 200000, 1},
+        {"nested 100,000 deep", nested, 250000, 1},
+    };
+    FoldingComparison comparison;
+    for (const Row& r : rows) {
+        comparison.Compare(r.postfix, r.label);
+        if (HasFailure()) return;
+        const auto [written, run] = comparison.lastSteps();
+        EXPECT_GE(written, r.written) << r.label;
+        EXPECT_LT(run, written) << r.label;
+        EXPECT_LE(run * r.runsOver, written) << r.label;
     }
 }
 

@@ -263,6 +263,55 @@ TEST_F(GridTest, FramesOfASurfaceAreRowsOfTimes) {
     }
 }
 
+// Texts of any length and depth are computed a row at a time: a curve of
+// 1,200 terms sin(x*k+j) over 600 positions, a surface of 1,000 terms, and a
+// sum nested 300,000 deep (its rows computed a few columns at a time).
+TEST_F(GridTest, LongAndDeepTextsAreComputedByRows) {
+    std::string curve;
+    std::string surface;
+    for (int k = 0; k < 1200; ++k) {
+        if (k > 0) curve += '+';
+        curve += "sin(x*" + std::to_string(k % 9 + 1) + "+" + std::to_string(k / 9 % 10) + ")";
+    }
+    for (int k = 1; k <= 1000; ++k) {
+        if (k > 1) surface += '+';
+        surface += "sin(x*" + std::to_string(k) + ")*cos(y/" + std::to_string(k) + ")";
+    }
+    Compare(*Compile(surface), "1,000 terms");
+    if (HasFailure()) return;
+
+    std::string nested;
+    for (int k = 0; k < 300000; ++k) nested.append(k % 2 == 0 ? "XX " : "TT ");
+    for (int k = 1; k < 300000; ++k) nested.append("+ ");
+    std::vector<float> xs;
+    for (int k = 0; k <= 600; ++k) xs.push_back(-3.0f + 0.01f * static_cast<float>(k));
+    const struct Row {
+        const char* label;
+        std::string postfix;
+        std::size_t columns;
+    } rows[] = {{"1,200 terms", *Compile(curve), 601}, {"nested 300,000 deep", nested, 15}};
+    for (const Row& r : rows) {
+        const std::vector<float> columns(xs.begin(), xs.begin() + static_cast<std::ptrdiff_t>(r.columns));
+        const Cls6::Compiled text = Cls6::Prepare(r.postfix);
+        Cls6Grid grid(text, 0, 2, columns);
+        EXPECT_TRUE(grid.ByRows()) << r.label;
+        Cls6 engine, alone;
+        for (float t : {0.0f, 1e38f}) {
+            for (std::size_t c = 0; c < columns.size(); ++c) {
+                Cls6Variables v;
+                v.x = columns[c];
+                v.t = t;
+                const Observed expected = Observe([&](float& x) { return alone.Evaluate(text, false, x, v); });
+                const Observed actual =
+                    Observe([&](float& x) { return grid.Evaluate(engine, static_cast<std::int64_t>(c), false, x, v); });
+                EXPECT_TRUE(expected == actual) << r.label << " x=" << v.x << " t=" << t << ": "
+                                                << Describe(expected) << " / " << Describe(actual);
+                if (!(expected == actual)) return;
+            }
+        }
+    }
+}
+
 TEST(Cls6Prepared, APreparedTextIsItsText) {
     // An empty handle is an empty text; a handle shares its steps with every
     // evaluator.
@@ -278,6 +327,48 @@ TEST(Cls6Prepared, APreparedTextIsItsText) {
     v.x = kInf;
     EXPECT_THROW(engine.Evaluate(Cls6::Prepare("XX "), false, result, v), MathFault);
     EXPECT_THROW(engine.Evaluate(Cls6::Prepare("FOO "), false, result, v), RaisedError);
+}
+
+TEST(Cls6Prepared, HandlesAndGridsOutliveTheSharedCaches) {
+    // A handle and a grid made from it keep their text while the caches shared
+    // by every evaluator start afresh under hundreds of other texts.
+    Cls6 engine;
+    std::string postfix;
+    ASSERT_EQ(engine.InfixToPostfix("sin(x*3+1)*sin(x*3+1)+t/2", postfix), 0);
+    const Cls6::Compiled text = Cls6::Prepare(postfix);
+    Cls6Grid grid(text, 1u << 7, 2, kColumns);
+    ASSERT_TRUE(grid.ByRows());
+    const auto values = [&](const Cls6::Compiled& handle, Cls6Grid& g) {
+        // Two rows, so that each call computes its rows anew.
+        std::vector<std::uint32_t> bits;
+        Cls6Variables v;
+        for (float t : {1.5f, -2.0f}) {
+            v.t = t;
+            for (std::size_t c = 0; c < kColumns.size(); ++c) {
+                v.x = kColumns[c];
+                float alone = 0, byRow = 0;
+                EXPECT_TRUE(engine.Evaluate(handle, false, alone, v));
+                EXPECT_TRUE(g.Evaluate(engine, static_cast<std::int64_t>(c), false, byRow, v));
+                EXPECT_EQ(std::bit_cast<std::uint32_t>(alone), std::bit_cast<std::uint32_t>(byRow));
+                bits.push_back(std::bit_cast<std::uint32_t>(alone));
+            }
+        }
+        return bits;
+    };
+    const std::vector<std::uint32_t> before = values(text, grid);
+
+    for (int k = 0; k < 1200; ++k) {
+        std::string other;
+        ASSERT_EQ(engine.InfixToPostfix("x*" + std::to_string(k) + "+t", other), 0);
+        Cls6::Prepare(other);
+    }
+    std::string again;
+    ASSERT_EQ(engine.InfixToPostfix("sin(x*3+1)*sin(x*3+1)+t/2", again), 0);
+    EXPECT_EQ(again, postfix);
+    EXPECT_EQ(values(text, grid), before);
+    const Cls6::Compiled fresh = Cls6::Prepare(postfix);
+    Cls6Grid freshGrid(fresh, 1u << 7, 2, kColumns);
+    EXPECT_EQ(values(fresh, freshGrid), before);
 }
 
 } // namespace

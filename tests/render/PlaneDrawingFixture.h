@@ -107,8 +107,8 @@ protected:
         return g;
     }
 
-    static Feedback Draw(Cls9& g, std::int32_t frame = 0) {
-        return CaptureFeedback(Side, Range, [&] { g.Draw(frame); });
+    static Feedback Draw(Cls9& g, std::int32_t frame = 0, CurveView* view = nullptr) {
+        return CaptureFeedback(Side, Range, [&] { g.Draw(frame, view); });
     }
 
 private:

@@ -3,6 +3,7 @@
 #include "render/CurveView.h"
 #include "render/PlaneDrawing.h"
 #include "render/PlaneLine.h"
+#include "scene/Cls4.h"
 #include "tests/render/PlaneDrawingFixture.h"
 
 #include <algorithm>
@@ -277,12 +278,16 @@ TEST_F(PlaneDrawingTest, EachKindDrawsItsOwnSamples) {
 // Drawn for a view, a curve of many segments shorter than its pixels keeps
 // its shape with fewer, longer ones (render/PlaneLine.h): each of the curve
 // pass's lines and the derivative graph, y = sin(x) over -10..10 in 10,000
-// segments seen at 10 pixels to the unit (the feedback view), and y =
-// sin(5x), which turns within a few pixels. Every vertex lies on the
-// samples, the lines follow one another, every sample keeps within half a
-// pixel of the lines, and but for a run's last one the lines of sin(x)
-// reach two pixels; a gap of undefined samples stays a gap. Without a view,
-// and for segments of two pixels or more, every segment is drawn as sampled.
+// segments, y = sin(5x), which turns within a few pixels, and sin(x) with a
+// wiggle of less than a pixel; seen at 10 pixels to the unit (the feedback
+// view) and in views whose magnifications differ across and up (a resize
+// keeps the volume, not its aspect). Every vertex lies on the samples, the
+// lines follow one another, every sample keeps within half a pixel (at the
+// most magnification) of the lines, and but for a run's last one the lines
+// of sin(x) reach two pixels (at the least); a gap of undefined samples
+// stays a gap. The lists then hold from twice the view in to where a run
+// would show shorter than a pixel and a half. Without a view, and for
+// segments of two pixels or more, every segment is drawn as sampled.
 TEST_F(PlaneDrawingTest, DenseCurvesAreDrawnAsFinelyAsTheViewShowsThem) {
     using Points = std::vector<std::pair<float, float>>;
     const auto row = [](const PointGrid& grid, bool swapped) {
@@ -294,12 +299,18 @@ TEST_F(PlaneDrawingTest, DenseCurvesAreDrawnAsFinelyAsTheViewShowsThem) {
         }
         return out;
     };
+    // Where the runs of a curve end but for the last: at two pixels (a
+    // straight line), at two pixels in the feedback's view but some by
+    // turning where a view magnifies more (sin(x)), some by turning within a
+    // few pixels, or all by wiggling short of two pixels.
+    enum class Runs { ReachTwoPixels, ReachTwoPixelsInTheFeedbackView, SomeReachTwoPixels, NoneReachTwoPixels };
     struct Case {
         const char* name;
         std::int32_t colour;
         std::int32_t segments;
         std::function<void(Cls9&)> prepare;
         std::function<Points(const Cls9&)> samples;
+        Runs runs = Runs::ReachTwoPixelsInTheFeedbackView;
     };
     const Case cases[] = {
         {"curve", CurveColour, 10'000, [](Cls9&) {}, [&](const Cls9& g) { return row(g.Vert3D, false); }},
@@ -323,9 +334,17 @@ TEST_F(PlaneDrawingTest, DenseCurvesAreDrawnAsFinelyAsTheViewShowsThem) {
         {"curve with a gap", CurveColour, 10'000, [](Cls9&) {}, [&](const Cls9& g) { return row(g.Vert3D, false); }},
         {"curve of long segments", CurveColour, 60, [](Cls9&) {}, [&](const Cls9& g) { return row(g.Vert3D, false); }},
         {"curve turning within pixels", CurveColour, 10'000, [](Cls9& g) { g.ExpressZ = "sin(5*x)"; },
-         [&](const Cls9& g) { return row(g.Vert3D, false); }},
+         [&](const Cls9& g) { return row(g.Vert3D, false); }, Runs::SomeReachTwoPixels},
+        // Up and down by 0.35 pixels of the feedback's view, 6 times a unit.
+        {"curve wiggling within a pixel", CurveColour, 20'000, [](Cls9& g) { g.ExpressZ = "sin(x)+0.035*sin(40*x)"; },
+         [&](const Cls9& g) { return row(g.Vert3D, false); }, Runs::NoneReachTwoPixels},
+        {"straight line", CurveColour, 10'000, [](Cls9& g) { g.ExpressZ = "x/2"; },
+         [&](const Cls9& g) { return row(g.Vert3D, false); }, Runs::ReachTwoPixels},
     };
+    // The feedback's own view, and views whose magnifications differ across
+    // and up (which way round, the lines need not know).
     const double pixel = 1.0 / (Side / (2 * Range));
+    const ViewMagnification views[] = {{1 / pixel, 1 / pixel}, {10, 25}, {8, 14}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         auto g = Graph("x", "sin(x)", -10, 10, c.segments, GraphType::Function2D, FunForm::Explicit,
@@ -333,71 +352,124 @@ TEST_F(PlaneDrawingTest, DenseCurvesAreDrawnAsFinelyAsTheViewShowsThem) {
         c.prepare(*g);
         ASSERT_TRUE(g->GetPoints());
         const bool gap = std::string(c.name) == "curve with a gap";
-        const bool turning = std::string(c.name) == "curve turning within pixels";
         if (gap) g->Vert3D(0, 5000).y = UndefinedValue;
         const Points samples = c.samples(*g);
-
-        SetCurveView(ViewMagnification());
         const std::vector<FeedbackLine> each = LinesOf(Draw(*g), c.colour);
-        SetCurveView({1 / pixel, 1 / pixel});
-        const std::vector<FeedbackLine> lines = LinesOf(Draw(*g), c.colour);
-        const MagnificationRange range = CurveViewRange();
-        SetCurveView(ViewMagnification());
-        ASSERT_FALSE(lines.empty());
-
         EXPECT_EQ(each.size(), std::size_t(c.segments) - (gap ? 2 : 0));
-        if (20.0 / c.segments >= 2 * pixel) {
-            // Long segments: drawn as sampled, at any view.
-            ASSERT_EQ(lines.size(), each.size());
-            for (std::size_t k = 0; k < lines.size(); ++k) {
-                EXPECT_EQ(lines[k].from.x, each[k].from.x);
-                EXPECT_EQ(lines[k].to.y, each[k].to.y);
-            }
-            EXPECT_EQ(range.mostAtMost, std::numeric_limits<double>::infinity());
-            continue;
-        }
-        EXPECT_LT(lines.size(), each.size() / 20);
-        // Up to twice the magnification, and no less than three quarters of it.
-        EXPECT_EQ(range.mostAtMost, 2 / pixel);
-        EXPECT_LE(range.leastAtLeast, 0.75 / pixel);
-        EXPECT_GT(range.leastAtLeast, 0.5 / pixel);
 
-        const auto distance = [](double x, double y, const FeedbackLine& l) {
-            const double dx = double(l.to.x) - l.from.x, dy = double(l.to.y) - l.from.y;
-            const double length2 = dx * dx + dy * dy;
-            const double t = length2 > 0 ? std::clamp(((x - l.from.x) * dx + (y - l.from.y) * dy) / length2, 0.0, 1.0)
-                                         : 0.0;
-            return std::hypot(x - l.from.x - t * dx, y - l.from.y - t * dy);
-        };
-        const auto nearestSample = [&](float x, float y) {
-            double best = 1e30;
-            for (const auto& [sx, sy] : samples) best = std::min(best, std::hypot(double(sx) - x, double(sy) - y));
-            return best;
-        };
-        int runs = 1;
-        for (std::size_t k = 0; k < lines.size(); ++k) {
-            const FeedbackLine& l = lines[k];
-            EXPECT_LT(nearestSample(l.from.x, l.from.y), 1e-3) << k;
-            EXPECT_LT(nearestSample(l.to.x, l.to.y), 1e-3) << k;
-            const bool last = k + 1 == lines.size() ||
-                              std::hypot(lines[k + 1].from.x - l.to.x, lines[k + 1].from.y - l.to.y) > 1e-4;
-            if (!last) continue;
-            if (k + 1 < lines.size()) ++runs;
-            // The run's last line may be short; where the curve does not
-            // turn within a few pixels the others reach two pixels.
-            if (turning) continue;
-            for (std::size_t m = k; m > 0; --m) {
-                const FeedbackLine& r = lines[m - 1];
-                if (std::hypot(r.to.x - lines[m].from.x, r.to.y - lines[m].from.y) > 1e-4) break;
-                EXPECT_GT(std::hypot(r.to.x - r.from.x, r.to.y - r.from.y), 2 * pixel - 1e-3) << m - 1;
+        for (const ViewMagnification& m : views) {
+            SCOPED_TRACE(SingleText(float(m.least)) + " and " + SingleText(float(m.most)) + " pixels to the unit");
+            // A pixel in drawing units where the view magnifies least and most.
+            const double widest = 1 / m.least, narrowest = 1 / m.most;
+            CurveView view(m);
+            const std::vector<FeedbackLine> lines = LinesOf(Draw(*g, 0, &view), c.colour);
+            const MagnificationRange range = view.Range();
+            ASSERT_FALSE(lines.empty());
+
+            if (20.0 / c.segments >= 2 * widest) {
+                // Long segments: drawn as sampled, at any view.
+                ASSERT_EQ(lines.size(), each.size());
+                for (std::size_t k = 0; k < lines.size(); ++k) {
+                    EXPECT_EQ(lines[k].from.x, each[k].from.x);
+                    EXPECT_EQ(lines[k].to.y, each[k].to.y);
+                }
+                EXPECT_EQ(range.highestMost, std::numeric_limits<double>::infinity());
+                continue;
             }
+            EXPECT_LT(lines.size(), each.size() / 20);
+            // Up to twice the most magnification, and no less than three
+            // quarters of the least (runs all short of two pixels may show
+            // shorter at any view).
+            EXPECT_EQ(range.highestMost, 2 * m.most);
+            if (c.runs == Runs::NoneReachTwoPixels) {
+                EXPECT_EQ(range.lowestLeast, 0);
+            } else {
+                EXPECT_LE(range.lowestLeast, 0.75 * m.least);
+                EXPECT_GT(range.lowestLeast, 0.5 * m.least);
+                // Not for a zoom out of twice: the least magnification falls
+                // below its range even where the most does not.
+                EXPECT_FALSE(range.Holds({m.least / 2, m.most / 2}));
+            }
+            // So the lists hold for a zoom in of up to twice and out of up to
+            // a third, and not for one of more than twice in.
+            EXPECT_TRUE(range.Holds(m));
+            EXPECT_TRUE(range.Holds({m.least * 1.9, m.most * 1.9}));
+            EXPECT_TRUE(range.Holds({m.least / 1.3, m.most / 1.3}));
+            EXPECT_FALSE(range.Holds({m.least * 2.1, m.most * 2.1}));
+
+            const auto distance = [](double x, double y, const FeedbackLine& l) {
+                const double dx = double(l.to.x) - l.from.x, dy = double(l.to.y) - l.from.y;
+                const double length2 = dx * dx + dy * dy;
+                const double t =
+                    length2 > 0 ? std::clamp(((x - l.from.x) * dx + (y - l.from.y) * dy) / length2, 0.0, 1.0) : 0.0;
+                return std::hypot(x - l.from.x - t * dx, y - l.from.y - t * dy);
+            };
+            const auto nearestSample = [&](float x, float y) {
+                double best = 1e30;
+                for (const auto& [sx, sy] : samples) best = std::min(best, std::hypot(double(sx) - x, double(sy) - y));
+                return best;
+            };
+            int runs = 1;
+            for (std::size_t k = 0; k < lines.size(); ++k) {
+                const FeedbackLine& l = lines[k];
+                EXPECT_LT(nearestSample(l.from.x, l.from.y), 1e-3) << k;
+                EXPECT_LT(nearestSample(l.to.x, l.to.y), 1e-3) << k;
+                const bool last = k + 1 == lines.size() ||
+                                  std::hypot(lines[k + 1].from.x - l.to.x, lines[k + 1].from.y - l.to.y) > 1e-4;
+                if (!last) continue;
+                if (k + 1 < lines.size()) ++runs;
+                // The run's last line may be short; where the curve does not
+                // turn within the view's pixels the others reach two pixels.
+                const bool reach = c.runs == Runs::ReachTwoPixels ||
+                                   (c.runs == Runs::ReachTwoPixelsInTheFeedbackView && m.least == 1 / pixel &&
+                                    m.most == 1 / pixel);
+                if (!reach) continue;
+                for (std::size_t n = k; n > 0; --n) {
+                    const FeedbackLine& r = lines[n - 1];
+                    if (std::hypot(r.to.x - lines[n].from.x, r.to.y - lines[n].from.y) > 1e-4) break;
+                    EXPECT_GT(std::hypot(r.to.x - r.from.x, r.to.y - r.from.y), 2 * widest - 1e-3) << n - 1;
+                }
+            }
+            EXPECT_EQ(runs, gap ? 2 : 1);
+            double farthest = 0;
+            for (const auto& [sx, sy] : samples) {
+                double nearest = 1e30;
+                for (const FeedbackLine& l : lines) nearest = std::min(nearest, distance(sx, sy, l));
+                farthest = std::max(farthest, nearest);
+            }
+            EXPECT_LE(farthest / narrowest, 0.5 + 1e-3);
         }
-        EXPECT_EQ(runs, gap ? 2 : 1);
-        for (const auto& [sx, sy] : samples) {
-            double nearest = 1e30;
-            for (const FeedbackLine& l : lines) nearest = std::min(nearest, distance(sx, sy, l));
-            EXPECT_LE(nearest, 0.5 * pixel + 1e-3) << sx;
-        }
+    }
+}
+
+// The camera's view magnifies by the area's pixels over the view volume's
+// width across and its height up: the least and the most of the two. A fit
+// gives the volume the area's aspect; a resize keeps the volume, so the two
+// differ; a volume or an area without size gives no view.
+TEST(CameraMagnificationTest, IsTheAreasPixelsOverTheVolumeAcrossAndUp) {
+    struct Case {
+        const char* name;
+        float screenWidth, screenHeight, volWidth, volHeight;
+        double least, most;
+    };
+    const Case cases[] = {
+        {"square", 400, 400, 40, 40, 10, 10},
+        {"the area's aspect", 640, 480, 40, 30, 16, 16},
+        {"more up than across", 640, 480, 40, 20, 16, 24},
+        {"more across than up", 640, 480, 20, 40, 12, 32},
+        {"a volume without width", 640, 480, 0, 30, 0, 0},
+        {"an area without height", 640, 0, 40, 30, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Cls4 camera;
+        camera.ScreenWidth = c.screenWidth;
+        camera.ScreenHeight = c.screenHeight;
+        camera.VolWidth = c.volWidth;
+        camera.VolHeight = c.volHeight;
+        const ViewMagnification m = CameraMagnification(camera);
+        EXPECT_DOUBLE_EQ(m.least, c.least);
+        EXPECT_DOUBLE_EQ(m.most, c.most);
     }
 }
 
@@ -422,17 +494,16 @@ TEST_F(PlaneDrawingTest, SamplesGoingBackAlongARunKeepWithinHalfAPixel) {
     const double pixel = 0.1;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
+        CurveView view({1 / pixel, 1 / pixel});
         const auto draw = [&] {
-            PlaneLine line(ColorToRGB(CurveColour), 1);
+            PlaneLine line(&view, ColorToRGB(CurveColour), 1);
             for (std::size_t k = 1; k < c.samples.size(); ++k) {
                 const auto [x1, y1] = c.samples[k - 1];
                 const auto [x2, y2] = c.samples[k];
-                line.Segment(x1 * pixel, y1 * pixel, 0, x2 * pixel, y2 * pixel, 0);
+                line.AddSegment(x1 * pixel, y1 * pixel, 0, x2 * pixel, y2 * pixel, 0);
             }
         };
-        SetCurveView({1 / pixel, 1 / pixel});
         const std::vector<FeedbackLine> lines = LinesOf(CaptureFeedback(Side, Range, draw), CurveColour);
-        SetCurveView(ViewMagnification());
         ASSERT_FALSE(lines.empty());
         for (const auto& [sx, sy] : c.samples) {
             const double x = sx * pixel, y = sy * pixel;

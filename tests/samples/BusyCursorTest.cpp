@@ -14,6 +14,7 @@
 #include "tests/samples/SampleWindow.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QCursor>
 #include <QLineEdit>
 #include <QPushButton>
@@ -79,6 +80,10 @@ protected:
 };
 
 TEST_F(BusyCursor, OnWhileGraphsAreSampledAndDrawnAndOffAfter) {
+    // Every compilation and paint takes no time by the window's clock: a
+    // paint here puts the cursor up only to compile the lists for a view,
+    // however slow the machine is.
+    W().MeasuringClock = [] { return 0.0; };
     CursorNotingBox messages;
     struct Row {
         const char* name;
@@ -145,8 +150,9 @@ TEST_F(BusyCursor, OnWhileGraphsAreSampledAndDrawnAndOffAfter) {
         // loop runs it before the user's next command: otherwise the next
         // command's dialog would run it, and one expected to take long (after
         // a slow compilation) would put the cursor up within that command.
-        // (A repaint, which leaves no update waiting; a grab would.)
-        W().picDraw()->repaint();
+        // (The events, where the drawing area's update waits; a grab would
+        // paint but leave the update waiting.)
+        QCoreApplication::processEvents();
         messages.Clear();
         messages.waitCursor.clear();
         cursor.shows = 0;
@@ -181,6 +187,9 @@ TEST_F(BusyCursor, OnWhileGraphsAreSampledAndDrawnAndOffAfter) {
 // compiles the lists for its view itself, under its own wait cursor, so that
 // the cursor goes up once for the fit and the paint after it.
 TEST_F(BusyCursor, OnForAPaintThatDrawsTheListsAgainOrIsExpectedToTakeLong) {
+    // Nothing takes time by the window's clock, however slow the machine:
+    // only the last row's threshold makes a paint expected to take long.
+    W().MeasuringClock = [] { return 0.0; };
     OpenSample("2D/logarithm helix line.pgp");
     ASSERT_EQ(box.Count(), 0u);
     W().picDraw()->grabFramebuffer();
@@ -216,6 +225,54 @@ TEST_F(BusyCursor, OnForAPaintThatDrawsTheListsAgainOrIsExpectedToTakeLong) {
         EXPECT_EQ(QApplication::overrideCursor(), nullptr);
     }
     EXPECT_EQ(box.Count(), 0u);
+}
+
+// What a paint is expected to take is measured: by the last paint of the
+// same lists, or before their first paint by their compilation, against a
+// quarter of a second. The window's clock is the test's here, each reading
+// a given time after the one before, so that a compilation or a paint (two
+// readings) takes that time.
+TEST_F(BusyCursor, MeasuredTimesDecideWhetherAPaintIsExpectedToTakeLong) {
+    OpenSample("2D/logarithm helix line.pgp");
+    QCoreApplication::processEvents();
+    double now = 0, step = 0;
+    W().MeasuringClock = [&] { return now += step; };
+    const auto compile = [&](double seconds) {
+        step = seconds;
+        W().BuildDisplayLists();
+    };
+    // A grab paints the lists.
+    const auto paint = [&](double seconds) {
+        step = seconds;
+        W().picDraw()->grabFramebuffer();
+    };
+    struct Row {
+        const char* name;
+        std::function<void()> before;
+        bool waiting; // the paint after it puts the wait cursor up
+    };
+    const Row rows[] = {
+        {"after a compilation of 0.3 s", [&] { paint(0.008); compile(0.3); }, true},
+        {"after a compilation of 0.3 s and a paint of 8 ms", [&] { compile(0.3); paint(0.008); }, false},
+        {"after a paint of 0.3 s", [&] { compile(0.008); paint(0.008); paint(0.3); }, true},
+        {"after a compilation of 8 ms", [&] { paint(0.3); compile(0.008); }, false},
+        {"after a paint of 8 ms", [&] { paint(0.3); paint(0.008); }, false},
+        {"after a compilation of 0.24 s", [&] { paint(0.008); compile(0.24); }, false},
+        {"after a paint of 0.26 s", [&] { paint(0.26); }, true},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        r.before();
+        step = 0.008;
+        std::vector<std::string> started;
+        SetBusyWorkObserver([&](std::string_view what, bool starting) {
+            if (starting) started.emplace_back(what);
+        });
+        W().picDraw()->grabFramebuffer();
+        SetBusyWorkObserver(nullptr);
+        EXPECT_EQ(started, r.waiting ? std::vector<std::string>{"painting"} : std::vector<std::string>{});
+    }
+    W().MeasuringClock = SteadySeconds;
 }
 
 } // namespace
