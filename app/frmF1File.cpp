@@ -5,6 +5,7 @@
 #include "app/frmF23.h"
 #include "core/BmpFile.h"
 #include "core/FileDialogService.h"
+#include "core/FileErrorText.h"
 #include "core/Globals.h"
 #include "core/MessageService.h"
 #include "core/PrinterService.h"
@@ -177,8 +178,9 @@ void frmF1::mnuFileSaveAs_Click() {
         WriteDocument(choice->path);
         return;
     }
-    if (!view || !WriteBmpFile(choice->path, *view))
-        MsgBox(DocumentWriteFailedText + choice->path, MsgIcon::Critical, ErrorTitle);
+    int error = 0;
+    if (!view || !WriteBmpFile(choice->path, *view, error))
+        MsgBox(WithFileErrorCause(DocumentWriteFailedText + choice->path, error), MsgIcon::Critical, ErrorTitle);
 }
 
 // Exports the animation as an AVI video: the export dialog, modeless, when a

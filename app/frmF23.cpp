@@ -4,6 +4,7 @@
 #include "app/frmF1.h"
 #include "core/BmpFile.h"
 #include "core/BusyWork.h"
+#include "core/FileErrorText.h"
 #include "core/Globals.h"
 #include "core/MessageService.h"
 #include "core/NumberText.h"
@@ -188,6 +189,7 @@ void frmF23::Command5_Click() {
     };
     HeldMessages messages;
     bool writeFailed = false;
+    int writeError = 0; // why it failed
     {
         // The busy cursor over the whole program while the export runs.
         std::optional<BusyWork> busy(std::in_place, BusyWorkKind::Exporting);
@@ -213,7 +215,7 @@ void frmF23::Command5_Click() {
             format.Rate = VideoFrameRate(TextOf(Text1));
             format.SuggestedBufferSize = static_cast<std::uint32_t>(frame.SizeImage());
             format.BitmapInfo.assign(frame.PointerToBitmapInfo(), frame.PointerToBitmapInfo() + frame.SizeBitmapInfo());
-            std::unique_ptr<VideoFile> video = Videos().Create(path, format);
+            std::unique_ptr<VideoFile> video = Videos().Create(path, format, writeError);
             writeFailed = !video;
             const int count = List2->count();
             for (int i = 0; video && i < count; ++i) {
@@ -235,13 +237,14 @@ void frmF23::Command5_Click() {
                 }
             }
             if (video && !writeFailed) writeFailed = !video->Commit();
+            if (video && writeFailed) writeError = video->Error();
         }
         DeleteFrameFiles(FrameCount);
         showStatus("就绪");
     }
     messages.Restore();
     if (messages.first) MsgBox(messages.first->text, messages.first->icon, messages.first->title);
-    if (writeFailed) MsgBox(WriteErrorText, MsgIcon::Information, AppTitle);
+    if (writeFailed) MsgBox(WithFileErrorCause(WriteErrorText, writeError), MsgIcon::Information, AppTitle);
 }
 
 void frmF23::RecordFrame() {
@@ -255,10 +258,11 @@ void frmF23::RecordFrame() {
     frmF23& dialog = Get();
     const std::int32_t n = RecordedFrameCount + 1;
     const std::optional<PictureRows> picture = RecordedPicture(n);
-    if (!picture || !WriteBmpFile(FrameFilePath(n), *picture)) {
+    int error = 0;
+    if (!picture || !WriteBmpFile(FrameFilePath(n), *picture, error)) {
         // The frames written so far stay listed; the play goes on.
         RecordingFrames = false;
-        MsgBox(WriteErrorText, MsgIcon::Information, AppTitle);
+        MsgBox(WithFileErrorCause(WriteErrorText, error), MsgIcon::Information, AppTitle);
         return;
     }
     RecordedFrameCount = n;

@@ -56,12 +56,19 @@ std::vector<std::uint8_t> BmpFileBytes(const PictureRows& picture) {
     return out;
 }
 
-bool WriteBmpFile(const std::string& path, const PictureRows& picture) {
+bool WriteBmpFile(const std::string& path, const PictureRows& picture, int& error) {
+    error = 0;
     std::vector<std::uint8_t> bytes;
     try {
         bytes = BmpFileBytes(picture);
     } catch (const std::exception&) {
         return false;
     }
-    return ReplaceFileContents(path, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+    return ReplaceFileContents(path, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()),
+                               error);
+}
+
+bool WriteBmpFile(const std::string& path, const PictureRows& picture) {
+    int error = 0;
+    return WriteBmpFile(path, picture, error);
 }

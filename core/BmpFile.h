@@ -23,5 +23,7 @@ std::vector<std::uint8_t> BmpFileBytes(const PictureRows& picture);
 // Writes the picture's BMP file at `path` (UTF-8). The file appears under its
 // name only once it is complete, so a failure leaves an existing file of that
 // name as it was. False, writing nothing, when the picture is not one
-// BmpFileBytes takes or the file cannot be written.
+// BmpFileBytes takes or the file cannot be written; the system's error number
+// of the failed step in `error` (0 for a picture it does not take).
+bool WriteBmpFile(const std::string& path, const PictureRows& picture, int& error);
 bool WriteBmpFile(const std::string& path, const PictureRows& picture);

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <fcntl.h>
 #include <filesystem>
+#include <random>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -28,34 +29,105 @@ std::string Target(const std::string& path) {
     return at.string();
 }
 
+// The folder of a path as it is opened, and as the start of a name in it.
+std::string FolderOf(const std::string& path) {
+    const std::string::size_type slash = path.rfind('/');
+    if (slash == std::string::npos) return ".";
+    return slash == 0 ? "/" : path.substr(0, slash);
+}
+std::string FolderPrefix(const std::string& path) {
+    const std::string::size_type slash = path.rfind('/');
+    return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+}
+
+// The new file's short name: these and six letters of its own.
+constexpr const char* ShortNameStem = ".vx";
+
+std::string RandomNameLetters() {
+    static constexpr char letters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    std::random_device device;
+    std::uint64_t bits = (std::uint64_t{device()} << 32) | device();
+    std::string name;
+    for (int i = 0; i < 6; ++i, bits /= 62) name += letters[bits % 62];
+    return name;
+}
+
+// The file an open descriptor holds, as the system names it.
+std::string DescriptorPath(int fd) { return "/proc/self/fd/" + std::to_string(fd); }
+
+// A file the user may not write (made read-only) is not replaced either:
+// false then, errno saying why.
+bool MayBeReplaced(const std::string& path) {
+    return ::faccessat(AT_FDCWD, path.c_str(), F_OK, AT_EACCESS) != 0 ||
+           ::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) == 0;
+}
+
+// Gives a new file the permissions the file at `path` had, or those of a new
+// file (it was made private).
+bool GiveNewFileMode(int fd, const std::string& path) {
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    struct stat old {};
+    const mode_t mode = ::stat(path.c_str(), &old) == 0 ? (old.st_mode & 07777) : (0666 & ~mask);
+    return ::fchmod(fd, mode) == 0;
+}
+
+// The errors with which a file system (or a system) that makes no unnamed
+// files refuses one.
+bool MakesNoUnnamedFiles(int error) {
+    return error == EOPNOTSUPP || error == EISDIR || error == EINVAL || error == ENOSYS;
+}
+
 } // namespace
 
 FileSystemService& FileSystem() { return *current; }
 void SetFileSystemService(FileSystemService* service) { current = service ? service : &disk; }
 
-int DiskFileSystem::CreateBeside(const std::string& path, std::string& temporary) {
-    // A file the user may not write (made read-only) is not replaced either.
-    if (::faccessat(AT_FDCWD, path.c_str(), F_OK, AT_EACCESS) == 0 &&
-        ::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) != 0)
-        return -1;
-    // A short name in the target's folder: the target's own name may already
-    // be as long as a name may be.
-    const std::string::size_type slash = path.rfind('/');
-    temporary = (slash == std::string::npos ? std::string() : path.substr(0, slash + 1)) + ".vx" + "XXXXXX";
-    const int fd = ::mkstemp(temporary.data());
+int DiskFileSystem::CreateUnnamed(const std::string& path) {
+    if (!MayBeReplaced(path)) return -1;
+    const int fd = ::open(FolderOf(path).c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
     if (fd < 0) return -1;
-    // mkstemp makes the file private; give it the permissions the file had,
-    // or those of a new file.
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    struct stat old {};
-    const mode_t mode = ::stat(path.c_str(), &old) == 0 ? (old.st_mode & 07777) : (0666 & ~mask);
-    if (::fchmod(fd, mode) != 0) {
+    // The file is named later through /proc: without it, a named file is made.
+    if (::access(DescriptorPath(fd).c_str(), F_OK) != 0) {
         ::close(fd);
-        ::unlink(temporary.c_str());
+        errno = EOPNOTSUPP;
+        return -1;
+    }
+    if (!GiveNewFileMode(fd, path)) {
+        const int error = errno;
+        ::close(fd);
+        errno = error;
         return -1;
     }
     return fd;
+}
+
+int DiskFileSystem::CreateBeside(const std::string& path, std::string& temporary) {
+    if (!MayBeReplaced(path)) return -1;
+    // A short name in the target's folder: the target's own name may already
+    // be as long as a name may be.
+    temporary = FolderPrefix(path) + ShortNameStem + "XXXXXX";
+    const int fd = ::mkstemp(temporary.data());
+    if (fd < 0) return -1;
+    if (!GiveNewFileMode(fd, path)) {
+        const int error = errno;
+        ::close(fd);
+        ::unlink(temporary.c_str());
+        errno = error;
+        return -1;
+    }
+    return fd;
+}
+
+bool DiskFileSystem::NameBeside(int fd, const std::string& path, std::string& temporary) {
+    const std::string file = DescriptorPath(fd);
+    for (int tries = 0; tries < 100; ++tries) {
+        temporary = FolderPrefix(path) + ShortNameStem + RandomNameLetters();
+        if (::linkat(AT_FDCWD, file.c_str(), AT_FDCWD, temporary.c_str(), AT_SYMLINK_FOLLOW) == 0) return true;
+        if (errno != EEXIST) break;
+    }
+    temporary.clear();
+    return false;
 }
 
 bool DiskFileSystem::KeepOwner(int fd, const std::string& path) {
@@ -77,7 +149,11 @@ bool DiskFileSystem::WriteAt(int fd, std::uint64_t offset, const void* data, std
     while (size > 0) {
         const ssize_t n = ::pwrite(fd, p, size, static_cast<off_t>(offset));
         if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return false;
+        if (n < 0) return false;
+        if (n == 0) {
+            errno = EIO;
+            return false;
+        }
         p += n;
         offset += static_cast<std::uint64_t>(n);
         size -= static_cast<std::size_t>(n);
@@ -96,20 +172,28 @@ bool DiskFileSystem::Rename(const std::string& from, const std::string& to) {
 void DiskFileSystem::Remove(const std::string& path) { ::unlink(path.c_str()); }
 
 ReplacementFile::ReplacementFile(const std::string& path) : files_(FileSystem()), path_(Target(path)) {
-    fd_ = files_.CreateBeside(path_, temporary_);
-    if (fd_ < 0)
+    fd_ = files_.CreateUnnamed(path_);
+    if (fd_ < 0 && MakesNoUnnamedFiles(errno)) fd_ = files_.CreateBeside(path_, temporary_);
+    if (fd_ < 0) {
+        StepFailed();
         temporary_.clear();
-    else
+    } else {
         // An owner or group that cannot be kept loses no data: the save goes on.
         files_.KeepOwner(fd_, path_);
+    }
 }
 
 ReplacementFile::~ReplacementFile() { Discard(); }
 
+void ReplacementFile::StepFailed() {
+    if (!failed_) error_ = errno;
+    failed_ = true;
+}
+
 bool ReplacementFile::Write(const void* data, std::size_t size) {
     if (!Good()) return false;
     if (!files_.WriteAt(fd_, position_, data, size)) {
-        failed_ = true;
+        StepFailed();
         return false;
     }
     position_ += size;
@@ -121,10 +205,24 @@ bool ReplacementFile::Commit() {
         Discard();
         return false;
     }
+    // An unnamed file gets its name only once it is whole and synced, just
+    // before the rename.
     bool ok = files_.Flush(fd_);
-    ok = files_.Close(fd_) && ok;
+    if (!ok) StepFailed();
+    if (ok && temporary_.empty() && !files_.NameBeside(fd_, path_, temporary_)) {
+        StepFailed();
+        temporary_.clear();
+        ok = false;
+    }
+    if (!files_.Close(fd_)) {
+        StepFailed();
+        ok = false;
+    }
     fd_ = -1;
-    ok = ok && files_.Rename(temporary_, path_);
+    if (ok && !files_.Rename(temporary_, path_)) {
+        StepFailed();
+        ok = false;
+    }
     if (ok)
         temporary_.clear();
     else
@@ -140,7 +238,14 @@ void ReplacementFile::Discard() {
     temporary_.clear();
 }
 
-bool ReplaceFileContents(const std::string& path, std::string_view bytes) {
+bool ReplaceFileContents(const std::string& path, std::string_view bytes, int& error) {
     ReplacementFile file(path);
-    return file.Write(bytes) && file.Commit();
+    const bool saved = file.Write(bytes) && file.Commit();
+    error = file.Error();
+    return saved;
+}
+
+bool ReplaceFileContents(const std::string& path, std::string_view bytes) {
+    int error = 0;
+    return ReplaceFileContents(path, bytes, error);
 }

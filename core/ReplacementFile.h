@@ -1,13 +1,22 @@
 #pragma once
 // The files the program writes for the user (documents, pictures, table
-// files, videos, the file association's files) are written under a temporary
-// name beside their target and take its name only once every byte is
-// written, flushed to the disk and the file closed. A failure at any step (a
-// full disk, a failing device) leaves an existing file of that name byte for
-// byte as it was, and nothing else behind.
+// files, videos, the file association's files) are written as a new file
+// beside their target and take its name only once every byte is written,
+// flushed to the disk and the file closed. A failure at any step (a full
+// disk, a failing device) leaves an existing file of that name byte for byte
+// as it was, and nothing else behind; the error number of the failed step
+// says why.
+//
+// Where the file system allows it the new file has no name while it is
+// written (Linux O_TMPFILE), so a program killed in the middle of a save
+// leaves nothing behind either; it gets a short name of its own only when it
+// is whole and synced, just before the rename, the one moment (a few
+// microseconds) at which a kill can still leave it beside the target.
+// Elsewhere it is written under that name from the start.
 //
 // Every step goes through FileSystemService: the program uses the disk, tests
-// install a double that fails the step they choose.
+// install a double that fails the step they choose. A step that fails leaves
+// the system's error number in errno, as the system's own calls do.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -16,12 +25,23 @@
 class FileSystemService {
 public:
     virtual ~FileSystemService() = default;
+    // A new, empty file without a name in the folder of `path`, open for
+    // writing, with the permissions of an existing file at `path` or else
+    // those of a new file. Its descriptor; -1 when it cannot be made or when
+    // the file at `path` may not be written by this user. A file system that
+    // makes no unnamed files (or a system whose /proc cannot name them later)
+    // answers EOPNOTSUPP, EISDIR, EINVAL or ENOSYS: the file is then made by
+    // CreateBeside.
+    virtual int CreateUnnamed(const std::string& path) = 0;
     // A new, empty file beside `path` (in its folder, under a short name of
     // its own whatever the length of the target's), open for writing, with
     // the permissions of an existing file at `path` or else those of a new
     // file. Its descriptor, its name in `temporary`; -1 when it cannot be made
     // or when the file at `path` may not be written by this user.
     virtual int CreateBeside(const std::string& path, std::string& temporary) = 0;
+    // Gives the unnamed file `fd` a short name of its own beside `path` (the
+    // name in `temporary`); false when it cannot.
+    virtual bool NameBeside(int fd, const std::string& path, std::string& temporary) = 0;
     // Gives the new file the owner and group of an existing file at `path`
     // as far as the system allows (root: both; another user: the group when
     // the user belongs to it), its permissions kept. False when not all could
@@ -41,7 +61,9 @@ public:
 // The disk, through the system's own calls.
 class DiskFileSystem : public FileSystemService {
 public:
+    int CreateUnnamed(const std::string& path) override;
     int CreateBeside(const std::string& path, std::string& temporary) override;
+    bool NameBeside(int fd, const std::string& path, std::string& temporary) override;
     bool KeepOwner(int fd, const std::string& path) override;
     bool WriteAt(int fd, std::uint64_t offset, const void* data, std::size_t size) override;
     bool Flush(int fd) override;
@@ -69,6 +91,10 @@ public:
 
     // Whether the new file was made and nothing has failed since.
     bool Good() const { return fd_ >= 0 && !failed_; }
+    // The system's error number of the step that failed first (ENOSPC for a
+    // full disk, EACCES for a folder the user may not write, ...); 0 while
+    // none has failed.
+    int Error() const { return error_; }
     // Writes the bytes at the write position and moves it past them. False
     // once any write has failed: nothing more is written and Commit fails.
     bool Write(const void* data, std::size_t size);
@@ -76,22 +102,29 @@ public:
     // Moves the write position (to overwrite bytes written before).
     void Seek(std::uint64_t offset) { position_ = offset; }
     std::uint64_t Position() const { return position_; }
-    // Flushes the file to the disk, closes it and gives it the target's name.
-    // False when this or any earlier step failed: the new file is removed and
-    // the old one kept.
+    // Flushes the file to the disk, names it when it has no name yet, closes
+    // it and gives it the target's name. False when this or any earlier step
+    // failed: the new file is removed and the old one kept.
     bool Commit();
     // Gives the new file up: it is removed and the old one kept.
     void Discard();
 
 private:
+    // Takes errno as the error of a step that just failed (the first one).
+    void StepFailed();
+
     FileSystemService& files_;
     std::string path_;
+    // The new file's name; empty while it has none.
     std::string temporary_;
     int fd_ = -1;
     std::uint64_t position_ = 0;
     bool failed_ = false;
+    int error_ = 0;
 };
 
 // Writes `bytes` as the whole file at `path` in place of the old one: false,
-// with the old file unchanged, when any step fails.
+// with the old file unchanged, when any step fails (its error number in
+// `error`, 0 when it succeeds).
+bool ReplaceFileContents(const std::string& path, std::string_view bytes, int& error);
 bool ReplaceFileContents(const std::string& path, std::string_view bytes);

@@ -4,7 +4,10 @@ namespace {
 
 class NoVideos : public VideoService {
 public:
-    std::unique_ptr<VideoFile> Create(const std::string&, const VideoFormat&) override { return nullptr; }
+    std::unique_ptr<VideoFile> Create(const std::string&, const VideoFormat&, int& error) override {
+        error = 0;
+        return nullptr;
+    }
 };
 
 class OfferedCompression : public VideoCompressionService {
@@ -20,6 +23,11 @@ OfferedCompression offered;
 VideoCompressionService* currentCompression = &offered;
 
 } // namespace
+
+std::unique_ptr<VideoFile> VideoService::Create(const std::string& path, const VideoFormat& format) {
+    int error = 0;
+    return Create(path, format, error);
+}
 
 VideoService& Videos() { return *current; }
 void SetVideoService(VideoService* service) { current = service ? service : &none; }

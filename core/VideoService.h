@@ -53,13 +53,22 @@ public:
     // Finishes the headers and indexes and puts the file under its name.
     // False when it could not (the file is then discarded).
     virtual bool Commit() = 0;
+    // Why a write or the commit failed: the system's error number of the
+    // failed step (ENOSPC for a full disk, EFBIG for a video larger than the
+    // format holds); 0 while nothing failed, or for a failure that was no
+    // file error.
+    virtual int Error() const { return 0; }
 };
 
 class VideoService {
 public:
     virtual ~VideoService() = default;
-    // Starts a video at `path` (UTF-8); nothing when it cannot be started.
-    virtual std::unique_ptr<VideoFile> Create(const std::string& path, const VideoFormat& format) = 0;
+    // Starts a video at `path` (UTF-8); nothing when it cannot be started,
+    // with the system's error number of the failed step in `error` (0 when
+    // the format was what was refused).
+    virtual std::unique_ptr<VideoFile> Create(const std::string& path, const VideoFormat& format, int& error) = 0;
+    // The same, without asking why.
+    std::unique_ptr<VideoFile> Create(const std::string& path, const VideoFormat& format);
 };
 
 // The installed service (one that starts no file until one is installed).

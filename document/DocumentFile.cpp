@@ -1,5 +1,6 @@
 #include "document/DocumentFile.h"
 
+#include "core/FileErrorText.h"
 #include "core/GbkCodec.h"
 #include "core/Globals.h"
 #include "core/MessageService.h"
@@ -52,8 +53,9 @@ std::string ComposeDocumentText(std::int32_t documentKind, const Cls8& scene, co
 }
 
 SaveResult SaveDocumentFile(const QString& path, const std::string& text) {
-    if (!ReplaceFileContents(path.toStdString(), FrameDocumentText(Utf8ToGbkLenient(text)))) {
-        MsgBox(DocumentWriteFailedText + path.toStdString(), MsgIcon::Critical, ErrorTitle);
+    int error = 0;
+    if (!ReplaceFileContents(path.toStdString(), FrameDocumentText(Utf8ToGbkLenient(text)), error)) {
+        MsgBox(WithFileErrorCause(DocumentWriteFailedText + path.toStdString(), error), MsgIcon::Critical, ErrorTitle);
         return SaveResult::WriteFailed;
     }
     return SaveResult::Written;

@@ -28,6 +28,6 @@ enum class SaveResult { Written, WriteFailed };
 
 // Writes the text as a ".pgp" file in place of whatever `path` held. A file
 // that cannot be written, wholly, flushed and given its name (a missing
-// folder, a full disk), shows "无法保存文件：" + path (title "出错") and
-// leaves the old file as it was.
+// folder, a full disk), shows "无法保存文件：" + path with the cause on the
+// line below (FileErrorCause; title "出错") and leaves the old file as it was.
 SaveResult SaveDocumentFile(const QString& path, const std::string& text);

@@ -8,6 +8,7 @@
 #include <QImageWriter>
 
 #include <algorithm>
+#include <cerrno>
 #include <limits>
 #include <vector>
 
@@ -135,7 +136,7 @@ public:
             bits = reinterpret_cast<const std::uint8_t*>(jpeg.constData());
             size = static_cast<std::size_t>(jpeg.size());
         }
-        if (size > std::numeric_limits<std::int32_t>::max()) return Fail();
+        if (size > std::numeric_limits<std::int32_t>::max()) return Fail(EFBIG);
         const std::uint64_t chunk = 8 + Padded(size);
         Riff& riff = riffs_.back();
         if (!riff.frames.empty() && RiffBytesWith(riff, chunk) > riffLimit_) {
@@ -172,6 +173,10 @@ public:
         return file_.Commit();
     }
 
+    // A failure of our own (a video larger than the format holds, a test's
+    // full disk), else the file's.
+    int Error() const override { return error_ != 0 ? error_ : file_.Error(); }
+
 private:
     static std::uint64_t Padded(std::uint64_t n) { return n + (n & 1); }
     static std::uint64_t moviListPos(const Riff& r) { return r.moviPos - 8; }
@@ -184,15 +189,19 @@ private:
         return bytes;
     }
 
-    bool Fail() {
-        if (!failed_) file_.Discard();
+    // Gives the file up; `error` is the cause when the file itself did not fail.
+    bool Fail(int error = 0) {
+        if (!failed_) {
+            error_ = error;
+            file_.Discard();
+        }
         failed_ = true;
         return false;
     }
 
     bool Put(const std::uint8_t* p, std::size_t n) {
         if (failed_) return false;
-        if (failAfter_ && written_ + n > *failAfter_) return Fail();
+        if (failAfter_ && written_ + n > *failAfter_) return Fail(ENOSPC);
         if (!file_.Write(p, n)) return Fail();
         written_ += n;
         pos_ = std::max(pos_, file_.Position());
@@ -363,7 +372,7 @@ private:
 
     // Closes the current RIFF (the first keeps its idx1) and opens an 'AVIX'.
     bool NextRiff() {
-        if (riffs_.size() >= AviVideoService::SuperIndexEntries) return Fail();
+        if (riffs_.size() >= AviVideoService::SuperIndexEntries) return Fail(EFBIG);
         Riff& riff = riffs_.back();
         if (!WriteStdIndex(riff) || !EndList(moviListPos(riff))) return false;
         if (riffs_.size() == 1 && !WriteIdx1()) return false;
@@ -425,13 +434,15 @@ private:
     std::vector<Riff> riffs_;
     std::uint64_t total_ = 0;
     bool failed_ = false;
+    int error_ = 0;
     bool committed_ = false;
     const std::uint8_t zero_[1] = {0};
 };
 
 } // namespace
 
-std::unique_ptr<VideoFile> AviVideoService::Create(const std::string& path, const VideoFormat& format) {
+std::unique_ptr<VideoFile> AviVideoService::Create(const std::string& path, const VideoFormat& format, int& error) {
+    error = 0;
     if (format.Width < 1 || format.Height < 1 || format.Rate < 1 || format.BitmapInfo.size() < 40) return nullptr;
     std::optional<JpegFrames> jpeg;
     if (format.Compression.Codec == VideoCodec::MotionJpeg) {
@@ -439,6 +450,9 @@ std::unique_ptr<VideoFile> AviVideoService::Create(const std::string& path, cons
         if (!jpeg) return nullptr;
     }
     auto file = std::make_unique<AviFileWriter>(path, format, std::move(jpeg), riffLimit_, failAfter_);
-    if (!file->Open()) return nullptr;
+    if (!file->Open()) {
+        error = file->Error();
+        return nullptr;
+    }
     return file;
 }

@@ -33,15 +33,19 @@ public:
     // Nothing for a format without pixels (width or height below 1, a rate
     // below 1, bitmap information shorter than its 40-byte header), Motion
     // JPEG of frames that are not 24 or 32 bits a pixel uncompressed (or
-    // without Qt's JPEG writer), or a file that cannot be opened for writing.
-    std::unique_ptr<VideoFile> Create(const std::string& path, const VideoFormat& format) override;
+    // without Qt's JPEG writer), or a file that cannot be opened for writing
+    // (`error` then says why). A video past the super index's RIFFs, or with
+    // a frame past 2 GB, fails with EFBIG.
+    using VideoService::Create;
+    std::unique_ptr<VideoFile> Create(const std::string& path, const VideoFormat& format, int& error) override;
 
     // The size past which a RIFF is closed and the next begins. A RIFF holds
     // at least one frame, so a frame larger than the limit gets a RIFF alone.
     // It can only be lowered (tests do): a RIFF's size field has 32 bits.
     void SetRiffLimit(std::uint64_t bytes) { riffLimit_ = std::min(bytes, DefaultRiffLimit); }
     // For tests: every write past the first `bytes` bytes of a file fails, as
-    // on a full disk; std::nullopt (the default) lets every write through.
+    // on a full disk (ENOSPC); std::nullopt (the default) lets every write
+    // through.
     void FailWritesAfter(std::optional<std::uint64_t> bytes) { failAfter_ = bytes; }
 
 private:

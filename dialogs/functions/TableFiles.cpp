@@ -1,6 +1,7 @@
 #include "dialogs/functions/TableFiles.h"
 
 #include "core/FileDialogService.h"
+#include "core/FileErrorText.h"
 #include "core/GbkCodec.h"
 #include "core/Globals.h"
 #include "core/MessageService.h"
@@ -139,8 +140,9 @@ void ExportTableFile(TableFormat format, const std::vector<std::int32_t>& counts
     const std::optional<std::string> path = FileDialogs().ChooseFile(request);
     if (!path || path->empty()) return;
     fileName = *path;
-    if (!ReplaceFileContents(*path, Utf8ToGbkLenient(TableFileText(format, counts, rows))))
-        MsgBox(DocumentWriteFailedText + *path, MsgIcon::Critical, ErrorTitle);
+    int error = 0;
+    if (!ReplaceFileContents(*path, Utf8ToGbkLenient(TableFileText(format, counts, rows)), error))
+        MsgBox(WithFileErrorCause(DocumentWriteFailedText + *path, error), MsgIcon::Critical, ErrorTitle);
 }
 
 std::optional<ImportedTable> ImportTableFile(TableFormat format, std::string& fileName) {

@@ -42,8 +42,10 @@
 #include <QtTest/QTest>
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <chrono>
 #include <cmath>
+#include <cstring>
 #include <functional>
 #include <iostream>
 #include <string>
@@ -885,7 +887,7 @@ TEST_F(DocumentFilesTest, SaveWritesTheVisibleSceneAndReportsWhatHappened) {
     box.Clear();
     Run("mnuFileSave");
     EXPECT_FALSE(W().SaveSucceeded);
-    ExpectMessage("无法保存文件：" + nowhere);
+    ExpectMessage("无法保存文件：" + nowhere + CrLf + "文件夹不存在。");
     EXPECT_EQ(association.writes, 3);
 
     // Beyond 65,535 bytes: saved like any other, in the long frame.
@@ -939,7 +941,7 @@ TEST_F(DocumentFilesTest, AFailedSaveUnderTheQuestionKeepsTheDocument) {
         EXPECT_FALSE(W().SaveSucceeded);
         ASSERT_EQ(box.Count(), 2u);
         EXPECT_EQ(box.requests[0].text, "是否保存当前图形？");
-        ExpectMessage("无法保存文件：" + path);
+        ExpectMessage("无法保存文件：" + path + CrLf + "磁盘已满。");
         EXPECT_EQ(fileDialog.requests.size(), 1u); // the save dialog, no open dialog after it
         EXPECT_EQ(ReadFile(path), old);
         EXPECT_EQ(Rows(), rows);
@@ -962,7 +964,7 @@ TEST_F(DocumentFilesTest, AFailedSaveUnderTheQuestionKeepsTheDocument) {
     fileDialog.Choose(full);
     Run("mnuFileNew3D");
     EXPECT_FALSE(W().SaveSucceeded);
-    ExpectMessage("无法保存文件：" + full);
+    ExpectMessage("无法保存文件：" + full + CrLf + "磁盘已满。");
     EXPECT_EQ(ReadFile(full), old);
     EXPECT_EQ(W().RowCount(), 3);
     EXPECT_EQ(DocumentKind, 1);
@@ -1148,7 +1150,7 @@ TEST_F(DocumentFilesTest, SaveAsWritesTheViewAsABitmapOrTheDocument) {
     fileDialog.Choose(nowhere, 2);
     box.Clear();
     Run("mnuFileSaveAs");
-    ExpectMessage("无法保存文件：" + nowhere);
+    ExpectMessage("无法保存文件：" + nowhere + CrLf + "文件夹不存在。");
 
     // A picture or a document whose flush fails, as on a full disk: the
     // message, and the old file of that name as it was.
@@ -1160,8 +1162,33 @@ TEST_F(DocumentFilesTest, SaveAsWritesTheViewAsABitmapOrTheDocument) {
         box.Clear();
         Run("mnuFileSaveAs");
         EXPECT_EQ(files.failures, 1);
-        ExpectMessage("无法保存文件：" + old);
+        ExpectMessage("无法保存文件：" + old + CrLf + "磁盘已满。");
         EXPECT_EQ(ReadFile(old), "the old file");
+    }
+
+    // A refused picture or document says why: a read-only file system, a
+    // folder the user may not write in, a failing device.
+    const struct {
+        FailingFileSystem::Step step;
+        int error;
+        std::string cause;
+    } causes[] = {
+        {FailingFileSystem::Step::Create, EROFS, "文件系统是只读的。"},
+        {FailingFileSystem::Step::Create, EACCES, "没有写入权限。"},
+        {FailingFileSystem::Step::Close, EIO, std::strerror(EIO)},
+    };
+    for (const std::int32_t type : {2, 1}) {
+        for (const auto& c : causes) {
+            SCOPED_TRACE(testing::Message() << "type " << type << ", " << c.cause);
+            const std::string old = Path(QStringLiteral("old.file"));
+            WriteFile(old, "the old file");
+            FailingFileSystem files(c.step, 0, c.error);
+            fileDialog.Choose(old, type);
+            box.Clear();
+            Run("mnuFileSaveAs");
+            ExpectMessage("无法保存文件：" + old + CrLf + c.cause);
+            EXPECT_EQ(ReadFile(old), "the old file");
+        }
     }
 }
 

@@ -30,6 +30,8 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include <cerrno>
+#include <cstring>
 #include <functional>
 #include <map>
 
@@ -46,7 +48,8 @@ public:
     RecordingVideos(const RecordingVideos&) = delete;
     RecordingVideos& operator=(const RecordingVideos&) = delete;
 
-    std::unique_ptr<VideoFile> Create(const std::string& path, const VideoFormat& format) override {
+    std::unique_ptr<VideoFile> Create(const std::string& path, const VideoFormat& format, int& error) override {
+        error = 0;
         paths.push_back(path);
         formats.push_back(format);
         return std::make_unique<File>(*this);
@@ -404,7 +407,7 @@ TEST_F(VideoExport, AFailedWriteLeavesTheOldFileAndSaysSo) {
         Press(d.Command2);
         Save(path);
         ASSERT_EQ(box.Count(), 1u);
-        EXPECT_EQ(box.Last().text, "写文件时出错。");
+        EXPECT_EQ(box.Last().text, "写文件时出错。" + CrLf + "磁盘已满。");
         EXPECT_EQ(box.Last().title, AppTitle);
         EXPECT_EQ(box.Last().icon, MsgIcon::Information);
         for (int n = 1; n <= 3; ++n) EXPECT_FALSE(Exists(FrameFilePath(n))) << n;
@@ -414,6 +417,55 @@ TEST_F(VideoExport, AFailedWriteLeavesTheOldFileAndSaysSo) {
     EXPECT_EQ(f.readAll(), QByteArray("old video"));
     EXPECT_FALSE(QFile::exists(out.filePath(QStringLiteral("new.avi"))));
     EXPECT_EQ(QDir(out.path()).entryList(QDir::Files), QStringList{"old.avi"});
+}
+
+// A video or a frame file that cannot be written says why on the line below
+// the message: the causes a user can act on in our words, any other in the
+// system's.
+TEST_F(VideoExport, AVideoOrFrameThatCannotBeWrittenSaysWhy) {
+    using Step = FailingFileSystem::Step;
+    MovingPoint(3);
+    frmF23& d = Dialog();
+    AviVideos videos;
+    const struct {
+        Step step;
+        int error;
+        std::string cause;
+    } rows[] = {
+        {Step::Create, EACCES, "没有写入权限。"},
+        {Step::Create, EROFS, "文件系统是只读的。"},
+        {Step::Write, ENOSPC, "磁盘已满。"},
+        {Step::Rename, ENAMETOOLONG, "文件名太长。"},
+        {Step::Flush, EIO, std::strerror(EIO)},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.cause);
+        d.List1->clear();
+        d.List2->clear();
+        Record();
+        Press(d.Command2);
+        box.Clear();
+        FailingFileSystem files(r.step, 5000, r.error);
+        Save(out.filePath(QStringLiteral("movie.avi")));
+        ASSERT_EQ(box.Count(), 1u);
+        EXPECT_EQ(box.Last().text, "写文件时出错。" + CrLf + r.cause);
+        EXPECT_EQ(box.Last().title, AppTitle);
+        EXPECT_EQ(box.Last().icon, MsgIcon::Information);
+    }
+    EXPECT_TRUE(QDir(out.path()).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
+
+    // A frame file of the recording: the first frame cannot be made.
+    d.List1->clear();
+    box.Clear();
+    {
+        FailingFileSystem files(Step::Create, 0, EROFS);
+        Press(d.Command4);
+        W().Timer1_Timer();
+    }
+    ASSERT_EQ(box.Count(), 1u);
+    EXPECT_EQ(box.Last().text, "写文件时出错。" + CrLf + "文件系统是只读的。");
+    EXPECT_FALSE(RecordingFrames);
+    EXPECT_EQ(d.List1->count(), 0);
 }
 
 // The export is one run: a click queued meanwhile runs after it, the status
@@ -461,7 +513,7 @@ TEST_F(VideoExport, AFrameFileThatCannotBeWrittenStopsTheRecording) {
     EXPECT_EQ(box.Count(), 0u);
     W().Timer1_Timer();
     ASSERT_EQ(box.Count(), 1u);
-    EXPECT_EQ(box.Last().text, "写文件时出错。");
+    EXPECT_EQ(box.Last().text, "写文件时出错。" + CrLf + std::strerror(EISDIR));
     EXPECT_EQ(box.Last().title, AppTitle);
     EXPECT_EQ(box.Last().icon, MsgIcon::Information);
     EXPECT_FALSE(RecordingFrames);

@@ -10,24 +10,29 @@
 
 #include <cerrno>
 #include <chrono>
+#include <cstring>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <fcntl.h>
 #include <grp.h>
+#include <initializer_list>
+#include <iostream>
 #include <iterator>
 #include <sys/stat.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
+#include <vector>
 
 namespace fs = std::filesystem;
 
 namespace {
 
-// What the disk's sync saw: the calls, the file each synced (its path and
-// bytes then) and what the watched target held at that moment; an error can
-// be planted for the calls to come.
+// What the disk's sync saw: the calls, the file each synced (the path the
+// system gives it, and its bytes then) and what the watched target held at
+// that moment; an error can be planted for the calls to come.
 struct SyncWatch {
     std::string target;
     int error = 0;
@@ -41,6 +46,31 @@ std::string BytesOf(const std::string& path) {
     return in ? std::string(std::istreambuf_iterator<char>(in), {}) : "<none>";
 }
 
+// Other users are played by "nobody" (in nogroup) in a child process.
+constexpr uid_t Nobody = 65534;
+constexpr gid_t NoGroup = 65534;
+// The exit of a child process that cannot play its user here: the system
+// does not let it become "nobody", the user cannot reach the test folder (a
+// temporary folder inside a private one), or it may still write where that
+// user may not (a system that ignores permissions). The test is then skipped.
+constexpr int CannotPlayTheUser = 10;
+
+// Makes this child process "nobody", in nogroup and `groups` only; false
+// when the system does not let it.
+bool BecomeNobody(std::initializer_list<gid_t> groups = {}) {
+    std::vector<gid_t> all{NoGroup};
+    all.insert(all.end(), groups);
+    return ::setgroups(all.size(), all.data()) == 0 && ::setgid(NoGroup) == 0 && ::setuid(Nobody) == 0;
+}
+
+// Whether this process's user may write the file or folder.
+bool MayWrite(const std::string& path) { return ::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) == 0; }
+
+// The descriptors this process has open.
+long OpenDescriptors() {
+    return std::distance(fs::directory_iterator("/proc/self/fd"), fs::directory_iterator());
+}
+
 } // namespace
 
 // The system's sync as the program calls it, seen by these tests: it syncs as
@@ -51,8 +81,10 @@ extern "C" int fsync(int fd) {
     SyncWatch& w = *syncWatch;
     ++w.calls;
     std::error_code ec;
-    w.syncedPath = fs::read_symlink("/proc/self/fd/" + std::to_string(fd), ec).string();
-    w.syncedBytes = BytesOf(w.syncedPath);
+    const std::string file = "/proc/self/fd/" + std::to_string(fd);
+    w.syncedPath = fs::read_symlink(file, ec).string();
+    // Read through the descriptor: a file without a name has none to read by.
+    w.syncedBytes = BytesOf(file);
     w.targetBytes = BytesOf(w.target);
     if (w.error != 0) {
         errno = w.error;
@@ -75,6 +107,19 @@ protected:
         for (const auto& e : fs::directory_iterator(folder_.Path())) names.push_back(e.path().filename().string());
         std::sort(names.begin(), names.end());
         return names;
+    }
+
+    // The ways the new file is made that the tests can see here: without a
+    // name where the disk makes unnamed files in the test folder, and under a
+    // name of its own (as on a file system that makes none) always.
+    std::vector<bool> Unnamed() const {
+        const int fd = ::open(folder_.Path().c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
+        if (fd < 0) {
+            std::cout << "the disk makes no unnamed files in " << folder_.Path() << ": only named ones are tested\n";
+            return {false};
+        }
+        ::close(fd);
+        return {true, false};
     }
 
     TempFolder folder_{"vx_replace_"};
@@ -159,9 +204,9 @@ TEST_F(ReplacementFileTest, ASaveThroughALoopOfLinksEnds) {
 }
 
 // The disk's own flush syncs: a descriptor the system cannot sync (a pipe)
-// fails; a real save syncs the new file under its temporary name, while the
-// target still holds the old bytes, and a device error the sync reports
-// fails the save and keeps the old file.
+// fails; a real save syncs the new file in the target's folder, before it has
+// a name, while the target still holds the old bytes, and a device error the
+// sync reports fails the save and keeps the old file.
 TEST_F(ReplacementFileTest, TheDiskSyncsTheNewFileBeforeItTakesTheName) {
     int ends[2] = {-1, -1};
     ASSERT_EQ(::pipe(ends), 0);
@@ -210,14 +255,15 @@ TEST_F(ReplacementFileTest, AFileTheUserMayNotWriteIsKept) {
     Put(open, "writable");
     ASSERT_EQ(::chmod(locked.c_str(), 0444), 0);
     const bool asRoot = ::geteuid() == 0;
-    constexpr uid_t nobody = 65534;
     if (asRoot) {
-        for (const std::string& path : {folder_.Path(), locked, open}) ASSERT_EQ(::chown(path.c_str(), nobody, nobody), 0);
+        for (const std::string& path : {folder_.Path(), locked, open})
+            if (::chown(path.c_str(), Nobody, NoGroup) != 0)
+                GTEST_SKIP() << "no files of nobody here: " << std::strerror(errno);
     }
     const pid_t child = ::fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
-        if (asRoot && (::setgid(nobody) != 0 || ::setuid(nobody) != 0)) ::_exit(10);
+        if ((asRoot && !BecomeNobody()) || !MayWrite(folder_.Path()) || MayWrite(locked)) ::_exit(CannotPlayTheUser);
         const bool lockedReplaced = ReplaceFileContents(locked, "new");
         const bool openReplaced = ReplaceFileContents(open, "new");
         ::_exit((lockedReplaced ? 1 : 0) + (openReplaced ? 0 : 2));
@@ -225,6 +271,7 @@ TEST_F(ReplacementFileTest, AFileTheUserMayNotWriteIsKept) {
     int status = 0;
     ASSERT_EQ(::waitpid(child, &status, 0), child);
     ASSERT_TRUE(WIFEXITED(status));
+    if (WEXITSTATUS(status) == CannotPlayTheUser) GTEST_SKIP() << "the tests cannot play another user here";
     EXPECT_EQ(WEXITSTATUS(status), 0) << "1: the read-only file was replaced, 2: the writable one was not";
     EXPECT_EQ(Bytes(locked), "read only");
     EXPECT_EQ(Bytes(open), "new");
@@ -242,8 +289,8 @@ TEST_F(ReplacementFileTest, AFileTheUserMayNotWriteIsKept) {
 TEST_F(ReplacementFileTest, KeepsTheOwnerAndGroupOfTheOldFile) {
     if (::geteuid() != 0) GTEST_SKIP() << "files of other owners and groups can only be made as root; the tests do not run as root";
     using Step = FailingFileSystem::Step;
-    constexpr uid_t root = 0, nobody = 65534;
-    constexpr gid_t users = 100, nogroup = 65534, other = 4321;
+    constexpr uid_t root = 0, nobody = Nobody;
+    constexpr gid_t users = 100, nogroup = NoGroup, other = 4321;
     struct Case {
         const char* what;
         bool byNobody; // saved by nobody (in nogroup and users), else by root
@@ -272,7 +319,8 @@ TEST_F(ReplacementFileTest, KeepsTheOwnerAndGroupOfTheOldFile) {
          nogroup, 0660},
         {"the owner cannot be given", false, false, nobody, users, 0640, Step::Owner, root, root, 0640},
     };
-    ASSERT_EQ(::chown(folder_.Path().c_str(), nobody, nogroup), 0);
+    if (::chown(folder_.Path().c_str(), nobody, nogroup) != 0)
+        GTEST_SKIP() << "no files of other owners here: " << std::strerror(errno);
     const std::string path = File("doc.pgp");
     const std::string link = File("link.pgp");
     for (const Case& c : cases) {
@@ -292,14 +340,14 @@ TEST_F(ReplacementFileTest, KeepsTheOwnerAndGroupOfTheOldFile) {
             const pid_t child = ::fork();
             ASSERT_GE(child, 0);
             if (child == 0) {
-                const gid_t groups[] = {nogroup, users};
-                if (::setgroups(2, groups) != 0 || ::setgid(nogroup) != 0 || ::setuid(nobody) != 0) ::_exit(10);
+                if (!BecomeNobody({users}) || !MayWrite(folder_.Path())) ::_exit(CannotPlayTheUser);
                 ::_exit(ReplaceFileContents(saved, "new") ? 0 : 1);
             }
             int status = 0;
             ASSERT_EQ(::waitpid(child, &status, 0), child);
             ASSERT_TRUE(WIFEXITED(status));
-            ASSERT_NE(WEXITSTATUS(status), 10) << "could not become nobody";
+            if (WEXITSTATUS(status) == CannotPlayTheUser)
+                GTEST_SKIP() << "the tests cannot play another user here";
             done = WEXITSTATUS(status) == 0;
         } else {
             done = ReplaceFileContents(saved, "new");
@@ -322,31 +370,44 @@ TEST_F(ReplacementFileTest, KeepsTheOwnerAndGroupOfTheOldFile) {
 }
 
 // A name as long as a name may be (255 bytes: 85 Chinese characters) is
-// saved: the temporary file beside it has a short name of its own.
+// saved: the new file has no name while it is written, or, where the file
+// system makes none without a name, a short name of its own beside it.
 TEST_F(ReplacementFileTest, SavesANameOfTheLongestLength) {
     std::string name;
     for (int i = 0; i < 85; ++i) name += "文";
     ASSERT_EQ(name.size(), 255u);
     const std::string path = File(name);
-    for (const bool existing : {false, true}) {
-        SCOPED_TRACE(existing ? "over a file" : "no file yet");
-        if (existing) Put(path, "old");
-        {
-            ReplacementFile file(path);
-            ASSERT_TRUE(file.Good());
-            ASSERT_TRUE(file.Write(existing ? "replaced" : "made"));
-            // The temporary file is in the same folder, under a short name.
-            std::vector<std::string> names = Names();
-            std::erase(names, name);
-            ASSERT_EQ(names.size(), 1u);
-            EXPECT_LE(names[0].size(), 16u) << names[0];
-            ASSERT_TRUE(file.Commit());
+    for (const bool unnamed : Unnamed()) {
+        FailingFileSystem files;
+        files.unnamedFiles = unnamed;
+        for (const bool existing : {false, true}) {
+            SCOPED_TRACE(testing::Message() << (unnamed ? "unnamed, " : "named, ")
+                                            << (existing ? "over a file" : "no file yet"));
+            if (existing)
+                Put(path, "old");
+            else
+                fs::remove(path);
+            {
+                ReplacementFile file(path);
+                ASSERT_TRUE(file.Good());
+                ASSERT_TRUE(file.Write(existing ? "replaced" : "made"));
+                std::vector<std::string> names = Names();
+                std::erase(names, name);
+                if (unnamed) {
+                    EXPECT_EQ(names, std::vector<std::string>{});
+                } else {
+                    // The temporary file is in the same folder, under a short name.
+                    ASSERT_EQ(names.size(), 1u);
+                    EXPECT_LE(names[0].size(), 16u) << names[0];
+                }
+                ASSERT_TRUE(file.Commit());
+            }
+            EXPECT_EQ(Bytes(path), existing ? "replaced" : "made");
+            EXPECT_EQ(Names(), std::vector<std::string>{name});
         }
-        EXPECT_EQ(Bytes(path), existing ? "replaced" : "made");
-        EXPECT_EQ(Names(), std::vector<std::string>{name});
     }
 
-    // A name without a folder: the temporary file is made in the current one.
+    // A name without a folder: the new file is made in the current one.
     const fs::path was = fs::current_path();
     fs::current_path(folder_.Path());
     const bool saved = ReplaceFileContents("here.pgp", "here");
@@ -371,26 +432,220 @@ TEST_F(ReplacementFileTest, AFailedStepKeepsTheOldFileByteForByte) {
         {"a write fails after 4096 bytes", Step::Write, 4096},
         {"the last byte does not fit", Step::Write, 19999},
         {"the flush fails", Step::Flush, 0},
+        {"the new file cannot be named", Step::Name, 0},
         {"the close fails", Step::Close, 0},
         {"the rename fails", Step::Rename, 0},
     };
-    for (const bool existing : {true, false}) {
-        for (const Case& c : cases) {
-            SCOPED_TRACE(testing::Message() << c.what << (existing ? ", over a file" : ", no file yet"));
-            const std::string path = File("doc.pgp");
-            if (existing)
-                Put(path, old);
-            else
-                fs::remove(path);
-            {
-                FailingFileSystem files(c.step, c.writeLimit);
-                EXPECT_FALSE(ReplaceFileContents(path, fresh));
-                EXPECT_EQ(files.failures, 1);
+    // Made without a name, or with one where the file system makes no
+    // unnamed files (which then have no naming step). No failure leaves a
+    // descriptor open.
+    const long descriptors = OpenDescriptors();
+    for (const bool unnamed : Unnamed()) {
+        for (const bool existing : {true, false}) {
+            for (const Case& c : cases) {
+                if (!unnamed && c.step == Step::Name) continue;
+                SCOPED_TRACE(testing::Message() << c.what << (existing ? ", over a file" : ", no file yet")
+                                                << (unnamed ? ", unnamed" : ", named"));
+                const std::string path = File("doc.pgp");
+                if (existing)
+                    Put(path, old);
+                else
+                    fs::remove(path);
+                {
+                    FailingFileSystem files(c.step, c.writeLimit);
+                    files.unnamedFiles = unnamed;
+                    EXPECT_FALSE(ReplaceFileContents(path, fresh));
+                    EXPECT_EQ(files.failures, 1);
+                }
+                EXPECT_EQ(Bytes(path), existing ? old : "<none>");
+                EXPECT_EQ(Names(), existing ? std::vector<std::string>{"doc.pgp"} : std::vector<std::string>{});
+                EXPECT_EQ(OpenDescriptors(), descriptors);
             }
-            EXPECT_EQ(Bytes(path), existing ? old : "<none>");
-            EXPECT_EQ(Names(), existing ? std::vector<std::string>{"doc.pgp"} : std::vector<std::string>{});
         }
     }
+}
+
+// While the new contents are written the folder holds only what it held
+// before, and a write that fails (a full disk) leaves it so. Where the file
+// system makes no unnamed files the new file shows under its short name while
+// it is written, and is removed when the write fails.
+TEST_F(ReplacementFileTest, AWriteThatFailsLeavesNoOtherFile) {
+    const std::string path = File("doc.pgp");
+    for (const bool unnamed : Unnamed()) {
+        SCOPED_TRACE(unnamed ? "unnamed" : "named");
+        Put(path, "old");
+        FailingFileSystem files(FailingFileSystem::Step::Write, 1 << 20);
+        files.unnamedFiles = unnamed;
+        std::vector<std::vector<std::string>> seen; // the folder at each write
+        files.beforeWrite = [&](std::uint64_t) { seen.push_back(Names()); };
+        int error = 0;
+        EXPECT_FALSE(ReplaceFileContents(path, std::string(3 << 20, 'n'), error));
+        EXPECT_EQ(error, ENOSPC);
+        ASSERT_EQ(seen.size(), 1u);
+        EXPECT_EQ(seen[0].size(), unnamed ? 1u : 2u);
+        EXPECT_EQ(Bytes(path), "old");
+        EXPECT_EQ(Names(), std::vector<std::string>{"doc.pgp"});
+    }
+}
+
+// A save killed while it writes (a child process that stops in its second
+// write, says so through a pipe and is killed) leaves the folder as it was.
+// Where the file system makes no unnamed files the named new file stays
+// behind, as it always did there: the check sees what a kill leaves.
+TEST_F(ReplacementFileTest, ASaveKilledWhileItWritesLeavesNothingBehind) {
+    const std::string path = File("doc.pgp");
+    for (const bool unnamed : Unnamed()) {
+        SCOPED_TRACE(unnamed ? "unnamed" : "named");
+        for (const auto& e : fs::directory_iterator(folder_.Path())) fs::remove(e.path());
+        Put(path, "old");
+        int writing[2] = {-1, -1};
+        ASSERT_EQ(::pipe(writing), 0);
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            ::close(writing[0]);
+            FailingFileSystem files;
+            files.unnamedFiles = unnamed;
+            files.beforeWrite = [&](std::uint64_t offset) {
+                if (offset == 0) return;
+                // A megabyte is on the disk: say so, and wait for the kill.
+                const char now = 'w';
+                if (::write(writing[1], &now, 1) != 1) ::_exit(2);
+                for (;;) ::pause();
+            };
+            ReplacementFile file(path);
+            const std::string megabyte(1 << 20, 'n');
+            for (int i = 0; i < 8; ++i) file.Write(megabyte);
+            ::_exit(file.Commit() ? 0 : 1);
+        }
+        ::close(writing[1]);
+        char said = 0;
+        const ssize_t got = ::read(writing[0], &said, 1);
+        ::close(writing[0]);
+        const std::vector<std::string> whileWriting = Names();
+        ::kill(child, SIGKILL);
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        ASSERT_EQ(got, 1) << "the save ended before its second write";
+        EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+        EXPECT_EQ(whileWriting.size(), unnamed ? 1u : 2u);
+        EXPECT_EQ(Names().size(), unnamed ? 1u : 2u);
+        EXPECT_EQ(Bytes(path), "old");
+    }
+}
+
+// A failed save says why: the error number of the step that failed, for each
+// cause the file-system double plays, and from the disk itself for the causes
+// a test can make there (a missing folder, a name too long, a folder in the
+// way). Saves that succeed give 0.
+TEST_F(ReplacementFileTest, AFailedSaveGivesTheErrorOfItsStep) {
+    using Step = FailingFileSystem::Step;
+    const struct {
+        Step step;
+        int error;
+    } played[] = {
+        {Step::Create, EROFS},  {Step::Create, EACCES},      {Step::Create, EPERM},  {Step::Create, ENAMETOOLONG},
+        {Step::Create, ENOENT}, {Step::Create, ENOTDIR},     {Step::Write, ENOSPC},  {Step::Write, EDQUOT},
+        {Step::Flush, EIO},     {Step::Flush, ENOSPC},       {Step::Name, EMLINK},   {Step::Close, EIO},
+        {Step::Rename, EROFS},  {Step::Rename, ENAMETOOLONG}, {Step::Rename, EBUSY},
+    };
+    const std::string path = File("doc.pgp");
+    for (const bool unnamed : Unnamed()) {
+        for (const auto& c : played) {
+            if (!unnamed && c.step == Step::Name) continue;
+            SCOPED_TRACE(testing::Message() << "step " << int(c.step) << ", " << std::strerror(c.error)
+                                            << (unnamed ? ", unnamed" : ", named"));
+            Put(path, "old");
+            FailingFileSystem files(c.step, 10, c.error);
+            files.unnamedFiles = unnamed;
+            ReplacementFile file(path);
+            const bool saved = file.Write("new contents") && file.Commit();
+            EXPECT_FALSE(saved);
+            EXPECT_EQ(file.Error(), c.error);
+            EXPECT_EQ(Bytes(path), "old");
+        }
+    }
+
+    int error = -1;
+    EXPECT_TRUE(ReplaceFileContents(path, "new", error));
+    EXPECT_EQ(error, 0);
+    fs::create_directory(File("a folder"));
+    Put(File("a file"), "");
+    const struct {
+        const char* what;
+        std::string path;
+        int error;
+    } real[] = {
+        {"a folder that does not exist", File("no such folder/doc.pgp"), ENOENT},
+        {"a file in place of a folder", File("a file/doc.pgp"), ENOTDIR},
+        {"a folder name too long", File(std::string(256, 'f') + "/doc.pgp"), ENAMETOOLONG},
+        {"a file name too long", File(std::string(256, 'n')), ENAMETOOLONG},
+        {"a folder in place of the file", File("a folder"), EISDIR},
+    };
+    for (const bool unnamed : Unnamed()) {
+        FailingFileSystem files;
+        files.unnamedFiles = unnamed;
+        for (const auto& c : real) {
+            SCOPED_TRACE(testing::Message() << c.what << (unnamed ? ", unnamed" : ", named"));
+            error = 0;
+            EXPECT_FALSE(ReplaceFileContents(c.path, "new", error));
+            EXPECT_EQ(error, c.error) << std::strerror(error);
+        }
+    }
+    EXPECT_EQ(Names(), (std::vector<std::string>{"a file", "a folder", "doc.pgp"}));
+}
+
+// A folder the user may not write in and a read-only file give "permission
+// denied" (EACCES) from the disk. Root may write anywhere, so as root the
+// saves run in a child process as "nobody".
+TEST_F(ReplacementFileTest, AFolderOrFileTheUserMayNotWriteGivesPermissionDenied) {
+    const std::string locked = File("locked");
+    const std::string readOnly = File("read only.pgp");
+    fs::create_directory(locked);
+    Put(readOnly, "old");
+    const bool asRoot = ::geteuid() == 0;
+    if (asRoot) {
+        for (const std::string& p : {folder_.Path(), locked, readOnly})
+            if (::chown(p.c_str(), Nobody, NoGroup) != 0)
+                GTEST_SKIP() << "no files of nobody here: " << std::strerror(errno);
+    }
+    ASSERT_EQ(::chmod(locked.c_str(), 0555), 0);
+    ASSERT_EQ(::chmod(readOnly.c_str(), 0444), 0);
+    for (const bool unnamed : Unnamed()) {
+        SCOPED_TRACE(unnamed ? "unnamed" : "named");
+        int answers[2] = {-1, -1};
+        ASSERT_EQ(::pipe(answers), 0);
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            ::close(answers[0]);
+            // The user may write in the test folder, and neither in the
+            // locked folder nor the read-only file.
+            if ((asRoot && !BecomeNobody()) || !MayWrite(folder_.Path()) || MayWrite(locked) || MayWrite(readOnly))
+                ::_exit(CannotPlayTheUser);
+            FailingFileSystem files;
+            files.unnamedFiles = unnamed;
+            int errors[2] = {0, 0};
+            if (ReplaceFileContents(locked + "/new.pgp", "new", errors[0])) errors[0] = 0;
+            if (ReplaceFileContents(readOnly, "new", errors[1])) errors[1] = 0;
+            ::_exit(::write(answers[1], errors, sizeof errors) == sizeof errors ? 0 : 11);
+        }
+        ::close(answers[1]);
+        int errors[2] = {-1, -1};
+        const ssize_t got = ::read(answers[0], errors, sizeof errors);
+        ::close(answers[0]);
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFEXITED(status));
+        if (WEXITSTATUS(status) == CannotPlayTheUser) GTEST_SKIP() << "the tests cannot play another user here";
+        ASSERT_EQ(WEXITSTATUS(status), 0);
+        ASSERT_EQ(got, ssize_t(sizeof errors));
+        EXPECT_EQ(errors[0], EACCES) << std::strerror(errors[0]);
+        EXPECT_EQ(errors[1], EACCES) << std::strerror(errors[1]);
+    }
+    EXPECT_TRUE(fs::is_empty(locked));
+    EXPECT_EQ(Bytes(readOnly), "old");
+    EXPECT_EQ(Names(), (std::vector<std::string>{"locked", "read only.pgp"}));
 }
 
 TEST_F(ReplacementFileTest, WritesAtPositionsAndNothingAfterAFailure) {
@@ -446,6 +701,19 @@ TEST(ReplacementFileOnAFullDisk, KeepsTheOldFile) {
     std::ifstream in(path, std::ios::binary);
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), old);
     EXPECT_EQ(std::distance(fs::directory_iterator(disk.Folder()), fs::directory_iterator()), 1);
+}
+
+// The disk's own words for a full disk and a read-only file system.
+TEST(ReplacementFileOnASmallDisk, AFullOrReadOnlyDiskGivesItsError) {
+    for (const bool readOnly : {false, true}) {
+        SCOPED_TRACE(readOnly ? "read-only" : "full");
+        SmallDisk disk("size=8k", readOnly ? MS_RDONLY : 0);
+        if (!disk.Mounted()) GTEST_SKIP() << disk.Why();
+        int error = 0;
+        EXPECT_FALSE(ReplaceFileContents(disk.File("new.pgp"), std::string(20000, 'n'), error));
+        EXPECT_EQ(error, readOnly ? EROFS : ENOSPC) << std::strerror(error);
+        EXPECT_TRUE(fs::is_empty(disk.Folder()));
+    }
 }
 
 } // namespace

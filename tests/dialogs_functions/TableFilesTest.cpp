@@ -2,6 +2,7 @@
 // reads as, and 导出... / 导入... in the three table dialogs with the file
 // dialog scripted and real files on disk (GBK).
 #include "core/GbkCodec.h"
+#include "core/Globals.h"
 #include "dialogs/FormControls.h"
 #include "dialogs/functions/TableDialogParts.h"
 #include "dialogs/functions/TableFiles.h"
@@ -18,6 +19,9 @@
 #include <QLineEdit>
 #include <QTemporaryDir>
 
+#include <cerrno>
+#include <cstring>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -269,7 +273,7 @@ TEST_F(TableFileDialogs, AFailedExportSaysSoAndKeepsTheOldFile) {
         Export(&f, "old.txt");
         EXPECT_EQ(disk.failures, 1);
         ASSERT_EQ(box.Count(), 1u);
-        EXPECT_EQ(box.Last().text, "无法保存文件：" + Path("old.txt"));
+        EXPECT_EQ(box.Last().text, "无法保存文件：" + Path("old.txt") + CrLf + "磁盘已满。");
         EXPECT_EQ(box.Last().title, "出错");
         EXPECT_EQ(Read("old.txt"), "D2 1\r\n7 8\r\n\r\n");
         EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
@@ -295,10 +299,50 @@ TEST_F(TableFileDialogs, AFailedExportSaysSoAndKeepsTheOldFile) {
     files.Choose(path);
     Click(&f, "Command2");
     ASSERT_EQ(box.Count(), 1u);
-    EXPECT_EQ(box.Last().text, "无法保存文件：" + path);
+    EXPECT_EQ(box.Last().text, "无法保存文件：" + path + CrLf + "磁盘已满。");
     QFile old(QString::fromStdString(path));
     ASSERT_TRUE(old.open(QIODevice::ReadOnly));
     EXPECT_EQ(old.readAll().toStdString(), "D2 1\r\n7 8\r\n\r\n");
+}
+
+// A refused export says why on the line below the path, in each of the three
+// dialogs: the causes a user can act on in our words, any other in the
+// system's; a folder that does not exist, from the disk itself.
+TEST_F(TableFileDialogs, ARefusedExportSaysWhy) {
+    using Step = FailingFileSystem::Step;
+    const struct {
+        Step step;
+        int error;
+        std::string cause;
+    } rows[] = {
+        {Step::Write, ENOSPC, "磁盘已满。"},
+        {Step::Create, EROFS, "文件系统是只读的。"},
+        {Step::Create, EACCES, "没有写入权限。"},
+        {Step::Rename, ENAMETOOLONG, "文件名太长。"},
+        {Step::Flush, EIO, std::strerror(EIO)},
+    };
+    frmF11& plane = Open<frmF11>();
+    frmF10& strip = Open<frmF10>();
+    frmF12& net = Open<frmF12>();
+    for (QWidget* form : std::initializer_list<QWidget*>{&plane, &strip, &net}) {
+        SCOPED_TRACE(form->objectName().toStdString());
+        for (const auto& r : rows) {
+            SCOPED_TRACE(r.cause);
+            Write("old.txt", "old");
+            FailingFileSystem disk(r.step, 3, r.error);
+            box.Clear();
+            Export(form, "old.txt");
+            ASSERT_EQ(box.Count(), 1u);
+            EXPECT_EQ(box.Last().text, "无法保存文件：" + Path("old.txt") + CrLf + r.cause);
+            EXPECT_EQ(box.Last().title, "出错");
+            EXPECT_EQ(box.Last().icon, MsgIcon::Critical);
+            EXPECT_EQ(Read("old.txt"), "old");
+        }
+        box.Clear();
+        Export(form, "no such folder/x.txt");
+        ASSERT_EQ(box.Count(), 1u);
+        EXPECT_EQ(box.Last().text, "无法保存文件：" + Path("no such folder/x.txt") + CrLf + "文件夹不存在。");
+    }
 }
 
 // A file that starts with a UTF-8 byte-order mark, as some editors write

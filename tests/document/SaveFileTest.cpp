@@ -1,6 +1,7 @@
 // Writing documents: the composed text, the file in place of an old one, the
 // container's two frames and the failures a user is told of.
 #include "tests/support/RecordingServices.h"
+#include "core/Globals.h"
 #include "document/DocumentContainer.h"
 #include "document/DocumentFile.h"
 #include "document/DocumentReader.h"
@@ -14,6 +15,9 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include <cerrno>
+#include <cstring>
 
 namespace {
 
@@ -107,7 +111,7 @@ TEST(SaveDocumentFile, AFolderThatDoesNotExistIsReported) {
     RecordingMessageBox messages;
     EXPECT_EQ(SaveDocumentFile(path, "S71 0 0"), SaveResult::WriteFailed);
     ASSERT_EQ(messages.Count(), 1u);
-    EXPECT_EQ(messages.Last().text, "无法保存文件：" + path.toStdString());
+    EXPECT_EQ(messages.Last().text, "无法保存文件：" + path.toStdString() + CrLf + "文件夹不存在。");
     EXPECT_EQ(messages.Last().title, "出错");
 }
 
@@ -127,11 +131,44 @@ TEST(SaveDocumentFile, AFailedStepKeepsTheOldDocumentAndSaysSo) {
         EXPECT_EQ(SaveDocumentFile(path, text), SaveResult::WriteFailed);
         EXPECT_EQ(files.failures, 1);
         ASSERT_EQ(messages.Count(), 1u);
-        EXPECT_EQ(messages.Last().text, "无法保存文件：" + path.toStdString());
+        EXPECT_EQ(messages.Last().text, "无法保存文件：" + path.toStdString() + CrLf + "磁盘已满。");
         EXPECT_EQ(messages.Last().title, "出错");
         EXPECT_EQ(messages.Last().icon, MsgIcon::Critical);
         EXPECT_EQ(FileBytes(path), old);
         EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
+    }
+}
+
+// A refused save says why on the line below the path: each cause a user can
+// act on in its words, any other in the system's.
+TEST(SaveDocumentFile, ARefusedSaveSaysWhy) {
+    using Step = FailingFileSystem::Step;
+    QTemporaryDir dir;
+    const QString path = dir.filePath("old.pgp");
+    const struct {
+        Step step;
+        int error;
+        std::string cause;
+    } rows[] = {
+        {Step::Write, ENOSPC, "磁盘已满。"},
+        {Step::Flush, EDQUOT, "磁盘已满。"},
+        {Step::Create, EROFS, "文件系统是只读的。"},
+        {Step::Create, EACCES, "没有写入权限。"},
+        {Step::Rename, EPERM, "没有写入权限。"},
+        {Step::Rename, ENAMETOOLONG, "文件名太长。"},
+        {Step::Create, ENOENT, "文件夹不存在。"},
+        {Step::Create, ENOTDIR, "文件夹不存在。"},
+        {Step::Close, EIO, std::strerror(EIO)},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.cause);
+        WriteBytes(path, "old");
+        FailingFileSystem files(r.step, 3, r.error);
+        RecordingMessageBox messages;
+        EXPECT_EQ(SaveDocumentFile(path, "S71 0 0"), SaveResult::WriteFailed);
+        ASSERT_EQ(messages.Count(), 1u);
+        EXPECT_EQ(messages.Last().text, "无法保存文件：" + path.toStdString() + CrLf + r.cause);
+        EXPECT_EQ(FileBytes(path), "old");
     }
 }
 
@@ -148,7 +185,7 @@ TEST(SaveDocumentFile, AFullDiskKeepsTheOldDocumentAndSaysSo) {
     RecordingMessageBox messages;
     EXPECT_EQ(SaveDocumentFile(path, text), SaveResult::WriteFailed);
     ASSERT_EQ(messages.Count(), 1u);
-    EXPECT_EQ(messages.Last().text, "无法保存文件：" + path.toStdString());
+    EXPECT_EQ(messages.Last().text, "无法保存文件：" + path.toStdString() + CrLf + "磁盘已满。");
     EXPECT_EQ(FileBytes(path), old);
     EXPECT_EQ(QDir(QString::fromStdString(disk.Folder())).entryList(QDir::Files | QDir::Hidden).size(), 1);
     // What fits is still written.

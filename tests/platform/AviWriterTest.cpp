@@ -15,6 +15,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <map>
 #include <optional>
 
@@ -461,6 +463,66 @@ TEST(AviWriter, AnExistingFileStaysUntilCommitAndAFileGivenUpLeavesNothing) {
         EXPECT_EQ(QFileInfo(path).size() > 3, commit);
         EXPECT_EQ(QDir(out.path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
     }
+}
+
+// A video that cannot be written says why: the error number of the failed
+// step of its file (a full disk also from the writer's own test hook), EFBIG
+// for a video past the RIFFs the super index holds; a refused format gives 0.
+TEST(AviWriter, AFailedVideoGivesTheErrorOfItsStep) {
+    using Step = FailingFileSystem::Step;
+    QTemporaryDir frames, out;
+    // Frames of 9 KB: the headers fit below 10 KB, the frames do not.
+    const Frames f = MakeFrames(frames, 64, 48, 3, 5);
+    const std::string path = out.filePath(QStringLiteral("movie.avi")).toStdString();
+    AviVideoService service;
+    int error = 0;
+    EXPECT_FALSE(service.Create(out.filePath(QStringLiteral("no such folder/a.avi")).toStdString(), f.format, error));
+    EXPECT_EQ(error, ENOENT);
+    VideoFormat bad = f.format;
+    bad.Rate = 0;
+    error = -1;
+    EXPECT_FALSE(service.Create(path, bad, error));
+    EXPECT_EQ(error, 0);
+    {
+        FailingFileSystem disk(Step::Create, 0, EACCES);
+        EXPECT_FALSE(service.Create(path, f.format, error));
+        EXPECT_EQ(error, EACCES);
+    }
+    const struct {
+        Step step;
+        int error;
+    } steps[] = {{Step::Write, EROFS}, {Step::Flush, EIO}, {Step::Rename, ENAMETOOLONG}};
+    for (const auto& c : steps) {
+        SCOPED_TRACE(std::strerror(c.error));
+        FailingFileSystem disk(c.step, 10000, c.error);
+        auto file = service.Create(path, f.format, error);
+        ASSERT_TRUE(file);
+        EXPECT_EQ(file->Error(), 0);
+        bool written = true;
+        for (const auto& bits : f.bits) written = written && file->WriteFrame(bits.data(), bits.size());
+        EXPECT_FALSE(written && file->Commit());
+        EXPECT_EQ(file->Error(), c.error);
+    }
+    {
+        service.FailWritesAfter(10000);
+        auto file = service.Create(path, f.format, error);
+        ASSERT_TRUE(file);
+        EXPECT_FALSE(file->WriteFrame(f.bits[0].data(), f.bits[0].size()) &&
+                     file->WriteFrame(f.bits[1].data(), f.bits[1].size()));
+        EXPECT_EQ(file->Error(), ENOSPC);
+        service.FailWritesAfter(std::nullopt);
+    }
+    {
+        // Every frame a RIFF of its own: frame 257 finds the super index full.
+        service.SetRiffLimit(1);
+        auto file = service.Create(path, f.format, error);
+        ASSERT_TRUE(file);
+        int written = 0;
+        while (written < 300 && file->WriteFrame(f.bits[0].data(), f.bits[0].size())) ++written;
+        EXPECT_EQ(written, int(AviVideoService::SuperIndexEntries));
+        EXPECT_EQ(file->Error(), EFBIG);
+    }
+    EXPECT_TRUE(QDir(out.path()).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
 }
 
 TEST(AviWriter, CreateRefusesFormatsWithoutPixelsAndUnwritablePlaces) {

@@ -96,8 +96,8 @@ void RecordingClipboard::SetPicture(const PictureRows& p) {
     picture = p;
 }
 
-FailingFileSystem::FailingFileSystem(Step step, std::uint64_t limit)
-    : failing(step), writeLimit(limit), previous_(&FileSystem()) {
+FailingFileSystem::FailingFileSystem(Step step, std::uint64_t limit, int e)
+    : failing(step), writeLimit(limit), error(e), previous_(&FileSystem()) {
     SetFileSystemService(this);
 }
 FailingFileSystem::~FailingFileSystem() { SetFileSystemService(previous_); }
@@ -105,11 +105,24 @@ FailingFileSystem::~FailingFileSystem() { SetFileSystemService(previous_); }
 bool FailingFileSystem::Fails(Step step) {
     if (failing != step) return false;
     ++failures;
+    errno = error;
     return true;
+}
+
+int FailingFileSystem::CreateUnnamed(const std::string& path) {
+    if (!unnamedFiles) {
+        errno = EOPNOTSUPP;
+        return -1;
+    }
+    return Fails(Step::Create) ? -1 : DiskFileSystem::CreateUnnamed(path);
 }
 
 int FailingFileSystem::CreateBeside(const std::string& path, std::string& temporary) {
     return Fails(Step::Create) ? -1 : DiskFileSystem::CreateBeside(path, temporary);
+}
+
+bool FailingFileSystem::NameBeside(int fd, const std::string& path, std::string& temporary) {
+    return !Fails(Step::Name) && DiskFileSystem::NameBeside(fd, path, temporary);
 }
 
 bool FailingFileSystem::KeepOwner(int fd, const std::string& path) {
@@ -117,10 +130,12 @@ bool FailingFileSystem::KeepOwner(int fd, const std::string& path) {
 }
 
 bool FailingFileSystem::WriteAt(int fd, std::uint64_t offset, const void* data, std::size_t size) {
+    if (beforeWrite) beforeWrite(offset);
     if (failing != Step::Write || offset + size <= writeLimit) return DiskFileSystem::WriteAt(fd, offset, data, size);
     // What fits below the limit reaches the disk, as on a disk that fills up.
     if (offset < writeLimit) DiskFileSystem::WriteAt(fd, offset, data, static_cast<std::size_t>(writeLimit - offset));
     ++failures;
+    errno = error;
     return false;
 }
 

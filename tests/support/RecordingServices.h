@@ -15,8 +15,10 @@
 #include "core/VideoService.h"
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -226,27 +228,39 @@ private:
 
 // The disk, with one step of writing a file made to fail as a full or failing
 // disk makes it fail: creating the new file, giving it the old file's owner
-// and group (it keeps those it was made with), writing (the first `writeLimit`
-// bytes of the file reach the disk, the rest of that write and every later
-// write fail), flushing it, closing it (it is closed all the same) or giving
-// it its name.
+// and group (it keeps those it was made with), writing (the first
+// `writeLimit` bytes of the file reach the disk, the rest of that write and
+// every later write fail), flushing it, naming it (when it was made without a
+// name), closing it (it is closed all the same) or giving it the target's
+// name. The failed step leaves `error` in errno: a full disk unless the test
+// chooses another cause.
 class FailingFileSystem : public DiskFileSystem {
 public:
-    enum class Step { Nothing, Create, Owner, Write, Flush, Close, Rename };
-    explicit FailingFileSystem(Step failing = Step::Nothing, std::uint64_t writeLimit = 0);
+    enum class Step { Nothing, Create, Owner, Write, Flush, Name, Close, Rename };
+    explicit FailingFileSystem(Step failing = Step::Nothing, std::uint64_t writeLimit = 0, int error = ENOSPC);
     ~FailingFileSystem() override;
     FailingFileSystem(const FailingFileSystem&) = delete;
     FailingFileSystem& operator=(const FailingFileSystem&) = delete;
 
+    int CreateUnnamed(const std::string& path) override;
     int CreateBeside(const std::string& path, std::string& temporary) override;
+    bool NameBeside(int fd, const std::string& path, std::string& temporary) override;
     bool KeepOwner(int fd, const std::string& path) override;
     bool WriteAt(int fd, std::uint64_t offset, const void* data, std::size_t size) override;
     bool Flush(int fd) override;
     bool Close(int fd) override;
     bool Rename(const std::string& from, const std::string& to) override;
 
+    // Runs at every write of the file's contents, before it reaches the disk.
+    std::function<void(std::uint64_t offset)> beforeWrite;
+
     Step failing;
     std::uint64_t writeLimit;
+    int error;
+    // False plays a file system that makes no unnamed files (it refuses them
+    // with EOPNOTSUPP, which is no failed step): the new file is then made
+    // under a name of its own from the start.
+    bool unnamedFiles = true;
     // The steps that failed so far.
     int failures = 0;
 

@@ -1,7 +1,8 @@
 #pragma once
 // A disk of a few KB that fills up: a tmpfs mounted on a new folder for the
-// test's lifetime. Mounting needs root (and a system that lets it mount);
-// otherwise Mounted() is false and Why() says why, for GTEST_SKIP.
+// test's lifetime (read-only with the flag MS_RDONLY). Mounting needs root
+// (and a system that lets it mount); otherwise Mounted() is false and Why()
+// says why, for GTEST_SKIP.
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -12,7 +13,7 @@
 
 class SmallDisk {
 public:
-    explicit SmallDisk(const char* size = "size=8k") {
+    explicit SmallDisk(const char* size = "size=8k", unsigned long flags = 0) {
         std::string tmpl = (std::filesystem::temp_directory_path() / "vx_small_disk_XXXXXX").string();
         if (::mkdtemp(tmpl.data()) == nullptr) {
             why_ = "no folder to mount on";
@@ -23,7 +24,7 @@ public:
             why_ = "mounting a small tmpfs needs root; the tests do not run as root";
             return;
         }
-        if (::mount("tmpfs", path_.c_str(), "tmpfs", 0, size) != 0) {
+        if (::mount("tmpfs", path_.c_str(), "tmpfs", flags, size) != 0) {
             why_ = std::string("mounting a small tmpfs was refused: ") + std::strerror(errno);
             return;
         }

@@ -1,0 +1,16 @@
+#pragma once
+// Why a file could not be written, said to the user under the message that it
+// was not: the causes a user can act on in words of our own, any other in the
+// system's words.
+#include <string>
+
+// The cause of the system's error number `error`: "磁盘已满。" (also a full
+// quota), "文件系统是只读的。", "没有写入权限。", "文件名太长。",
+// "文件夹不存在。", or else the system's text for it; empty for 0 (a failure
+// that was no file error).
+std::string FileErrorCause(int error);
+
+// `text` with the cause of `error` on a line of its own below it (after
+// CrLf, as the program's other messages break their lines; `text` alone when
+// there is no cause to give).
+std::string WithFileErrorCause(const std::string& text, int error);
