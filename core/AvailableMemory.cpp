@@ -52,30 +52,45 @@ std::optional<std::int64_t> ProcKilobytes(const std::string& path, const std::st
     return std::nullopt;
 }
 
-// Room under the control group's limits: on the unified hierarchy every
-// group from the process's own up to the root may set one; on the older
-// memory controller its own group's.
-std::optional<std::int64_t> ControlGroupRoom() {
-    std::ifstream groups("/proc/self/cgroup");
+// The value of a "name 1234" line of a control group's memory.stat, in bytes.
+std::optional<std::int64_t> StatBytes(const std::string& path, const std::string& name) {
+    std::ifstream file(path);
+    std::string key, value;
+    while (file >> key >> value)
+        if (key == name) return Bytes(value);
+    return std::nullopt;
+}
+
+} // namespace
+
+std::optional<std::int64_t> ControlGroupRoom(const std::string& groups, const std::string& root) {
+    std::ifstream listing(groups);
     std::string line;
     std::optional<std::int64_t> room;
-    const auto take = [&room](std::optional<std::int64_t> limit, std::optional<std::int64_t> used) {
+    // What a group uses, less the file cache it drops before it refuses memory.
+    const auto take = [&room](std::optional<std::int64_t> limit, std::optional<std::int64_t> used,
+                              std::optional<std::int64_t> cache) {
         if (!limit || !used) return;
-        const std::int64_t left = std::max<std::int64_t>(*limit - *used, 0);
+        const std::int64_t held = std::max<std::int64_t>(*used - cache.value_or(0), 0);
+        const std::int64_t left = std::max<std::int64_t>(*limit - held, 0);
         room = room ? std::min(*room, left) : left;
     };
-    while (std::getline(groups, line)) {
+    while (std::getline(listing, line)) {
         if (line.rfind("0::", 0) == 0) {
+            // The unified hierarchy: every group from the process's own up
+            // to the root may set a limit.
             std::string path = line.substr(3);
             for (;;) {
-                const std::string folder = "/sys/fs/cgroup" + (path == "/" ? std::string() : path);
-                take(FileBytes(folder + "/memory.max"), FileBytes(folder + "/memory.current"));
+                const std::string folder = root + (path == "/" ? std::string() : path);
+                take(FileBytes(folder + "/memory.max"), FileBytes(folder + "/memory.current"),
+                     StatBytes(folder + "/memory.stat", "inactive_file"));
                 const std::size_t slash = path.find_last_of('/');
                 if (path.size() <= 1 || slash == std::string::npos) break;
                 // The parent group ("/" after the first level).
                 path.resize(slash == 0 ? 1 : slash);
             }
         } else {
+            // The older memory controller: its own group's limit.
             const std::size_t first = line.find(':');
             const std::size_t second = first == std::string::npos ? first : line.find(':', first + 1);
             if (second == std::string::npos) continue;
@@ -84,12 +99,15 @@ std::optional<std::int64_t> ControlGroupRoom() {
             controllers.append(line, first + 1, second - first - 1);
             controllers.push_back(',');
             if (controllers.find(",memory,") == std::string::npos) continue;
-            const std::string folder = "/sys/fs/cgroup/memory" + line.substr(second + 1);
-            take(FileBytes(folder + "/memory.limit_in_bytes"), FileBytes(folder + "/memory.usage_in_bytes"));
+            const std::string folder = root + "/memory" + line.substr(second + 1);
+            take(FileBytes(folder + "/memory.limit_in_bytes"), FileBytes(folder + "/memory.usage_in_bytes"),
+                 StatBytes(folder + "/memory.stat", "total_inactive_file"));
         }
     }
     return room;
 }
+
+namespace {
 
 // Room under the address-space limit (ulimit -v).
 std::optional<std::int64_t> AddressSpaceRoom() {
@@ -109,7 +127,8 @@ AvailableMemoryService* current = &systemMemory;
 std::int64_t SystemMemory::AvailableBytes() {
     std::int64_t available = Unbounded;
     for (const std::optional<std::int64_t>& room :
-         {ProcKilobytes("/proc/meminfo", "MemAvailable:"), ControlGroupRoom(), AddressSpaceRoom()})
+         {ProcKilobytes("/proc/meminfo", "MemAvailable:"), ControlGroupRoom("/proc/self/cgroup", "/sys/fs/cgroup"),
+          AddressSpaceRoom()})
         if (room) available = std::min(available, *room);
     return available;
 }

@@ -6,6 +6,8 @@
 // and losing the document held. The default reads the system's own figures;
 // tests install a small fake.
 #include <cstdint>
+#include <optional>
+#include <string>
 
 class AvailableMemoryService {
 public:
@@ -15,14 +17,24 @@ public:
 };
 
 // The least of what the system reports: the kernel's available memory
-// (/proc/meminfo's MemAvailable), the room left under the control group's
-// limits (memory.max less memory.current, up the hierarchy) and under the
-// address-space limit (RLIMIT_AS less the process's mapped size). A figure
-// that cannot be read sets no bound; none at all gives the largest value.
+// (/proc/meminfo's MemAvailable), the room left under the control groups'
+// limits (ControlGroupRoom) and under the address-space limit (RLIMIT_AS
+// less the process's mapped size). A figure that cannot be read sets no
+// bound; none at all gives the largest value.
 class SystemMemory : public AvailableMemoryService {
 public:
     std::int64_t AvailableBytes() override;
 };
+
+// The room under the memory limits of the process's control groups: `groups`
+// is its listing (/proc/self/cgroup), `root` where the groups are mounted
+// (/sys/fs/cgroup). On the unified hierarchy every group from its own up to
+// the root may set a limit (memory.max; "max" sets none), used by
+// memory.current; on the older memory controller its own group
+// (memory.limit_in_bytes, memory.usage_in_bytes). What a group uses counts
+// without the file cache it drops first (inactive_file of memory.stat).
+// Nothing when no group has a limit that can be read.
+std::optional<std::int64_t> ControlGroupRoom(const std::string& groups, const std::string& root);
 
 // The installed service (the system's unless another is installed).
 AvailableMemoryService& AvailableMemory();
