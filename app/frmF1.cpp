@@ -240,6 +240,15 @@ void frmF1::BuildDisplayLists(bool bolOnlyTurning) {
     hold.Release();
 }
 
+void frmF1::RebuildAfterUndo() {
+    MessageSilence quiet;
+    try {
+        BuildDisplayLists();
+    } catch (...) {
+    }
+    Display(CurrentFrame);
+}
+
 // With the context current: compiles the visible scene into the lists.
 void frmF1::CompileLists(const ViewMagnification& magnification) {
     BusyWork busy(BusyWorkKind::Drawing);
@@ -256,10 +265,15 @@ void frmF1::CompileLists(const ViewMagnification& magnification) {
     VisibleScene.GetBox(0);
     listsAnimated_ = VisibleScene.Animation();
     listsFrames_ = FrameCount;
-    if (listsAnimated_)
+    if (listsAnimated_) {
         CompileFrameLists(view);
-    else
+    } else {
         CompileSceneList(view);
+        // The frame lists of a scene animated before, or of a build that
+        // memory stopped, are emptied: their memory goes back.
+        for (std::int64_t f = 0; f < frameListCount_; ++f) EmptyList(FirstFrameList + GLuint(f));
+        frameListCount_ = 0;
+    }
     listsCompiled_ = true;
     listsMagnification_ = magnification;
     listsView_ = view.Range();

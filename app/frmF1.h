@@ -30,6 +30,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 class CheckListBox;
 class GlDrawingArea;
@@ -122,6 +123,13 @@ public:
     // before is not shown again. An error raised by a graph's drawing ends
     // the list being compiled and goes on to the caller.
     void BuildDisplayLists(bool bolOnlyTurning = false);
+    // After memory ran out and a command was undone: the lists built again
+    // for the scene as it is now and redrawn, without a word (its drawing
+    // said what it had to when it was first built; the message that memory
+    // ran out follows).
+    void RebuildAfterUndo();
+    // How many frame lists hold steps (none for a still scene).
+    std::int64_t FrameListsHeld() const { return frameListCount_; }
     // Multiplies the current matrix by the model rotation the frames show.
     void ApplyModelRotation() const;
     // Lists built while set leave the graphs' own drawing out and keep
@@ -228,7 +236,9 @@ public:
     // ---- Graph list (frmF1List.cpp) ----
     // A row's tick changed: the visible scene follows the ticks (a ticked
     // graph is added at the end and sampled again, but for tables and
-    // vectors), then the lists are rebuilt and the frame redrawn.
+    // vectors), then the lists are rebuilt and the frame redrawn. Rows
+    // ticked whose graphs would need more memory than the computer has left
+    // are unticked again after OutOfMemoryText().
     void List1_ItemCheck(int Item);
     // A right press opens the popup FunEdit; the list has already made the
     // row under it current (unticked as it was), so that the popup's commands
@@ -388,6 +398,9 @@ private:
     int ScaleHeight() const;
     int ResultPaneTop(int Hc) const;
     void OpenAfterThisPaint();
+    // frmF1List.cpp
+    bool TickedGraphsFitInMemory();
+    void UntickRows(const std::vector<int>& rows);
     void OpenCommandLineDocument();
     // frmF1Menus.cpp, frmF1Demo.cpp
     void CreateMenus();

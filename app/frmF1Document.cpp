@@ -55,12 +55,7 @@ public:
         FramesPerSecond = framesPerSecond_;
         CurrentFrame = currentFrame_;
         GraphIDCounter = idCounter_;
-        // Its drawing said what it had to say when it was first built.
-        try {
-            window_.BuildDisplayLists();
-        } catch (...) {
-        }
-        window_.Display(CurrentFrame);
+        window_.RebuildAfterUndo();
     }
 
 private:

@@ -118,11 +118,7 @@ void frmF1::mnuEditPaste_Click() {
             DocumentScene.FunSurfs.Remove(key);
         }
         GraphIDCounter = idsBefore;
-        try {
-            BuildDisplayLists();
-        } catch (...) {
-        }
-        Display(CurrentFrame);
+        RebuildAfterUndo();
         if (!IsOutOfMemory(error)) throw;
         MsgBox(OutOfMemoryText(), MsgIcon::Critical, ErrorTitle);
     }

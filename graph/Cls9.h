@@ -181,6 +181,10 @@ std::int64_t PlannedSamplePoints(Cls9& graph, std::int32_t frames);
 // allocation fail as when memory runs out. Empty: none. Forgotten by
 // ResetProgramState.
 void SetSampleAllocationFailure(std::function<bool()> fails);
+// Tests: asked as each graph's drawing begins; true raises std::bad_alloc
+// there, as when memory runs out while its list is compiled. Empty: none.
+// Forgotten by ResetProgramState.
+void SetDrawingAllocationFailure(std::function<bool(const Cls9& graph)> fails);
 
 // The key of a graph in both scenes: the decimal text of its ID.
 std::string GraphKey(std::int32_t id);

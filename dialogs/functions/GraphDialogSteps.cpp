@@ -168,7 +168,10 @@ bool ReplaceEditedGraph(Cls9& built, LabelSource dialog, GraphSampling sampling)
     // The graph as it was, with its samples, and its row: put back should
     // memory run out while the view is compiled again.
     Cls9 before;
-    before.EqualTo(shown);
+    if (sampling == GraphSampling::Table)
+        before.TabEqualTo(shown);
+    else
+        before.EqualTo(shown);
     const std::string rowText = MainWindow().RowText(row);
 
     if (sampling == GraphSampling::Table) {
@@ -197,14 +200,16 @@ bool ReplaceEditedGraph(Cls9& built, LabelSource dialog, GraphSampling sampling)
         MainWindow().Rebuild();
     } catch (...) {
         if (!IsOutOfMemory(std::current_exception())) throw;
-        // Tables share their points with the dialog's graph: only a sampled
-        // graph has its settings and samples to put back.
-        if (sampling == GraphSampling::Sampled) {
+        if (sampling == GraphSampling::Table) {
+            edited->TabEqualTo(before);
+            if (twin && twin != edited) twin->TabEqualTo(before);
+        } else {
             edited->EqualTo(before);
             if (twin && twin != edited) twin->EqualTo(before);
             shown.TakeSamples(before);
         }
         MainWindow().SetRowText(row, rowText);
+        MessageSilence quiet;
         try {
             MainWindow().Rebuild();
         } catch (...) {

@@ -85,8 +85,15 @@ protected:
         for (const Cls8* scene : {&DocumentScene, &VisibleScene})
             for (const auto& e : scene->FunSurfs)
                 s += e.key + " " + std::to_string(reinterpret_cast<std::uintptr_t>(e.graph.get())) + " " +
-                     std::to_string(e.graph->Vert3D.Count()) + "\n";
+                     std::to_string(e.graph->Vert3D.Count()) + " " + std::to_string(SampleSum(*e.graph)) + "\n";
         return s;
+    }
+    // The sum of a graph's grid samples: what it holds, in one number.
+    static double SampleSum(const Cls9& g) {
+        double sum = 0;
+        const SamplePoint* p = g.Vert3D.Data();
+        for (std::int64_t k = 0; p != nullptr && k < g.Vert3D.Count(); ++k) sum += p[k].x + p[k].y + p[k].z;
+        return sum;
     }
     // The memory message was the last, and no message named an exception.
     void ExpectMemoryMessage() {
@@ -255,6 +262,107 @@ TEST_F(MemoryBound, MemoryRunningOutWhileSamplingLeavesTheHeldDocument) {
     });
     EXPECT_EQ(Held(false), before.substr(0, before.find(" counter ")) + before.substr(before.find(" frames ")));
     SetSampleAllocationFailure(nullptr);
+}
+
+// Memory that runs out while the view is drawn with a graph a dialog has
+// just made or edited (a test hook fails the drawing of that graph): the new
+// graph goes again with its row, and the view turns back from the creation's
+// rotation; the edited graph gets its settings, samples and row back, its
+// dialog staying open.
+TEST_F(MemoryBound, MemoryRunningOutWhileDrawingANewOrEditedGraphLeavesTheHeldDocument) {
+    Start();
+    HoldDocument();
+    const std::string before = Held();
+
+    SetDrawingAllocationFailure([](const Cls9& g) { return g.ID == 8; });
+    Run<frmF6>(Menu("mnuDraw3DCart"), [&](frmF6& f) {
+        Type(&f, {{"Text2", "x*y"}, {"Text5", "-1"}, {"Text6", "1"}, {"Text7", "20"}, {"Text8", "-1"},
+                  {"Text9", "1"}, {"Text10", "20"}});
+        box.Clear();
+        Ok(&f);
+    });
+    ExpectMemoryMessage();
+    EXPECT_EQ(box.Count(), 1u);
+    // The ID stays used up, as when a sampling fails.
+    EXPECT_EQ(GraphIDCounter, 8);
+    EXPECT_EQ(Held(false), before.substr(0, before.find(" counter ")) + before.substr(before.find(" frames ")));
+    GraphIDCounter = 7;
+
+    SetDrawingAllocationFailure([](const Cls9& g) { return g.ExpressZ == "x*y"; });
+    Run<frmF6>(EditRow(0), [&](frmF6& f) {
+        Type(&f, {{"Text2", "x*y"}, {"Text7", "30"}, {"Text10", "30"}});
+        box.Clear();
+        Ok(&f);
+        ExpectMemoryMessage();
+        EXPECT_EQ(box.Count(), 1u);
+        EXPECT_TRUE(f.isVisible());
+        EXPECT_EQ(Held(), before);
+    });
+    EXPECT_EQ(Held(), before);
+    SetDrawingAllocationFailure(nullptr);
+}
+
+// Ticking a row again samples and draws its graph: judged first, refused
+// with the message and the row unticked again when it does not fit; memory
+// that still runs out while it is sampled takes it out of view again.
+TEST_F(MemoryBound, ATickedRowWhoseGraphDoesNotFitIsUntickedAgain) {
+    Start();
+    HoldDocument();
+    W().List1->SetTicked(0, false);
+    ASSERT_EQ(VisibleScene.FunSurfs.Count(), 1);
+    const std::string unticked = Held();
+    CountSamplings();
+    {
+        FakeAvailableMemory memory(FakeAvailableMemory::AvailableFor(10 * 1024));
+        box.Clear();
+        W().List1->SetTicked(0, true);
+        ExpectMemoryMessage();
+        EXPECT_EQ(box.Count(), 1u);
+        EXPECT_EQ(samplings_, 0);
+        EXPECT_FALSE(W().List1->Ticked(0));
+        EXPECT_EQ(Held(), unticked);
+    }
+
+    int arrays = 0;
+    SetSampleAllocationFailure([&arrays] { return ++arrays == 2; });
+    box.Clear();
+    W().List1->SetTicked(0, true);
+    ExpectMemoryMessage();
+    EXPECT_EQ(box.Count(), 1u);
+    EXPECT_FALSE(W().List1->Ticked(0));
+    EXPECT_EQ(VisibleScene.FunSurfs.Count(), 1);
+    SetSampleAllocationFailure(nullptr);
+
+    // With room for it, it is in view again.
+    box.Clear();
+    W().List1->SetTicked(0, true);
+    EXPECT_EQ(box.Count(), 0u);
+    EXPECT_TRUE(W().List1->Ticked(0));
+    EXPECT_EQ(VisibleScene.FunSurfs.Count(), 2);
+    EXPECT_EQ(DocumentScene.FunSurfs.Item(1)->Vert3D.Count(), 21 * 21);
+}
+
+// An animated document that memory stops while its frame lists are compiled
+// leaves none of them behind the still document put back: their memory goes.
+TEST_F(MemoryBound, AFailedAnimatedOpenLeavesNoFrameLists) {
+    auto moving = Surface(1, 20);
+    moving->GraphType = GraphType::Surface3DAnimation;
+    moving->Animation = true;
+    moving->MinT = 0;
+    moving->MaxT = 1;
+    moving->ExpressZ = "sin(x+t)*cos(y)";
+    const std::string animated = Document("animated.pgp", {moving});
+    Start();
+    HoldDocument();
+    const std::string before = Held();
+    int drawings = 0;
+    SetDrawingAllocationFailure([&drawings](const Cls9& g) { return g.Animation && ++drawings == 5; });
+    OpenThroughTheMenu(animated);
+    ExpectMemoryMessage();
+    EXPECT_EQ(drawings, 5);
+    EXPECT_EQ(Held(), before);
+    EXPECT_EQ(W().FrameListsHeld(), 0);
+    SetDrawingAllocationFailure(nullptr);
 }
 
 } // namespace
