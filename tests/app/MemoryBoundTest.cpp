@@ -8,6 +8,7 @@
 #include "core/BusyWork.h"
 #include "core/Errors.h"
 #include "core/Globals.h"
+#include "dialogs/frmF19.h"
 #include "dialogs/special/frmF6.h"
 #include "document/ClipboardExchange.h"
 #include "document/DocumentFile.h"
@@ -18,6 +19,7 @@
 
 #include <QApplication>
 #include <QCursor>
+#include <QTimer>
 #include <QTemporaryDir>
 #include <QWindow>
 
@@ -340,6 +342,54 @@ TEST_F(MemoryBound, ATickedRowWhoseGraphDoesNotFitIsUntickedAgain) {
     EXPECT_TRUE(W().List1->Ticked(0));
     EXPECT_EQ(VisibleScene.FunSurfs.Count(), 2);
     EXPECT_EQ(DocumentScene.FunSurfs.Item(1)->Vert3D.Count(), 21 * 21);
+}
+
+// A new frame count samples every graph in view again and compiles its
+// lists: judged by the options' OK, which stays open after the message;
+// memory that still runs out brings the count back, the graphs sampled with it.
+TEST_F(MemoryBound, AFrameCountThatDoesNotFitIsRefused) {
+    Start();
+    HoldDocument();
+    frmF19::ShowSettings(FrameCount, FramesPerSecond);
+    const std::string before = Held();
+    const auto options = [&](const char* frames, bool refused) {
+        bool acted = false;
+        QTimer::singleShot(0, [&] {
+            frmF19& f = frmF19::Get();
+            f.text1->setText(QString::fromLatin1(frames));
+            box.Clear();
+            QTest::mouseClick(f.Command1, Qt::LeftButton);
+            acted = true;
+            EXPECT_EQ(f.isVisible(), refused);
+            if (f.isVisible()) QTest::mouseClick(f.Command2, Qt::LeftButton);
+        });
+        W().MenuItem("mnuAniOpt")->trigger();
+        EXPECT_TRUE(acted);
+    };
+    {
+        FakeAvailableMemory memory(FakeAvailableMemory::AvailableFor(10 * 1024));
+        CountSamplings();
+        options("500", true);
+        ExpectMemoryMessage();
+        EXPECT_EQ(box.Count(), 1u);
+        EXPECT_EQ(samplings_, 0);
+        EXPECT_EQ(FrameCount, 12);
+        EXPECT_EQ(Held(), before);
+    }
+
+    int arrays = 0;
+    SetSampleAllocationFailure([&arrays] { return ++arrays == 2; });
+    options("500", false);
+    ExpectMemoryMessage();
+    EXPECT_EQ(box.Count(), 1u);
+    EXPECT_EQ(FrameCount, 12);
+    EXPECT_EQ(frmF19::FrameCountInBox(), 12);
+    EXPECT_EQ(Held(), before);
+    SetSampleAllocationFailure(nullptr);
+
+    options("20", false);
+    EXPECT_EQ(box.Count(), 0u);
+    EXPECT_EQ(FrameCount, 20);
 }
 
 // An animated document that memory stops while its frame lists are compiled
