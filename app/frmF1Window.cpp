@@ -164,8 +164,8 @@ void frmF1::showEvent(QShowEvent* event) {
         RunGuarded([this] { Form_Load(); });
         RunGuarded([this] { Form_Resize(); });
         // The command line's document waits for the window's first exposure.
-        if (openPending_ && windowHandle() != nullptr) {
-            if (windowHandle()->isExposed()) OpenAfterThisPaint();
+        if (openPending_) {
+            if (windowHandle() == nullptr || windowHandle()->isExposed()) OpenAfterThisPaint();
             else windowHandle()->installEventFilter(this);
         }
     }
