@@ -26,9 +26,7 @@ class FileDocuments : public DocumentCommands {
 public:
     bool OpenDocument(frmF1& window, const std::string& path) override {
         std::optional<LoadedDocument> document = LoadDocument(QString::fromStdString(path), Axes);
-        if (!document) return false;
-        window.ApplyDocument(std::move(*document));
-        return true;
+        return document && window.ApplyDocument(std::move(*document));
     }
 
     // An empty document is not saved and counts as saved; a cancelled dialog

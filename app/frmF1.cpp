@@ -77,11 +77,25 @@ private:
     double start_;
 };
 
+// Whether GL has run out of memory since it was last asked (its other
+// errors are forgotten with it).
+bool GlOutOfMemory() {
+    bool out = false;
+    for (int k = 0; k < 16; ++k) {
+        const GLenum error = glGetError();
+        if (error == GL_NO_ERROR) break;
+        out = out || error == GL_OUT_OF_MEMORY;
+    }
+    return out;
+}
+
 // Compiles `body` into list `list`; the list is ended also when the body
-// raises, and the error goes on.
+// raises, and the error goes on. A list GL could not hold raises
+// std::bad_alloc: memory ran out while it was compiled.
 template <class Body>
 void CompileList(GLuint list, Body&& body) {
     ClearScreenTexts(list);
+    GlOutOfMemory();
     glNewList(list, GL_COMPILE);
     try {
         body();
@@ -90,6 +104,7 @@ void CompileList(GLuint list, Body&& body) {
         throw;
     }
     glEndList();
+    if (GlOutOfMemory()) throw std::bad_alloc();
 }
 
 // An empty list under `list`: the name stays taken and shows nothing.
@@ -134,9 +149,11 @@ void frmF1::SetUpContext() {
     // A new context holds no lists: compile the scene into it again. An
     // error of a graph's drawing already reached the build that first
     // compiled it; here it must not reach Qt (the list is ended regardless).
+    // Memory that runs out is new, and said.
     try {
         CompileLists();
     } catch (const std::exception&) {
+        if (IsOutOfMemory(std::current_exception())) MsgBox(OutOfMemoryText(), MsgIcon::Critical, ErrorTitle);
     }
     hold.Release();
 }
@@ -223,6 +240,15 @@ void frmF1::BuildDisplayLists(bool bolOnlyTurning) {
     hold.Release();
 }
 
+void frmF1::RebuildAfterUndo() {
+    MessageSilence quiet;
+    try {
+        BuildDisplayLists();
+    } catch (...) {
+    }
+    Display(CurrentFrame);
+}
+
 // With the context current: compiles the visible scene into the lists.
 void frmF1::CompileLists(const ViewMagnification& magnification) {
     BusyWork busy(BusyWorkKind::Drawing);
@@ -239,10 +265,15 @@ void frmF1::CompileLists(const ViewMagnification& magnification) {
     VisibleScene.GetBox(0);
     listsAnimated_ = VisibleScene.Animation();
     listsFrames_ = FrameCount;
-    if (listsAnimated_)
+    if (listsAnimated_) {
         CompileFrameLists(view);
-    else
+    } else {
         CompileSceneList(view);
+        // The frame lists of a scene animated before, or of a build that
+        // memory stopped, are emptied: their memory goes back.
+        for (std::int64_t f = 0; f < frameListCount_; ++f) EmptyList(FirstFrameList + GLuint(f));
+        frameListCount_ = 0;
+    }
     listsCompiled_ = true;
     listsMagnification_ = magnification;
     listsView_ = view.Range();
@@ -280,8 +311,6 @@ std::optional<std::string> frmF1::CompileForView() {
     std::optional<std::string> failed;
     try {
         CompileLists(wanted);
-    } catch (const std::bad_alloc&) {
-        failed = OutOfMemoryText();
     } catch (...) {
         failed = HandlerErrorText(std::current_exception());
     }

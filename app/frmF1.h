@@ -30,6 +30,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 class CheckListBox;
 class GlDrawingArea;
@@ -49,6 +50,7 @@ class SplitterBar;
 class ToolStrip;
 class ViewCaptureService;
 class BusyIndicator;
+class BusyWork;
 class QtBusyCursor;
 
 // The display lists of the compiled scene: the static scene, and animation
@@ -68,6 +70,10 @@ extern std::int32_t CurrentFrame;
 
 // The box of the static scene list, handed to the background, grid and axes.
 extern Cls1 SceneBox;
+
+// Whether ticking a graph's row samples it: tables and vectors carry their
+// points as entered.
+bool SampledWhenTicked(std::int32_t type);
 
 // The seconds of a steady clock since some fixed start.
 double SteadySeconds();
@@ -92,6 +98,9 @@ public:
     // (empty: a new plane document).
     void SetCommandLine(const QString& text) { commandLine_ = text; }
     const QString& CommandLine() const { return commandLine_; }
+    // Whether the command line's document is still to be opened: from the
+    // load step until the window, shown, has opened it.
+    bool OpeningCommandLine() const { return openPending_; }
 
     // Whether the drawing area has a usable GL context (double-buffered RGBA
     // with 8 bits per colour and at least 16 depth bits). When it has none,
@@ -114,6 +123,13 @@ public:
     // before is not shown again. An error raised by a graph's drawing ends
     // the list being compiled and goes on to the caller.
     void BuildDisplayLists(bool bolOnlyTurning = false);
+    // After memory ran out and a command was undone: the lists built again
+    // for the scene as it is now and redrawn, without a word (its drawing
+    // said what it had to when it was first built; the message that memory
+    // ran out follows).
+    void RebuildAfterUndo();
+    // How many frame lists hold steps (none for a still scene).
+    std::int64_t FrameListsHeld() const { return frameListCount_; }
     // Multiplies the current matrix by the model rotation the frames show.
     void ApplyModelRotation() const;
     // Lists built while set leave the graphs' own drawing out and keep
@@ -220,7 +236,9 @@ public:
     // ---- Graph list (frmF1List.cpp) ----
     // A row's tick changed: the visible scene follows the ticks (a ticked
     // graph is added at the end and sampled again, but for tables and
-    // vectors), then the lists are rebuilt and the frame redrawn.
+    // vectors), then the lists are rebuilt and the frame redrawn. Rows
+    // ticked whose graphs would need more memory than the computer has left
+    // are unticked again after OutOfMemoryText().
     void List1_ItemCheck(int Item);
     // A right press opens the popup FunEdit; the list has already made the
     // row under it current (unticked as it was), so that the popup's commands
@@ -248,10 +266,13 @@ public:
     // was opened.
     bool OpenDocument(const std::string& path);
     // Makes a document read and checked the current one (frmF1Document.cpp):
-    // the graphs deleted, the kind, rotation, command set, animation values,
+    // the graphs replaced, the kind, rotation, command set, animation values,
     // ID counter, rows and axes taken from it, every row ticked with one
-    // rebuild after the last, and frame 1 of an animated scene shown.
-    void ApplyDocument(LoadedDocument document);
+    // rebuild after the last, and frame 1 of an animated scene shown. False,
+    // after OutOfMemoryText(), when its graphs would need more memory than the
+    // computer has left, or when memory ran out while they were sampled or
+    // drawn: the document held is then as it was.
+    bool ApplyDocument(LoadedDocument document);
 
     // ---- Menu handlers (one file per menu) ----
     void mnuFileNew2D_Click();
@@ -376,6 +397,11 @@ private:
     int ScaleWidth() const;
     int ScaleHeight() const;
     int ResultPaneTop(int Hc) const;
+    void OpenAfterThisPaint();
+    // frmF1List.cpp
+    bool TickedGraphsFitInMemory();
+    void UntickRows(const std::vector<int>& rows);
+    void OpenCommandLineDocument();
     // frmF1Menus.cpp, frmF1Demo.cpp
     void CreateMenus();
     void CreateSampleMenu(QMenu* demo);
@@ -444,15 +470,16 @@ private:
     // The wait cursor, installed as the busy indicator while this window lives.
     std::unique_ptr<QtBusyCursor> busyCursor_;
     BusyIndicator* busyBefore_ = nullptr;
-    // While a document's rows are ticked, the tick handling leaves the
-    // rebuild to the reader.
-    bool ticksHeld_ = false;
     // The result pane and main window installed before this window, put back
     // when it goes.
     ResultPane* paneBefore_ = nullptr;
     MainWindowLink* linkBefore_ = nullptr;
     std::map<std::string, QAction*> menuItems_;
     QString commandLine_;
+    // The command line's document waits for the window to show; the wait
+    // cursor is on meanwhile.
+    bool openPending_ = false;
+    std::unique_ptr<BusyWork> startupWork_;
     // Splitter.Left and Splitter2.Top in twips.
     int splitterLeft_ = 5220;
     int splitter2Top_ = 0;

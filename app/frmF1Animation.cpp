@@ -10,6 +10,8 @@
 #include "app/frmF23.h"
 #include "core/BusyWork.h"
 #include "core/Globals.h"
+#include "core/MessageService.h"
+#include "dialogs/DialogForm.h"
 #include "dialogs/frmF19.h"
 #include "dialogs/functions/CreationCommand.h"
 #include "dialogs/functions/frmF17.h"
@@ -22,6 +24,8 @@
 #include "scene/Cls8.h"
 
 #include <QTimer>
+
+#include <exception>
 
 static void TakeAnimationSettings();
 
@@ -170,17 +174,33 @@ void frmF1::mnuAniRevRepeat_Click() {
 // The animation options. A changed frame count samples the visible graphs
 // again and compiles one list per new step; a frame beyond the new last one
 // (N + 1) is brought back to it, so the view never asks for a list that no
-// longer exists.
+// longer exists. Memory that runs out on the way brings the frame count
+// back, and the graphs sampled with it.
 void frmF1::mnuAniOpt_Click() {
     const std::int32_t before = frmF19::FrameCountInBox();
+    const std::int32_t framesBefore = FrameCount;
+    const std::int32_t frameBefore = CurrentFrame;
     frmF19::Get().ShowModal();
     // The dialog is unloaded by now: this loads it again from the settings.
     const std::int32_t after = frmF19::FrameCountInBox();
     if (before == after) return;
     BusyWork busy(BusyWorkKind::Sampling);
-    for (const auto& e : VisibleScene.FunSurfs) e.graph->GetPoints();
-    if (CurrentFrame > FrameCount + 1) CurrentFrame = FrameCount + 1;
-    BuildDisplayLists();
+    try {
+        for (const auto& e : VisibleScene.FunSurfs) e.graph->GetPoints();
+        if (CurrentFrame > FrameCount + 1) CurrentFrame = FrameCount + 1;
+        BuildDisplayLists();
+    } catch (...) {
+        if (!IsOutOfMemory(std::current_exception())) throw;
+        FrameCount = framesBefore;
+        CurrentFrame = frameBefore;
+        frmF19::ShowSettings(FrameCount, FramesPerSecond);
+        {
+            MessageSilence quiet;
+            for (const auto& e : VisibleScene.FunSurfs) RunGuarded([&] { e.graph->GetPoints(); });
+        }
+        RebuildAfterUndo();
+        throw;
+    }
     Display(CurrentFrame);
 }
 

@@ -1,60 +1,135 @@
 // A document read and checked by the document library becomes the current
 // one: applied in the order LoadedDocument.h gives, after which row k-1 of
 // the list, graph k of DocumentScene and graph k of VisibleScene are the same
-// graph, every row ticked.
+// graph, every row ticked. What it will take in memory is judged first; the
+// document held stays aside, untouched, until the new one is fully in, and
+// comes back when memory runs out on the way.
 #include "app/frmF1.h"
+#include "core/AvailableMemory.h"
+#include "core/Errors.h"
 #include "core/Globals.h"
+#include "core/MessageService.h"
 #include "dialogs/DialogForm.h"
 #include "dialogs/frmF19.h"
 #include "document/LoadedDocument.h"
 #include "graph/Cls9.h"
 #include "platform/CheckListBox.h"
+#include "render/GraphMemory.h"
 #include "scene/Cls3.h"
 #include "scene/Cls8.h"
 
+#include <exception>
 #include <utility>
 
-void frmF1::ApplyDocument(LoadedDocument document) {
-    mnuGraphDelAll_Click();
-    DocumentKind = document.DocumentKind;
-    VisibleScene.RotRoll = document.RotRoll;
-    VisibleScene.RotPitch = document.RotPitch;
-    VisibleScene.RotYaw = document.RotYaw;
-    TrackballActive = false;
+namespace {
+
+// What making a document current changes before its graphs are sampled and
+// drawn: the scenes' graphs and rotation, the kind, the axes, the animation
+// values, the ID counter and the view's rotation. Taken aside whole, put back
+// whole. The list, the command set and the animation options' boxes change
+// only once the document is in.
+class HeldDocument {
+public:
+    explicit HeldDocument(frmF1& window)
+        : window_(window), kind_(DocumentKind), roll_(VisibleScene.RotRoll), pitch_(VisibleScene.RotPitch),
+          yaw_(VisibleScene.RotYaw), trackball_(window.TrackballActive), viewQuat_(window.ViewQuat), axes_(Axes),
+          frameCount_(FrameCount), framesPerSecond_(FramesPerSecond), currentFrame_(CurrentFrame),
+          idCounter_(GraphIDCounter) {
+        std::swap(document_, DocumentScene.FunSurfs);
+        std::swap(visible_, VisibleScene.FunSurfs);
+    }
+
+    // The held document in place of what was begun (whose graphs go), its
+    // lists compiled again.
+    void PutBack() {
+        DocumentScene.FunSurfs = std::move(document_);
+        VisibleScene.FunSurfs = std::move(visible_);
+        DocumentKind = kind_;
+        VisibleScene.RotRoll = roll_;
+        VisibleScene.RotPitch = pitch_;
+        VisibleScene.RotYaw = yaw_;
+        window_.TrackballActive = trackball_;
+        window_.ViewQuat = viewQuat_;
+        Axes = axes_;
+        FrameCount = frameCount_;
+        FramesPerSecond = framesPerSecond_;
+        CurrentFrame = currentFrame_;
+        GraphIDCounter = idCounter_;
+        window_.RebuildAfterUndo();
+    }
+
+private:
+    frmF1& window_;
+    GraphCollection document_;
+    GraphCollection visible_;
+    std::int32_t kind_;
+    float roll_, pitch_, yaw_;
+    bool trackball_;
+    Vec4 viewQuat_;
+    Cls3 axes_;
+    std::int32_t frameCount_, framesPerSecond_, currentFrame_, idCounter_;
+};
+
+} // namespace
+
+bool frmF1::ApplyDocument(LoadedDocument document) {
+    // Every graph is sampled and drawn into lists of the document's frames,
+    // while the document held keeps what it has until the new one is in.
+    GraphMemory next(document.Animation ? document.Animation->FrameCount : FrameCount);
+    for (DocumentRow& row : document.Rows) {
+        next.AddShown(*row.Graph);
+        next.AddSampled(*row.Graph);
+    }
+    if (!CheckMemoryFor(MemoryAsked(GraphMemory(VisibleScene, FrameCount), next))) return false;
+
+    HeldDocument held(*this);
+    try {
+        DocumentKind = document.DocumentKind;
+        VisibleScene.RotRoll = document.RotRoll;
+        VisibleScene.RotPitch = document.RotPitch;
+        VisibleScene.RotYaw = document.RotYaw;
+        TrackballActive = false;
+        if (document.Animation) {
+            FrameCount = document.Animation->FrameCount;
+            FramesPerSecond = document.Animation->FramesPerSecond;
+        }
+        GraphIDCounter = document.GraphIDCounter;
+        for (const DocumentRow& row : document.Rows) DocumentScene.FunSurfs.Add(row.Graph, GraphKey(*row.Graph));
+        Axes = document.Axes;
+        // Every row is ticked: each graph in view, in row order, sampled as
+        // the tick handling samples it; the lists are built once, after the last.
+        for (const auto& e : DocumentScene.FunSurfs) {
+            VisibleScene.FunSurfs.Add(e.graph, e.key);
+            if (SampledWhenTicked(e.graph->GraphType)) RunGuardedExceptMemory([&] { e.graph->GetPoints(); });
+        }
+        RunGuardedExceptMemory([this] { BuildDisplayLists(); });
+    } catch (...) {
+        const std::exception_ptr error = std::current_exception();
+        held.PutBack();
+        if (!IsOutOfMemory(error)) throw;
+        MsgBox(OutOfMemoryText(), MsgIcon::Critical, ErrorTitle);
+        return false;
+    }
+
+    // The document is in: its rows, ticked (the graphs are in view already).
+    const auto tickHandling = std::exchange(List1->onItemCheck, nullptr);
+    List1->ClearItems();
+    for (const DocumentRow& row : document.Rows) List1->AddItem(row.Label);
+    for (int k = 0; k < List1->ListCount(); ++k) List1->SetTicked(k, true);
+    List1->onItemCheck = tickHandling;
     switch (document.DocumentKind) {
     case 2: EnableCommands25D(); break;
     case 3: EnableCommands3D(); break;
     case 7: EnableCommandsSpecial(); break;
     default: EnableCommands2D(); break;
     }
-    if (document.Animation) {
-        FrameCount = document.Animation->FrameCount;
-        FramesPerSecond = document.Animation->FramesPerSecond;
-    }
     // The animation options' boxes (the dialog loaded, not shown).
     if (document.FillsAnimationBoxes) frmF19::ShowSettings(FrameCount, FramesPerSecond);
-    GraphIDCounter = document.GraphIDCounter;
-    for (DocumentRow& row : document.Rows) {
-        const std::string key = GraphKey(*row.Graph);
-        DocumentScene.FunSurfs.Add(std::move(row.Graph), key);
-        List1->AddItem(row.Label);
-    }
-    Axes = std::move(document.Axes);
-
-    // Each tick puts its graph into the visible scene and samples it; the
-    // lists are built once, after the last row.
-    if (!document.Rows.empty()) {
-        ticksHeld_ = true;
-        for (int k = 0; k < List1->ListCount(); ++k) List1->SetTicked(k, true);
-        ticksHeld_ = false;
-        RunGuarded([this] {
-            BuildDisplayLists();
-            Display(CurrentFrame);
-        });
-    }
+    Display(CurrentFrame);
     if (VisibleScene.Animation()) {
         EnablePlayback();
         CurrentFrame = 1;
         Display(1);
     }
+    return true;
 }

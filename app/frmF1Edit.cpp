@@ -1,15 +1,24 @@
 // The Edit menu and the two popup menus over the graph list and the drawing area.
 #include "app/frmF1.h"
+#include "core/AvailableMemory.h"
 #include "core/BusyWork.h"
 #include "core/ClipboardService.h"
+#include "core/Errors.h"
 #include "core/Globals.h"
+#include "core/MessageService.h"
 #include "core/ViewCapture.h"
+#include "dialogs/DialogForm.h"
 #include "document/ClipboardExchange.h"
 #include "document/RecordFormat.h"
 #include "graph/Cls9.h"
 #include "platform/CheckListBox.h"
 #include "platform/GlDrawingArea.h"
+#include "render/GraphMemory.h"
 #include "scene/Cls8.h"
+
+#include <exception>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -57,27 +66,61 @@ void frmF1::mnuEditCopyAs_Click() {
 // takes them, become new graphs with new IDs at the end of both scenes, each
 // with its row. The new row is ticked when the current row is (or when there
 // is none); else it stays unticked and the tick handling takes the graph out
-// of view again. Only the tick handling rebuilds and redraws.
+// of view again. Only the tick handling rebuilds and redraws. Graphs that
+// would need more memory than the computer has left are not pasted; memory
+// that still runs out takes out every graph of the paste again.
 void frmF1::mnuEditPaste_Click() {
     if (ClipboardGraphCount < 1) return;
     // Sampling each graph and the tick handling's drawing: one stretch of work.
     BusyWork busy(BusyWorkKind::Pasting);
-    for (DocumentRow& row : ReadClipboardGraphText(Clipboard().GetText(), DocumentKind, ClipboardGraphCount)) {
-        Cls9& graph = *row.Graph;
-        graph.ID = ++GraphIDCounter;
-        DocumentScene.FunSurfs.Add(row.Graph, GraphKey(graph.ID));
-        VisibleScene.FunSurfs.Add(row.Graph, GraphKey(graph.ID));
-        // A failed sampling keeps the graph, with its row.
-        if (RecordKindOf(graph.GraphType) == RecordKind::Graph && graph.GraphType != GraphType::Vector &&
-            graph.GraphType != GraphType::VectorOperation)
-            graph.GetPoints();
-        List1->AddItem(row.Label);
-        const int current = List1->ListIndex();
-        const int added = List1->ListCount() - 1;
-        if (current < 0 || List1->Ticked(current))
-            List1->SetTicked(added, true);
-        else
-            List1_ItemCheck(added);
+    std::vector<DocumentRow> rows = ReadClipboardGraphText(Clipboard().GetText(), DocumentKind, ClipboardGraphCount);
+    if (rows.empty()) return;
+    const int current = List1->ListIndex();
+    const bool ticked = current < 0 || List1->Ticked(current);
+    GraphMemory next(VisibleScene, FrameCount);
+    for (DocumentRow& row : rows) {
+        if (RecordKindOf(row.Graph->GraphType) == RecordKind::Graph) next.AddSampled(*row.Graph);
+        if (ticked) next.AddShown(*row.Graph);
+    }
+    if (!CheckMemoryFor(MemoryAsked(GraphMemory(VisibleScene, FrameCount), next))) return;
+
+    const std::int64_t graphsBefore = DocumentScene.FunSurfs.Count();
+    const int rowsBefore = List1->ListCount();
+    const std::int32_t idsBefore = GraphIDCounter;
+    try {
+        for (DocumentRow& row : rows) {
+            Cls9& graph = *row.Graph;
+            graph.ID = ++GraphIDCounter;
+            DocumentScene.FunSurfs.Add(row.Graph, GraphKey(graph.ID));
+            VisibleScene.FunSurfs.Add(row.Graph, GraphKey(graph.ID));
+            // A failed sampling keeps the graph, with its row.
+            if (RecordKindOf(graph.GraphType) == RecordKind::Graph && graph.GraphType != GraphType::Vector &&
+                graph.GraphType != GraphType::VectorOperation)
+                graph.GetPoints();
+            List1->AddItem(row.Label);
+            const int added = List1->ListCount() - 1;
+            if (ticked) {
+                const auto tickHandling = std::exchange(List1->onItemCheck, nullptr);
+                List1->SetTicked(added, true);
+                List1->onItemCheck = tickHandling;
+            }
+            RunGuardedExceptMemory([&] { List1_ItemCheck(added); });
+        }
+    } catch (...) {
+        const std::exception_ptr error = std::current_exception();
+        // The pasted graphs and their rows go; the view shows the document as it was.
+        const auto tickHandling = std::exchange(List1->onItemCheck, nullptr);
+        while (List1->ListCount() > rowsBefore) List1->RemoveItem(List1->ListCount() - 1);
+        List1->onItemCheck = tickHandling;
+        while (DocumentScene.FunSurfs.Count() > graphsBefore) {
+            const std::string key = GraphKey(DocumentScene.FunSurfs.Item(DocumentScene.FunSurfs.Count())->ID);
+            if (VisibleScene.FunSurfs.Contains(key)) VisibleScene.FunSurfs.Remove(key);
+            DocumentScene.FunSurfs.Remove(key);
+        }
+        GraphIDCounter = idsBefore;
+        RebuildAfterUndo();
+        if (!IsOutOfMemory(error)) throw;
+        MsgBox(OutOfMemoryText(), MsgIcon::Critical, ErrorTitle);
     }
 }
 

@@ -1,61 +1,104 @@
 // The graph list: ticking, the popup, deleting, and what the dialogs use of
 // the list.
 #include "app/frmF1.h"
+#include "core/AvailableMemory.h"
 #include "core/BusyWork.h"
 #include "core/Globals.h"
+#include "core/MessageService.h"
+#include "dialogs/DialogForm.h"
 #include "dialogs/FormControls.h"
 #include "graph/Cls9.h"
 #include "platform/CheckListBox.h"
+#include "render/GraphMemory.h"
 #include "scene/Cls8.h"
 
 #include <QMenu>
 #include <QPoint>
 
-#include <algorithm>
 #include <cmath>
 #include <unordered_set>
+#include <utility>
+#include <vector>
 
-namespace {
-// Tables and vectors carry their points as entered: ticking does not sample them.
 bool SampledWhenTicked(std::int32_t type) {
     return type != GraphType::Table2D && type != GraphType::Table25D && type != GraphType::Table3D &&
            type != GraphType::Vector && type != GraphType::VectorOperation;
 }
-} // namespace
 
-// Every row is compared with the visible scene (the row itself is not used),
-// except while a document's rows are ticked one by one as it opens: then only
-// the ticked row has changed, and comparing every row at every tick would make
-// opening n graphs cost n squared list reads.
-void frmF1::List1_ItemCheck(int Item) {
+// Every row is compared with the visible scene (the row itself is not used).
+// The graphs of rows ticked since are judged first against the memory the
+// computer has left, sampled and drawn with the rest of the view: refused,
+// their rows are unticked again. Memory that still runs out while they are
+// sampled or drawn takes them out of view again, their rows unticked.
+void frmF1::List1_ItemCheck(int) {
     // Ticked graphs are sampled and the view compiled: one stretch of work.
     BusyWork busy(BusyWorkKind::Drawing);
     const std::int64_t count = DocumentScene.FunSurfs.Count();
-    const std::int64_t first = ticksHeld_ ? std::max<std::int64_t>(Item + 1, 1) : 1;
-    const std::int64_t last = ticksHeld_ ? std::min<std::int64_t>(Item + 1, count) : count;
-    // When every row is compared, the shown graphs are gathered once rather
-    // than searched for at each row.
+    // The shown graphs are gathered once rather than searched for at each row.
     std::unordered_set<std::int32_t> shownIds;
-    if (!ticksHeld_)
-        for (const auto& e : VisibleScene.FunSurfs) shownIds.insert(e.graph->ID);
-    for (std::int64_t i = first; i <= last; ++i) {
-        const std::shared_ptr<Cls9> g = DocumentScene.FunSurfs.Item(i);
+    for (const auto& e : VisibleScene.FunSurfs) shownIds.insert(e.graph->ID);
+    std::vector<int> ticking;
+    bool unticking = false;
+    for (std::int64_t i = 1; i <= count; ++i) {
         const bool ticked = List1->Ticked(int(i - 1));
-        const bool shown = ticksHeld_ ? IsGraphShown(g->ID) : shownIds.count(g->ID) != 0;
-        if (!ticked && shown) {
-            VisibleScene.FunSurfs.Remove(GraphKey(g->ID));
-            shownIds.erase(g->ID);
-        } else if (ticked && !shown) {
-            VisibleScene.FunSurfs.Add(g, GraphKey(g->ID));
-            shownIds.insert(g->ID);
-            // A failed sampling still shows what the graph holds.
-            if (SampledWhenTicked(g->GraphType)) g->GetPoints();
-        }
+        const bool shown = shownIds.count(DocumentScene.FunSurfs.Item(i)->ID) != 0;
+        if (ticked && !shown) ticking.push_back(int(i - 1));
+        unticking = unticking || (!ticked && shown);
     }
-    // A document's rows are ticked one by one; it rebuilds once, after the last.
-    if (ticksHeld_) return;
-    BuildDisplayLists();
+    if (!ticking.empty() && !TickedGraphsFitInMemory()) {
+        UntickRows(ticking);
+        ticking.clear();
+        if (!unticking) return;
+    }
+    try {
+        for (std::int64_t i = 1; i <= count; ++i) {
+            const std::shared_ptr<Cls9> g = DocumentScene.FunSurfs.Item(i);
+            const bool ticked = List1->Ticked(int(i - 1));
+            const bool shown = shownIds.count(g->ID) != 0;
+            if (!ticked && shown) {
+                VisibleScene.FunSurfs.Remove(GraphKey(g->ID));
+                shownIds.erase(g->ID);
+            } else if (ticked && !shown) {
+                VisibleScene.FunSurfs.Add(g, GraphKey(g->ID));
+                shownIds.insert(g->ID);
+                // A failed sampling still shows what the graph holds.
+                if (SampledWhenTicked(g->GraphType)) g->GetPoints();
+            }
+        }
+        BuildDisplayLists();
+    } catch (...) {
+        if (ticking.empty() || !IsOutOfMemory(std::current_exception())) throw;
+        for (int row : ticking) {
+            const std::string key = GraphKey(DocumentScene.FunSurfs.Item(std::int64_t(row) + 1)->ID);
+            if (VisibleScene.FunSurfs.Contains(key)) VisibleScene.FunSurfs.Remove(key);
+        }
+        UntickRows(ticking);
+        RebuildAfterUndo();
+        throw;
+    }
     Display(CurrentFrame);
+}
+
+// Whether the graphs of the ticked rows fit in the memory left, those not in
+// view yet sampled, all drawn into the view's lists (else false after the
+// message).
+bool frmF1::TickedGraphsFitInMemory() {
+    GraphMemory next(FrameCount);
+    const std::int64_t count = DocumentScene.FunSurfs.Count();
+    for (std::int64_t i = 1; i <= count; ++i) {
+        if (!List1->Ticked(int(i - 1))) continue;
+        Cls9& g = *DocumentScene.FunSurfs.Item(i);
+        next.AddShown(g);
+        if (!IsGraphShown(g.ID) && SampledWhenTicked(g.GraphType)) next.AddSampled(g);
+    }
+    return CheckMemoryFor(MemoryAsked(GraphMemory(VisibleScene, FrameCount), next));
+}
+
+// Unticks the rows without the tick handling.
+void frmF1::UntickRows(const std::vector<int>& rows) {
+    const auto tickHandling = std::exchange(List1->onItemCheck, nullptr);
+    for (int row : rows) List1->SetTicked(row, false);
+    List1->onItemCheck = tickHandling;
 }
 
 void frmF1::List1_MouseDown(int Button, float X, float Y) {
@@ -103,9 +146,25 @@ std::int32_t frmF1::RowCount() const { return List1->ListCount(); }
 std::string frmF1::RowText(std::int32_t row) const { return List1->ItemText(row); }
 void frmF1::SetRowText(std::int32_t row, const std::string& text) { List1->SetItemText(row, text); }
 
+// The tick handling runs here rather than through the list's guarded hook, so
+// that memory running out while the new graph is sampled or drawn takes the
+// row and its graph out again, before the error goes on to the command.
 void frmF1::AddTickedRow(const std::string& text) {
     List1->AddItem(text);
-    List1->SetTicked(List1->ListCount() - 1, true);
+    const int added = List1->ListCount() - 1;
+    const auto tickHandling = std::exchange(List1->onItemCheck, nullptr);
+    List1->SetTicked(added, true);
+    List1->onItemCheck = tickHandling;
+    try {
+        RunGuardedExceptMemory([&] { List1_ItemCheck(added); });
+    } catch (...) {
+        MessageSilence quiet;
+        try {
+            DeleteGraph(added + 1);
+        } catch (...) {
+        }
+        throw;
+    }
 }
 
 void frmF1::Rebuild() {

@@ -31,6 +31,7 @@
 #include <QTextDocument>
 #include <QTextLayout>
 #include <QTimer>
+#include <QWindow>
 
 #include <algorithm>
 #include <cmath>
@@ -78,6 +79,8 @@ frmF1::frmF1(QWidget* parent) : QMainWindow(parent) {
 }
 
 frmF1::~frmF1() {
+    // A command-line document never opened: its wait cursor goes with the window.
+    startupWork_.reset();
     // The lists go with the context; the hooks must not outlive this window.
     if (picDraw_->HasContext()) {
         picDraw_->makeCurrent();
@@ -160,11 +163,48 @@ void frmF1::showEvent(QShowEvent* event) {
         loaded_ = true;
         RunGuarded([this] { Form_Load(); });
         RunGuarded([this] { Form_Resize(); });
+        // The command line's document waits for the window's first exposure.
+        if (openPending_) {
+            if (windowHandle() == nullptr || windowHandle()->isExposed()) OpenAfterThisPaint();
+            else windowHandle()->installEventFilter(this);
+        }
     }
 }
 
+// The open is queued behind the exposure being handled, which paints the
+// window and hands the picture to the window system first.
+void frmF1::OpenAfterThisPaint() {
+    if (windowHandle() != nullptr) windowHandle()->removeEventFilter(this);
+    QTimer::singleShot(0, this, [this] { RunGuarded([this] { OpenCommandLineDocument(); }); });
+}
+
+// The document named on the command line, with its whole text as its path;
+// a new plane document when it cannot be opened.
+void frmF1::OpenCommandLineDocument() {
+    if (!openPending_) return;
+    // The start-up's wait cursor goes once the document is opened, and with
+    // it the wait (whatever the opening raises).
+    const std::unique_ptr<BusyWork> startup = std::move(startupWork_);
+    struct Done {
+        bool& pending;
+        ~Done() { pending = false; }
+    } done{openPending_};
+    if (UnloadRequested) return;
+    const std::string path = ToStdString(commandLine_);
+    const QFileInfo file(commandLine_);
+    if (!file.isFile() || !file.isReadable()) {
+        MsgBox("无法打开文件：" + path, MsgIcon::Critical, ErrorTitle);
+        mnuFileNew2D_Click();
+        return;
+    }
+    if (!OpenDocument(path)) mnuFileNew2D_Click();
+}
+
 // The load step, once before the window is first shown. The drawing area's
-// context exists by now (Qt makes it when the area is first shown).
+// context exists by now (Qt makes it when the area is first shown). A
+// document named on the command line is opened once the window shows (its
+// sampling may take long: the user sees the program working from the start),
+// under the wait cursor from here on.
 void frmF1::Form_Load() {
     Timer1->setInterval(100);
     Timer1->stop();
@@ -196,19 +236,14 @@ void frmF1::Form_Load() {
     } catch (...) {
     }
 
-    // The whole command-line text is the document's path.
     if (commandLine_.isEmpty()) {
         mnuFileNew2D_Click();
         return;
     }
-    const std::string path = ToStdString(commandLine_);
-    const QFileInfo file(commandLine_);
-    if (!file.isFile() || !file.isReadable()) {
-        MsgBox("无法打开文件：" + path, MsgIcon::Critical, ErrorTitle);
-        mnuFileNew2D_Click();
-        return;
-    }
-    if (!OpenDocument(path)) mnuFileNew2D_Click();
+    openPending_ = true;
+    startupWork_ = std::make_unique<BusyWork>(BusyWorkKind::Opening);
+    // Meanwhile the window offers what an empty plane document offers.
+    EnableCommands2D();
 }
 
 // Reading, sampling and drawing a document under the wait cursor (its
@@ -267,6 +302,8 @@ void frmF1::Form_Resize() {
 
 bool frmF1::eventFilter(QObject* watched, QEvent* event) {
     if (watched == client_ && event->type() == QEvent::Resize) RunGuarded([this] { Form_Resize(); });
+    if (watched == windowHandle() && event->type() == QEvent::Expose && windowHandle()->isExposed())
+        OpenAfterThisPaint();
     return QMainWindow::eventFilter(watched, event);
 }
 

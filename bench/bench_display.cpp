@@ -389,7 +389,7 @@ void BM_OpenPointDocument(benchmark::State& state) {
         window->picDraw()->doneCurrent();
     }
 }
-BENCHMARK(BM_OpenPointDocument)->Arg(1000)->Arg(4000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenPointDocument)->Arg(1000)->Arg(4000)->Arg(10001)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -10,6 +10,8 @@
 #include <QPointer>
 
 #include <algorithm>
+#include <new>
+#include <stdexcept>
 
 namespace {
 QPointer<QWidget> owner;
@@ -28,10 +30,27 @@ std::string HandlerErrorText(const std::exception_ptr& error) {
         return e.Text();
     } catch (const MathFault& e) {
         return MathFaultMessage(e.GetKind());
+    } catch (const std::bad_alloc&) {
+        return OutOfMemoryText();
+    } catch (const std::length_error&) {
+        // A container that cannot grow: memory ran out as surely.
+        return OutOfMemoryText();
     } catch (const std::exception& e) {
         return e.what();
     } catch (...) {
         return "未知错误。";
+    }
+}
+
+bool IsOutOfMemory(const std::exception_ptr& error) {
+    try {
+        std::rethrow_exception(error);
+    } catch (const std::bad_alloc&) {
+        return true;
+    } catch (const std::length_error&) {
+        return true;
+    } catch (...) {
+        return false;
     }
 }
 

@@ -19,14 +19,24 @@ class QCloseEvent;
 // The guard of every handler that Qt calls (menu items, toolbar buttons, list,
 // splitters, timer, dialog buttons): an error the handler raises ends the
 // command and is shown with the title "出错" and the critical icon: a
-// RaisedError's own text, a MathFault as "溢出", "除数为零。" or "表达式非法。".
-// Nothing reaches Qt's event loop.
+// RaisedError's own text, a MathFault as "溢出", "除数为零。" or "表达式非法。",
+// memory that ran out (std::bad_alloc, or std::length_error from a container
+// that cannot grow) as OutOfMemoryText(). Nothing reaches Qt's event loop.
 template <class Handler>
 void RunGuarded(Handler&& handler) noexcept;
 // The text the guard shows for an error.
 std::string HandlerErrorText(const std::exception_ptr& error);
 // Shows an error as the guard does (never raises).
 void ShowHandlerError(const std::exception_ptr& error) noexcept;
+
+// Whether an error is memory that ran out (std::bad_alloc, std::length_error).
+bool IsOutOfMemory(const std::exception_ptr& error);
+// Runs `work` as the guard runs a handler, but for memory that runs out,
+// which goes on to the caller: a step of a longer command whose other errors
+// are shown without ending the command, while memory that runs out must undo
+// it.
+template <class Work>
+void RunGuardedExceptMemory(Work&& work);
 
 // A callable for QObject::connect that runs `handler` through the guard.
 template <class Handler>
@@ -40,6 +50,17 @@ void RunGuarded(Handler&& handler) noexcept {
         std::forward<Handler>(handler)();
     } catch (...) {
         ShowHandlerError(std::current_exception());
+    }
+}
+
+template <class Work>
+void RunGuardedExceptMemory(Work&& work) {
+    try {
+        std::forward<Work>(work)();
+    } catch (...) {
+        const std::exception_ptr error = std::current_exception();
+        if (IsOutOfMemory(error)) throw;
+        ShowHandlerError(error);
     }
 }
 

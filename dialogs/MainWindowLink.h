@@ -17,10 +17,12 @@ public:
     virtual std::string RowText(std::int32_t row) const = 0;
     virtual void SetRowText(std::int32_t row, const std::string& text) = 0;
     // Appends a row for the graph last added to DocumentScene and ticks it,
-    // which shows the graph (rebuild and redraw).
+    // which shows the graph (rebuild and redraw). Memory that runs out on the
+    // way takes the row and the graph out again and raises.
     virtual void AddTickedRow(const std::string& text) = 0;
 
-    // Compiles the visible scene into the display lists again and redraws.
+    // Compiles the visible scene into the display lists again and redraws;
+    // raises what the compiling raises (std::bad_alloc when memory runs out).
     virtual void Rebuild() = 0;
     // Redraws the current frame.
     virtual void Redraw() = 0;

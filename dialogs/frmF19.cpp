@@ -1,10 +1,13 @@
 #include "dialogs/frmF19.h"
 
+#include "core/AvailableMemory.h"
 #include "core/Globals.h"
 #include "core/MessageService.h"
 #include "core/NumberText.h"
 #include "dialogs/FormControls.h"
 #include "dialogs/MainWindowLink.h"
+#include "render/GraphMemory.h"
+#include "scene/Cls8.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -18,6 +21,15 @@ namespace {
 std::int32_t WholeCountOf(const QLineEdit* box) { return WholeCount(TextOf(box)).value_or(0); }
 
 void Refuse(const std::string& text) { MsgBox(text, MsgIcon::Exclamation, NoticeTitle); }
+
+// Whether the graphs in view, sampled again with `frames` frames as a new
+// frame count samples them and drawn into its lists, fit in the memory the
+// computer has left (else false after the message).
+bool FramesFitInMemory(std::int32_t frames) {
+    GraphMemory next(VisibleScene, frames);
+    for (const auto& e : VisibleScene.FunSurfs) next.AddSampled(*e.graph);
+    return CheckMemoryFor(MemoryAsked(GraphMemory(VisibleScene, FrameCount), next));
+}
 
 } // namespace
 
@@ -61,7 +73,9 @@ void frmF19::Command1_Click() {
     const std::optional<std::int32_t> framesPerSecond = WholeCount(TextOf(Text2));
     if (!framesPerSecond) return Refuse("速度太大。");
 
-    FrameCount = WholeCountOf(text1);
+    const std::int32_t frameCount = WholeCountOf(text1);
+    if (frameCount != FrameCount && !FramesFitInMemory(frameCount)) return;
+    FrameCount = frameCount;
     FramesPerSecond = *framesPerSecond;
     ApplyPlaySpeed(FramesPerSecond);
     // Unloading repaints the main window's drawing area.

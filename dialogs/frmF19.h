@@ -30,9 +30,11 @@ public:
 
     void Form_Load();
     // OK: refuses a frame count below 1 or above MaxFrameCount, then a speed
-    // below 1 or beyond 32 bits (each with its message, the dialog staying
-    // open and nothing changed); else stores both, gives the main window's
-    // timer the interval of the new speed and unloads.
+    // below 1 or beyond 32 bits, then a new frame count whose sampling and
+    // lists would need more memory than the computer has left
+    // (OutOfMemoryText()) (each with its message, the dialog staying open and
+    // nothing changed); else stores both, gives the main window's timer the
+    // interval of the new speed and unloads.
     void Command1_Click();
     // Cancel: unloads; nothing changes.
     void Command2_Click();

@@ -15,6 +15,7 @@
 #include "graph/PointTable.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -118,7 +119,9 @@ public:
     // The box fields as the last GetBox (or drawing) left them.
     Cls1 BoxFields() const { return Cls1{BoxMinX, BoxMaxX, BoxMinY, BoxMaxY, BoxMinZ, BoxMaxZ}; }
 
-    // Samples the expressions into the arrays for the graph's kind.
+    // Samples the expressions into the arrays for the graph's kind. Raises
+    // std::bad_alloc when the memory for an array runs out (the arrays made
+    // so far stay, fresh).
     bool GetPoints();
     // Draws the graph (frame lngAnimStep of an animated graph), its plane
     // curves for the view given (render/CurveView.h; none: as sampled).
@@ -166,6 +169,22 @@ private:
     void BoxOfSpaceKinds(std::int32_t lngAnimStep);
     void BoxOfPoint(const SamplePoint* p);
 };
+
+// The sample points the sampling of `graph` holds in memory with `frames`
+// animation frames (counts below 1 taken as 1, as the sampling raises them):
+// its arrays, without the kept rows that take memory only when reached; 0
+// when the sampling refuses the graph before making any array (more than
+// MaxSamplePoints points, a series beyond its evaluations). Samples nothing.
+std::int64_t PlannedSamplePoints(Cls9& graph, std::int32_t frames);
+
+// Tests: asked before each sample array a sampling makes; true makes that
+// allocation fail as when memory runs out. Empty: none. Forgotten by
+// ResetProgramState.
+void SetSampleAllocationFailure(std::function<bool()> fails);
+// Tests: asked as each graph's drawing begins; true raises std::bad_alloc
+// there, as when memory runs out while its list is compiled. Empty: none.
+// Forgotten by ResetProgramState.
+void SetDrawingAllocationFailure(std::function<bool(const Cls9& graph)> fails);
 
 // The key of a graph in both scenes: the decimal text of its ID.
 std::string GraphKey(std::int32_t id);

@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
+#include <new>
 #include <optional>
 #include <string>
 #include <vector>
@@ -42,16 +43,17 @@ void AddPoints(std::int64_t& total, std::int64_t points) {
 }
 
 // One sample array that a GetPoints call makes, with its number of points.
+// `kept`: an array the kind keeps but never fills, whose memory is taken
+// only if a point of it is ever reached.
 struct PlannedArray {
     std::int64_t points;
+    bool kept;
     std::function<bool()> create;
 };
 
-// `kept`: an array the kind keeps but never fills, whose memory is taken
-// only if a point of it is ever reached.
 template <class Array, class... U>
 PlannedArray Plan(Array& array, bool kept, U... upper) {
-    return PlannedArray{PointsOf({static_cast<std::int64_t>(upper)...}), [&array, kept, upper...] {
+    return PlannedArray{PointsOf({static_cast<std::int64_t>(upper)...}), kept, [&array, kept, upper...] {
                             return kept ? array.CreateDeferred(upper...) : array.Create(upper...);
                         }};
 }
@@ -116,7 +118,34 @@ void FillAllUndefined(Cls9& g) {
     FillUndefined(g.VertODE);
 }
 
+// Counts of at least 1, as the sampling raises them.
+std::int64_t AtLeastOne(std::int32_t count) { return count <= 0 ? 1 : count; }
+
+std::function<bool()> allocationFails;
+
+[[maybe_unused]] const bool resetRegistered = AddProgramStateReset([] { allocationFails = nullptr; });
+
 } // namespace
+
+void SetSampleAllocationFailure(std::function<bool()> fails) { allocationFails = std::move(fails); }
+
+std::int64_t PlannedSamplePoints(Cls9& graph, std::int32_t frames) {
+    const std::vector<PlannedArray> arrays =
+        SampleArraysOf(graph, AtLeastOne(graph.StepU), AtLeastOne(graph.StepV), AtLeastOne(frames));
+    std::int64_t total = 0;
+    std::int64_t held = 0;
+    for (const PlannedArray& array : arrays) {
+        AddPoints(total, array.points);
+        if (!array.kept) AddPoints(held, array.points);
+    }
+    // Refused before any array is made.
+    if (total > MaxSamplePoints) return 0;
+    if (graph.GraphType == GraphType::Series &&
+        SeriesEvaluations(graph.SeriesN1, graph.SeriesN2, std::int32_t(AtLeastOne(graph.StepV))) >
+            MaxSeriesEvaluations)
+        return 0;
+    return held;
+}
 
 bool Cls9::GetPoints() {
     BusyWork busy(BusyWorkKind::Sampling);
@@ -149,14 +178,11 @@ bool Cls9::GetPoints() {
     }
 
     // 3. The arrays of the graph's kind, in the table's order, each made
-    // afresh with new points.
-    for (const PlannedArray& array : arrays) {
-        if (!array.create()) {
-            // Memory ran out below the limit.
-            MsgBox("采样点数过多。", MsgIcon::Critical, ErrorTitle);
-            return false;
-        }
-    }
+    // afresh with new points. Memory that runs out below the limit is no
+    // failure of the graph: it raises, so that whoever asked for the
+    // samples can undo what it began and say so.
+    for (const PlannedArray& array : arrays)
+        if ((allocationFails && allocationFails()) || !array.create()) throw std::bad_alloc();
 
     // 4. Steps, rounded to 32-bit floats. Every animation kind gets its dT,
     // whatever Animation says, so its frames never all fall on MinT.

@@ -1,6 +1,7 @@
 // The entry of a graph's drawing: the set-up every kind shares, then the
 // branch of the graph's kind.
 #include "core/ColorParts.h"
+#include "core/Globals.h"
 #include "core/ResultPane.h"
 #include "graph/Cls9.h"
 #include "math/Module1.h"
@@ -18,6 +19,9 @@
 #include <GL/gl.h>
 
 #include <cmath>
+#include <functional>
+#include <new>
+#include <utility>
 
 void ColorToRGB(std::int32_t lngColor, double& red, double& green, double& blue) {
     const ColorBytes parts = ColorParts(lngColor);
@@ -32,7 +36,15 @@ ColorTriple ColorToRGB(std::int32_t lngColor) {
     return t;
 }
 
+namespace {
+std::function<bool(const Cls9&)> drawingFails;
+[[maybe_unused]] const bool resetRegistered = AddProgramStateReset([] { drawingFails = nullptr; });
+} // namespace
+
+void SetDrawingAllocationFailure(std::function<bool(const Cls9& graph)> fails) { drawingFails = std::move(fails); }
+
 void Cls9::Draw(std::int32_t lngAnimStep, CurveView* view) {
+    if (drawingFails && drawingFails(*this)) throw std::bad_alloc();
     GraphDrawing work;
     work.View = view;
     work.ExpressX = InsertMulSigns(ExpressX);

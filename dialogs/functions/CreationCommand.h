@@ -4,7 +4,9 @@
 // dialog prepared and shown modally; when the dialog has added a graph, the
 // view rotation of the kind, the new graph's row (the command's label rule)
 // appended and ticked, which rebuilds and redraws the view. A cancelled or
-// refused dialog leaves scenes, rotation, list and view as they were.
+// refused dialog leaves scenes, rotation, list and view as they were; so does
+// memory that runs out while the view is built with the new graph (the error
+// goes on to the command's guard).
 //
 //   void frmF1::mnuDrawPoint_Click() {
 //       RunCreationCommand<frmF16>(LabelSource::mnuDrawPoint, PointViewRotation(DocumentKind),

@@ -1,5 +1,6 @@
 #include "dialogs/functions/GraphDialogSteps.h"
 
+#include "core/AvailableMemory.h"
 #include "core/BusyWork.h"
 #include "core/MessageService.h"
 #include "core/NumberText.h"
@@ -8,6 +9,7 @@
 #include "dialogs/MainWindowLink.h"
 #include "graph/Cls9.h"
 #include "math/Module1.h"
+#include "render/GraphMemory.h"
 #include "scene/Cls8.h"
 
 #include <QLineEdit>
@@ -163,6 +165,14 @@ bool ReplaceEditedGraph(Cls9& built, LabelSource dialog, GraphSampling sampling)
     const std::shared_ptr<Cls9> twin = VisibleTwin(edited->ID);
     // The graph that is shown (normally the same object as the document's).
     Cls9& shown = twin ? *twin : *edited;
+    // The graph as it was, with its samples, and its row: put back should
+    // memory run out while the view is compiled again.
+    Cls9 before;
+    if (sampling == GraphSampling::Table)
+        before.TabEqualTo(shown);
+    else
+        before.EqualTo(shown);
+    const std::string rowText = MainWindow().RowText(row);
 
     if (sampling == GraphSampling::Table) {
         edited->TabEqualTo(built);
@@ -178,6 +188,7 @@ bool ReplaceEditedGraph(Cls9& built, LabelSource dialog, GraphSampling sampling)
         // taken from the sampled copy.
         edited->EqualTo(copy);
         if (twin && twin != edited) twin->EqualTo(copy);
+        before.TakeSamples(shown);
         shown.TakeSamples(copy);
     }
     // A graph the dialog's edit labels do not name (a step and stem plot with
@@ -185,13 +196,54 @@ bool ReplaceEditedGraph(Cls9& built, LabelSource dialog, GraphSampling sampling)
     std::string label = EditLabel(dialog, DocumentKind, shown);
     if (label.empty()) label = DocumentRowLabel(DocumentKind, shown);
     MainWindow().SetRowText(row, label);
-    MainWindow().Rebuild();
+    try {
+        MainWindow().Rebuild();
+    } catch (...) {
+        if (!IsOutOfMemory(std::current_exception())) throw;
+        if (sampling == GraphSampling::Table) {
+            edited->TabEqualTo(before);
+            if (twin && twin != edited) twin->TabEqualTo(before);
+        } else {
+            edited->EqualTo(before);
+            if (twin && twin != edited) twin->EqualTo(before);
+            shown.TakeSamples(before);
+        }
+        MainWindow().SetRowText(row, rowText);
+        MessageSilence quiet;
+        try {
+            MainWindow().Rebuild();
+        } catch (...) {
+        }
+        throw;
+    }
     return true;
 }
+
+namespace {
+
+// Whether the graph of an OK fits in the memory left: its samples, and the
+// view's lists compiled again with it (in place of the edited graph).
+bool CommitFitsInMemory(Cls9& graph, GraphSampling sampling) {
+    std::int32_t replaced = -1;
+    if (IsEditing) {
+        const std::int64_t position = std::int64_t(MainWindow().CurrentRow()) + 1;
+        if (position >= 1 && position <= DocumentScene.FunSurfs.Count())
+            replaced = DocumentScene.FunSurfs.Item(position)->ID;
+    }
+    GraphMemory next(FrameCount);
+    for (const auto& e : VisibleScene.FunSurfs)
+        if (e.graph->ID != replaced) next.AddShown(*e.graph);
+    next.AddShown(graph);
+    if (sampling == GraphSampling::Sampled) next.AddSampled(graph);
+    return CheckMemoryFor(MemoryAsked(GraphMemory(VisibleScene, FrameCount), next));
+}
+
+} // namespace
 
 bool CommitGraph(const std::shared_ptr<Cls9>& graph, LabelSource dialog, GraphSampling sampling) {
     // Sampling and, for an edit, the view compiled again: under the wait cursor.
     BusyWork busy(BusyWorkKind::Committing);
+    if (!CommitFitsInMemory(*graph, sampling)) return false;
     return IsEditing ? ReplaceEditedGraph(*graph, dialog, sampling) : AddNewGraph(graph, sampling);
 }
 

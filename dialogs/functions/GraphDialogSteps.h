@@ -143,10 +143,14 @@ bool AddNewGraph(const std::shared_ptr<Cls9>& graph, GraphSampling sampling = Gr
 // graph (and its visible twin) take the settings and the samples, its row the
 // dialog's edit label (the document row label where it has none), and the
 // view a rebuild. A failed edit changes nothing: graph, samples and label stay
-// as they were (false).
+// as they were (false). Memory that runs out in the rebuild puts the graph,
+// its samples and its label back and goes on to the caller.
 bool ReplaceEditedGraph(Cls9& built, LabelSource dialog, GraphSampling sampling = GraphSampling::Sampled);
 
-// The new or edit path by IsEditing.
+// The new or edit path by IsEditing, once the graph is judged to fit in the
+// memory the computer has left with the view compiled again (else false after
+// OutOfMemoryText(), titled "出错", critical icon; nothing changes, the ID is
+// not used up).
 bool CommitGraph(const std::shared_ptr<Cls9>& graph, LabelSource dialog,
                  GraphSampling sampling = GraphSampling::Sampled);
 

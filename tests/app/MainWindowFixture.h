@@ -35,7 +35,7 @@ protected:
         window_.reset();
     }
 
-    // A new main window with this command line, shown.
+    // A new main window with this command line, shown, its document opened.
     frmF1& Start(const QString& commandLine = QString(), QSize size = QSize(1000, 700)) {
         window_.reset();
         window_ = std::make_unique<frmF1>();
@@ -44,6 +44,8 @@ protected:
         window_->show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(window_.get()));
         EXPECT_TRUE(QTest::qWaitFor([&] { return window_->picDraw()->HasContext(); }, 5000));
+        // The command line's document opens once the window shows.
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !window_->OpeningCommandLine(); }, 60000));
         SetDialogOwner(window_.get());
         return *window_;
     }

@@ -2,7 +2,9 @@
 // and their hints, the splitter bars, the model and projection buttons, the
 // close, and errors of a handler. Messages, the document commands and the file
 // association are scripted.
+#include "app/DocumentCommands.h"
 #include "app/frmF1.h"
+#include "core/BusyWork.h"
 #include "core/Errors.h"
 #include "core/Globals.h"
 #include "core/MessageService.h"
@@ -10,6 +12,7 @@
 #include "dialogs/DialogForm.h"
 #include "dialogs/FormControls.h"
 #include "dialogs/frmF8.h"
+#include "document/DocumentFile.h"
 #include "graph/Cls9.h"
 #include "platform/CheckListBox.h"
 #include "platform/GlDrawingArea.h"
@@ -27,6 +30,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCoreApplication>
+#include <QCursor>
 #include <QImage>
 #include <QLabel>
 #include <QMenu>
@@ -34,10 +38,12 @@
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTemporaryFile>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QWindow>
 #include <QTimer>
 #include <QtTest/QTest>
 #include <gtest/gtest.h>
@@ -163,6 +169,45 @@ TEST_F(MainWindowTest, CommandLineDocumentOrPlaneDocument) {
         else EXPECT_EQ(documents.opened, std::vector<std::string>{c.path});
         EXPECT_EQ(DocumentKind, c.kind);
     }
+}
+
+// Started as `vexilon FILE`, as a file manager starts it: the window is
+// shown, exposed and under the wait cursor before the first graph of the
+// document is sampled (a document may take long to sample), and the document
+// is opened all the same.
+TEST_F(MainWindowTest, TheCommandLinesDocumentIsSampledOnceTheWindowShows) {
+    SetDocumentCommands(nullptr);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("two surfaces.pgp"));
+    Cls8 scene;
+    for (std::int32_t id = 1; id <= 2; ++id) {
+        auto g = Cls9::Init(id, "s", GraphType::Surface3D, CoordType::Cartesian, "x", "y", "x*y", 30, 30, -1, 1, -1,
+                            1, FillStyle::TopToBottom, 255, 0xFF0000, 0, 1, 1, Show::FilledSurface,
+                            Smoothness::Smooth);
+        g->FunForm = FunForm::Explicit;
+        Add(scene, g);
+    }
+    ASSERT_EQ(SaveDocumentFile(path, ComposeDocumentText(3, scene, Cls3{})), SaveResult::Written);
+    bool sampled = false, shown = false, exposed = false, waitCursor = false;
+    SetBusyWorkObserver([&](std::string_view what, bool starting) {
+        if (!starting || what != BusyWorkKind::Sampling || sampled) return;
+        sampled = true;
+        shown = window_ && window_->isVisible();
+        exposed = window_ && window_->windowHandle() && window_->windowHandle()->isExposed();
+        waitCursor = QApplication::overrideCursor() && QApplication::overrideCursor()->shape() == Qt::WaitCursor;
+    });
+    Start(path);
+    EXPECT_TRUE(sampled);
+    EXPECT_TRUE(shown);
+    EXPECT_TRUE(exposed);
+    EXPECT_TRUE(waitCursor);
+    EXPECT_EQ(box.Count(), 0u);
+    EXPECT_EQ(DocumentKind, 3);
+    EXPECT_EQ(W().RowCount(), 2);
+    EXPECT_EQ(VisibleScene.FunSurfs.Count(), 2);
+    // The cursor is the window's own again.
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    EXPECT_FALSE(IsBusy());
 }
 
 // The menu tree as the menu bar and the two hidden popups show it: level,

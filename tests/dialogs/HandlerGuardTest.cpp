@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <new>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -35,6 +36,11 @@ TEST(HandlerGuard, ShowsTheErrorsTextAndEndsTheCommand) {
         {[] { throw MathFault(MathFault::Kind::Invalid); }, "表达式非法。"},
         {[] { CheckFinite(1.0 / 0.0 * 0.0); }, "表达式非法。"},
         {[] { throw std::runtime_error("disk full"); }, "disk full"},
+        // Memory that runs out is said so, never by the exception's name.
+        {[] { throw std::bad_alloc(); }, "图形需要的内存超过了这台计算机可用的内存。"},
+        {[] { throw std::bad_array_new_length(); }, "图形需要的内存超过了这台计算机可用的内存。"},
+        {[] { std::vector<double>().reserve(std::vector<double>().max_size() + 1); },
+         "图形需要的内存超过了这台计算机可用的内存。"},
     };
     RecordingMessageBox box;
     for (const Case& c : cases) {

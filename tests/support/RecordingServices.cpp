@@ -149,3 +149,8 @@ bool FailingFileSystem::Close(int fd) {
 bool FailingFileSystem::Rename(const std::string& from, const std::string& to) {
     return !Fails(Step::Rename) && DiskFileSystem::Rename(from, to);
 }
+
+FakeAvailableMemory::FakeAvailableMemory(std::int64_t available) : bytes(available), previous_(&AvailableMemory()) {
+    SetAvailableMemoryService(this);
+}
+FakeAvailableMemory::~FakeAvailableMemory() { SetAvailableMemoryService(previous_); }

@@ -2,6 +2,7 @@
 // The recording doubles of core's services: each installs itself while it
 // lives (restoring the service it replaced), records what it is asked and
 // answers from a script.
+#include "core/AvailableMemory.h"
 #include "core/ClipboardService.h"
 #include "core/ColorService.h"
 #include "core/FileAssociation.h"
@@ -266,4 +267,28 @@ public:
 private:
     bool Fails(Step step);
     FileSystemService* previous_;
+};
+
+// The memory the machine has left, as a test says: `bytes` (and how often it
+// was asked). With AvailableFor(n), graphs of n bytes just fit.
+class FakeAvailableMemory : public AvailableMemoryService {
+public:
+    explicit FakeAvailableMemory(std::int64_t available);
+    ~FakeAvailableMemory() override;
+    FakeAvailableMemory(const FakeAvailableMemory&) = delete;
+    FakeAvailableMemory& operator=(const FakeAvailableMemory&) = delete;
+
+    std::int64_t AvailableBytes() override {
+        ++asked;
+        return bytes;
+    }
+    // The available memory that leaves exactly `graphs` bytes for graphs
+    // (below 2.3 GiB, where the margin is its least).
+    static std::int64_t AvailableFor(std::int64_t graphs) { return graphs + MemoryMargin(0); }
+
+    std::int64_t bytes;
+    int asked = 0;
+
+private:
+    AvailableMemoryService* previous_;
 };

@@ -1,0 +1,56 @@
+#pragma once
+// The memory the machine has left for this program, as a service: before
+// graphs are sampled and drawn (a document opened or pasted, a graph made or
+// edited), what they will take is judged against it, so that a document too
+// large is refused with a message rather than the system ending the program
+// and losing the document held. The default reads the system's own figures;
+// tests install a small fake.
+#include <cstdint>
+#include <optional>
+#include <string>
+
+class AvailableMemoryService {
+public:
+    virtual ~AvailableMemoryService() = default;
+    // Bytes the program may still take now (what it holds already is not in it).
+    virtual std::int64_t AvailableBytes() = 0;
+};
+
+// The least of what the system reports: the kernel's available memory
+// (/proc/meminfo's MemAvailable), the room left under the control groups'
+// limits (ControlGroupRoom) and under the address-space limit (RLIMIT_AS
+// less the process's mapped size). A figure that cannot be read sets no
+// bound; none at all gives the largest value.
+class SystemMemory : public AvailableMemoryService {
+public:
+    std::int64_t AvailableBytes() override;
+};
+
+// The room under the memory limits of the process's control groups: `groups`
+// is its listing (/proc/self/cgroup), `root` where the groups are mounted
+// (/sys/fs/cgroup). On the unified hierarchy every group from its own up to
+// the root may set a limit (memory.max; "max" sets none), used by
+// memory.current; on the older memory controller its own group
+// (memory.limit_in_bytes, memory.usage_in_bytes). What a group uses counts
+// without the file cache it drops first (inactive_file of memory.stat).
+// Nothing when no group has a limit that can be read.
+std::optional<std::int64_t> ControlGroupRoom(const std::string& groups, const std::string& root);
+
+// The installed service (the system's unless another is installed).
+AvailableMemoryService& AvailableMemory();
+// Installs `service` (not owned); nullptr restores the system's.
+void SetAvailableMemoryService(AvailableMemoryService* service);
+
+// What is kept back from the available memory: a tenth of it, at least
+// 256 MiB. It covers what the estimates of graphs leave out (the drawing's
+// passing buffers, the allocator's waste, the windows and message boxes still
+// to come) and the other programs that take memory meanwhile.
+std::int64_t MemoryMargin(std::int64_t available);
+// The bytes graphs may still take: the available memory less the margin (0
+// at least).
+std::int64_t MemoryForGraphs();
+// Whether graphs that take `bytes` more fit in what is left.
+bool FitsInMemory(std::int64_t bytes);
+// FitsInMemory; when they do not, shows OutOfMemoryText() titled "出错" with
+// the critical icon and answers false.
+bool CheckMemoryFor(std::int64_t bytes);

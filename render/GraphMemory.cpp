@@ -1,0 +1,235 @@
+#include "render/GraphMemory.h"
+
+#include "graph/Cls9.h"
+#include "graph/PointTable.h"
+#include "render/FieldDrawing.h"
+#include "render/ImplicitPlaneDrawing.h"
+#include "scene/Cls8.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace {
+
+constexpr std::int64_t Most = std::numeric_limits<std::int64_t>::max();
+
+std::int64_t Add(std::int64_t a, std::int64_t b) { return a > Most - b ? Most : a + b; }
+std::int64_t Times(std::int64_t a, std::int64_t b) { return a != 0 && b > Most / a ? Most : a * b; }
+
+// Counts below 1 are sampled as 1.
+std::int64_t AtLeastOne(std::int32_t count) { return count <= 0 ? 1 : count; }
+// A table's rows and columns: at most its grid's.
+std::int64_t TableUpper(std::int32_t count) {
+    return std::clamp<std::int64_t>(count, 0, PointTable::Upper);
+}
+
+// Bytes per element drawn, from bench/drawing_memory.cpp on Mesa (llvmpipe),
+// between a small and a large graph, over the elements counted: what the
+// lists keep (the resident size after the scene's lists are compiled) and
+// what the drawing holds only while it compiles (the peak less that: working
+// grids, normals, arrows), each kept rounded up.
+//   element          measured      kept  working   what one element compiles
+//   Marker             396 / 0      512       0   a sphere (a flat marker costs less)
+//   Vector          138008 / 0   147456       0   arrows, projections, their texts
+//   PlaneLine            0 / 0       16       0   merged to the pixels shown
+//   PlaneSegment        40 / 0       48       0   a segment of its own (ODE; integral 37)
+//   StepLine           320 / 0      352       0   two segments with their width and colour
+//   PlaneMarker       1451 / 0     1600       0   a flat marker and its stem (limits alike)
+//   ImplicitNode        17 / 0       24       0   a GL point (and the evaluator's column)
+//   StripEdge         158 / 64      176      72   both edges' quads, sides, normals
+//   SpaceCurve          23 / 0       28       0   a vertex of the curve
+//   SurfaceNode        92 / 64      104      72   its quad, normals, colours (filled,
+//                                                 wires and points alike)
+//   ColourMap          77 / 39       88      48   its coloured quad
+//   Arrows            754 / 43      832      48   the arrow and its dot's 20 triangles
+//   ContourNode         0 / 28        0      32   the grid's working copies
+//   ContourCrossing    26 / 0        48       0   a level line's segments per row or
+//                                                 column (sin u cos v; busier functions more)
+//   TableCurve        1501 / 0     1664       0   line, marker, fitted curve at a point
+struct ElementCost {
+    std::int64_t kept;
+    std::int64_t working;
+};
+
+ElementCost Cost(DrawnElement e) {
+    switch (e) {
+    case DrawnElement::Marker: return {512, 0};
+    case DrawnElement::Vector: return {147456, 0};
+    case DrawnElement::PlaneLine: return {16, 0};
+    case DrawnElement::PlaneSegment: return {48, 0};
+    case DrawnElement::StepLine: return {352, 0};
+    case DrawnElement::PlaneMarker: return {1600, 0};
+    case DrawnElement::ImplicitNode: return {24, 0};
+    case DrawnElement::StripEdge: return {176, 72};
+    case DrawnElement::SpaceCurve: return {28, 0};
+    case DrawnElement::SurfaceNode: return {104, 72};
+    case DrawnElement::ColourMap: return {88, 48};
+    case DrawnElement::Arrows: return {832, 48};
+    case DrawnElement::ContourNode: return {0, 32};
+    case DrawnElement::ContourCrossing: return {48, 0};
+    case DrawnElement::TableCurve: return {1664, 0};
+    }
+    return {0, 0};
+}
+
+// Bytes per sample point of a sampling: the point (12) and what the sampling
+// holds meanwhile, which grows with the line of positions it evaluates at
+// once: measured 12 for a surface or an animation, 16 for a plane curve or a
+// strip, 26 for a space curve, whose line is the whole array.
+constexpr std::int64_t GridSampleRate = 16;
+constexpr std::int64_t LineSampleRate = 28;
+
+bool SampledAsOneLine(std::int32_t kind) {
+    return kind == GraphType::Function2D || kind == GraphType::Strip25D || kind == GraphType::Curve3D ||
+           kind == GraphType::Intersection || kind == GraphType::StepStem || kind == GraphType::Limit ||
+           kind == GraphType::Series || kind == GraphType::RevolutionX || kind == GraphType::RevolutionY;
+}
+
+// An implicit plot draws the nodes within 0.025 of the curve: over any
+// function that is not nearly flat a few in a hundred; a tenth leaves room.
+// An inequality's region may cover every node.
+constexpr std::int64_t ImplicitShare = 10;
+
+std::int64_t ImplicitNodes(const Cls9& g) {
+    const bool line = g.FunForm == FunForm::Implicit;
+    const ImplicitGrid grid = ChooseImplicitGrid(g.MinU, g.MaxU, g.MinV, g.MaxV, line ? 40.0 : 30.0);
+    const std::int64_t nodes = grid.CountU * grid.CountV;
+    return line ? nodes / ImplicitShare + 1 : nodes;
+}
+
+bool Sampled(std::int32_t kind) {
+    return kind != GraphType::Table2D && kind != GraphType::Table25D && kind != GraphType::Table3D &&
+           kind != GraphType::Vector && kind != GraphType::VectorOperation;
+}
+
+void AddSurfaceViews(const Cls9& g, std::int64_t nodes, std::int64_t su, std::int64_t sv,
+                     std::vector<DrawnPart>& parts) {
+    if (g.ShowColormap) parts.push_back({DrawnElement::ColourMap, nodes});
+    if (g.ShowContour) {
+        parts.push_back({DrawnElement::ContourNode, nodes});
+        const std::int64_t levels = std::clamp<std::int64_t>(g.ContourLevel, 0, MaxContourLevels);
+        parts.push_back({DrawnElement::ContourCrossing, Times(levels, su + sv + 2)});
+    }
+    if (g.ShowVector) parts.push_back({DrawnElement::Arrows, nodes});
+}
+
+} // namespace
+
+std::vector<DrawnPart> DrawnParts(const Cls9& g) {
+    std::vector<DrawnPart> parts;
+    const std::int64_t su = AtLeastOne(g.StepU), sv = AtLeastOne(g.StepV);
+    const std::int64_t nodes = Times(su + 1, sv + 1);
+    const bool implicitForm = g.FunForm == FunForm::Implicit || g.FunForm == FunForm::Inequality;
+    switch (g.GraphType) {
+    case GraphType::Point:
+    case GraphType::PointAnimation: parts.push_back({DrawnElement::Marker, 1}); break;
+    case GraphType::Vector:
+    case GraphType::VectorOperation: parts.push_back({DrawnElement::Vector, 1}); break;
+    case GraphType::Function2D:
+    case GraphType::Function2DAnimation:
+        if (implicitForm) {
+            parts.push_back({DrawnElement::ImplicitNode, ImplicitNodes(g)});
+        } else {
+            // The curve, and the inverse, derivative and f(-x) drawn from its samples.
+            const std::int64_t curves = 1 + g.ShowInverse + g.ShowDev + g.ShowJO;
+            parts.push_back({DrawnElement::PlaneLine, Times(sv + 1, curves)});
+            // The integral's region and its lines.
+            if (g.ShowInt) parts.push_back({DrawnElement::PlaneSegment, Times(sv + 1, 2)});
+        }
+        break;
+    case GraphType::Series: parts.push_back({DrawnElement::PlaneLine, sv + 1}); break;
+    case GraphType::Limit:
+        if (g.LimitShowL) parts.push_back({DrawnElement::PlaneSegment, sv + 1});
+        if (g.LimitShowP) parts.push_back({DrawnElement::PlaneMarker, sv + 1});
+        break;
+    case GraphType::Intersection:
+        parts.push_back({DrawnElement::PlaneLine, Times(sv + 1, 2)});
+        if (g.ShowArea) parts.push_back({DrawnElement::PlaneSegment, Times(sv + 1, 2)});
+        break;
+    case GraphType::StepStem:
+        parts.push_back({DrawnElement::PlaneLine, sv + 1});
+        if (g.ShowStep) parts.push_back({DrawnElement::StepLine, sv + 1});
+        if (g.ShowStem) parts.push_back({DrawnElement::PlaneMarker, sv + 1});
+        break;
+    case GraphType::ODE: parts.push_back({DrawnElement::PlaneSegment, nodes}); break;
+    case GraphType::Strip25D:
+    case GraphType::Strip25DAnimation: parts.push_back({DrawnElement::StripEdge, sv + 1}); break;
+    case GraphType::Table25D: parts.push_back({DrawnElement::StripEdge, TableUpper(g.StepV) + 1}); break;
+    case GraphType::Table2D: parts.push_back({DrawnElement::TableCurve, TableUpper(g.StepV) + 1}); break;
+    case GraphType::Curve3D:
+    case GraphType::Curve3DAnimation: parts.push_back({DrawnElement::SpaceCurve, su + 1}); break;
+    case GraphType::Contour:
+        parts.push_back({DrawnElement::ContourNode, nodes});
+        parts.push_back({DrawnElement::ContourCrossing,
+                         Times(std::clamp<std::int64_t>(g.ContourLevel, 0, MaxContourLevels), su + sv + 2)});
+        break;
+    case GraphType::VectorField: parts.push_back({DrawnElement::Arrows, nodes}); break;
+    case GraphType::ColorMap: parts.push_back({DrawnElement::ColourMap, nodes}); break;
+    case GraphType::Surface3D:
+    case GraphType::Surface3DAnimation:
+    case GraphType::RevolutionX:
+    case GraphType::RevolutionY:
+    case GraphType::Table3D: {
+        std::int64_t grid = nodes;
+        if (g.GraphType == GraphType::RevolutionX || g.GraphType == GraphType::RevolutionY)
+            grid = Times(41, sv + 1);
+        if (g.GraphType == GraphType::Table3D) grid = (TableUpper(g.StepU) + 1) * (TableUpper(g.StepV) + 1);
+        parts.push_back({DrawnElement::SurfaceNode, grid});
+        AddSurfaceViews(g, grid, su, sv, parts);
+        break;
+    }
+    default: break; // no other kind is drawn
+    }
+    return parts;
+}
+
+std::int64_t KeptBytesPerDrawn(DrawnElement element) { return Cost(element).kept; }
+std::int64_t WorkingBytesPerDrawn(DrawnElement element) { return Cost(element).working; }
+
+std::int64_t DrawingBytes(const Cls9& graph) {
+    std::int64_t bytes = 0;
+    for (const DrawnPart& part : DrawnParts(graph)) bytes = Add(bytes, Times(part.count, Cost(part.element).kept));
+    return bytes;
+}
+
+std::int64_t DrawingWorkingBytes(const Cls9& graph) {
+    std::int64_t bytes = 0;
+    for (const DrawnPart& part : DrawnParts(graph))
+        bytes = Add(bytes, Times(part.count, Cost(part.element).working));
+    return bytes;
+}
+
+std::int64_t SampleBytes(Cls9& graph, std::int32_t frames) {
+    if (!Sampled(graph.GraphType)) return 0;
+    return Times(PlannedSamplePoints(graph, frames),
+                 SampledAsOneLine(graph.GraphType) ? LineSampleRate : GridSampleRate);
+}
+
+GraphMemory::GraphMemory(std::int32_t frameCount) : frames(frameCount < 1 ? 1 : frameCount) {}
+
+GraphMemory::GraphMemory(const Cls8& scene, std::int32_t frameCount) : GraphMemory(frameCount) {
+    for (const auto& e : scene.FunSurfs) AddShown(*e.graph);
+}
+
+void GraphMemory::AddShown(Cls9& graph) {
+    // A graph its sampling refuses has no samples to draw.
+    if (Sampled(graph.GraphType) && PlannedSamplePoints(graph, frames) == 0) return;
+    perList = Add(perList, DrawingBytes(graph));
+    // The graphs are drawn one after the other: what one holds meanwhile is
+    // given back before the next.
+    working = std::max(working, DrawingWorkingBytes(graph));
+    animated = animated || graph.Animation;
+}
+
+void GraphMemory::AddSampled(Cls9& graph) { samples = Add(samples, SampleBytes(graph, frames)); }
+
+std::int64_t GraphMemory::ListBytes() const { return Times(perList, animated ? std::int64_t(frames) + 1 : 1); }
+
+std::int64_t MemoryAsked(const GraphMemory& held, const GraphMemory& next) {
+    std::int64_t lists = next.ListBytes();
+    if (held.animated && next.animated) {
+        const std::int64_t heldLists = held.ListBytes();
+        lists = Add(lists > heldLists ? lists - heldLists : 0, next.perList);
+    }
+    return Add(Add(next.samples, lists), next.working);
+}

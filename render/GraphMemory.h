@@ -1,0 +1,84 @@
+#pragma once
+// What graphs will take in memory once sampled and drawn, judged before
+// anything is sampled: the sample arrays their sampling makes (all frames of
+// an animation) and what their drawing compiles into the display lists (one
+// list for a still scene, one per frame for an animated one, each holding
+// every graph shown), with what the drawing holds while it compiles. Each
+// graph alone stays within its own caps; the sum is what a document, a paste
+// or a new graph is judged by (core/AvailableMemory.h). Cheap: nothing is
+// sampled or drawn, a graph costs a few table lookups.
+#include <cstdint>
+#include <vector>
+
+class Cls8;
+class Cls9;
+
+// The parts of a drawing, each with its own cost per point drawn (the table
+// of GraphMemory.cpp).
+enum class DrawnElement {
+    Marker,          // a point graph's marker: one per list
+    Vector,          // a vector or vector operation: its arrows, projections and texts
+    PlaneLine,       // a plane curve's sample (merged as the view shows it)
+    PlaneSegment,    // a plane segment of its own (solutions, limits, filled areas)
+    StepLine,        // a step plot's two segments at a sample
+    PlaneMarker,     // a plane marker at a sample, with its stem
+    ImplicitNode,    // a node of an implicit or inequality plot's grid
+    StripEdge,       // a strip's sample (both edges, sides and normals)
+    SpaceCurve,      // a space curve's sample
+    SurfaceNode,     // a surface's grid node: its quad with normals and colours (filled, wires or points)
+    ColourMap,       // a colour map's grid node (the graph, or the view beneath a surface)
+    Arrows,          // a vector field's grid node: its arrow and the dot at its tip
+    ContourNode,     // a contour plot's grid node (the working copies of the grid)
+    ContourCrossing, // a level line crossing a grid row or column
+    TableCurve,      // a point of a plane table's line, markers and fitted curve
+};
+
+struct DrawnPart {
+    DrawnElement element;
+    std::int64_t count;
+};
+
+// What one display list holds of the graph (one frame of an animated one),
+// as counts of drawn elements.
+std::vector<DrawnPart> DrawnParts(const Cls9& graph);
+// Bytes per drawn element that a list keeps, and that the drawing holds only
+// while it compiles, measured (bench/drawing_memory.cpp) and rounded up.
+std::int64_t KeptBytesPerDrawn(DrawnElement element);
+std::int64_t WorkingBytesPerDrawn(DrawnElement element);
+// Bytes one list keeps of the graph's drawing, and what its drawing holds
+// meanwhile.
+std::int64_t DrawingBytes(const Cls9& graph);
+std::int64_t DrawingWorkingBytes(const Cls9& graph);
+// Bytes the graph's samples take with `frames` frames; 0 for the kinds that
+// are never sampled (tables and vectors carry their points as entered).
+std::int64_t SampleBytes(Cls9& graph, std::int32_t frames);
+
+// The memory of a scene's display lists, and of samples still to be made.
+struct GraphMemory {
+    // Bytes of the sample arrays still to be made.
+    std::int64_t samples = 0;
+    // Bytes one list keeps of the drawing of every graph shown.
+    std::int64_t perList = 0;
+    // The most one graph's drawing holds while it compiles.
+    std::int64_t working = 0;
+    // One list per frame (0..frames) when a graph shown is animated.
+    bool animated = false;
+    std::int32_t frames = 1;
+
+    explicit GraphMemory(std::int32_t frameCount);
+    // Every graph of the scene as shown (their samples are held already).
+    GraphMemory(const Cls8& scene, std::int32_t frameCount);
+    // The graph drawn into every list (nothing for one its sampling refuses).
+    void AddShown(Cls9& graph);
+    // The graph's samples made anew.
+    void AddSampled(Cls9& graph);
+    // Bytes of all the lists.
+    std::int64_t ListBytes() const;
+};
+
+// What going from the lists held (`held`) to those of `next` asks of memory:
+// next's samples, its lists and what its drawing holds meanwhile, less what
+// next's lists free as they are compiled: frame lists replace the same
+// frames' lists one by one, while a list replaced whole is freed only once
+// its successor is finished.
+std::int64_t MemoryAsked(const GraphMemory& held, const GraphMemory& next);

@@ -1,0 +1,205 @@
+// The memory the machine has left: the system's own figures, the margin kept
+// back, and the judgement with its message.
+#include "core/AvailableMemory.h"
+#include "core/Errors.h"
+#include "tests/support/ProgramState.h"
+#include "tests/support/RecordingServices.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <string>
+
+namespace {
+
+constexpr std::int64_t MiB = 1024 * 1024;
+
+std::int64_t StatusKilobytes(const std::string& path, const std::string& name) {
+    std::ifstream file(path);
+    std::string line;
+    while (std::getline(file, line))
+        if (line.rfind(name, 0) == 0) return std::stoll(line.substr(name.size())) * 1024;
+    return -1;
+}
+
+// The system's figure is the kernel's available memory, or less.
+TEST(AvailableMemory, TheSystemsFigureIsAtMostWhatTheKernelHasLeft) {
+    ProgramStateGuard state;
+    const std::int64_t kernel = StatusKilobytes("/proc/meminfo", "MemAvailable:");
+    ASSERT_GT(kernel, 0);
+    const std::int64_t available = AvailableMemory().AvailableBytes();
+    EXPECT_GT(available, 0);
+    // Other programs take and free memory meanwhile: a tenth either way.
+    EXPECT_LE(available, kernel + kernel / 10);
+}
+
+// Under an address-space limit (ulimit -v) the room left below it counts: in
+// a process of its own, limited to what it maps now and 300 MiB more.
+TEST(AvailableMemory, AnAddressSpaceLimitLeavesWhatIsNotMappedYet) {
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        const std::int64_t mapped = StatusKilobytes("/proc/self/status", "VmSize:");
+        rlimit limit{};
+        limit.rlim_cur = limit.rlim_max = rlim_t(mapped + 300 * MiB);
+        if (mapped <= 0 || setrlimit(RLIMIT_AS, &limit) != 0) _exit(2);
+        const std::int64_t available = SystemMemory().AvailableBytes();
+        // What the process maps meanwhile makes it a little less.
+        _exit(available <= 300 * MiB && available > 250 * MiB ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+}
+
+// A folder of control group files, as the system mounts them, removed at the end.
+class GroupFolder {
+public:
+    GroupFolder() {
+        std::string name = (std::filesystem::temp_directory_path() / "groups-XXXXXX").string();
+        if (mkdtemp(name.data()) != nullptr) root_ = name;
+    }
+    ~GroupFolder() {
+        std::error_code ignored;
+        if (!root_.empty()) std::filesystem::remove_all(root_, ignored);
+    }
+    GroupFolder(const GroupFolder&) = delete;
+    GroupFolder& operator=(const GroupFolder&) = delete;
+
+    const std::string& Root() const { return root_; }
+    // Writes `text` into the file at `path` below the root.
+    void Write(const std::string& path, const std::string& text) const {
+        const std::filesystem::path file = root_ + path;
+        std::filesystem::create_directories(file.parent_path());
+        std::ofstream(file) << text;
+    }
+    std::optional<std::int64_t> Room(const std::string& listing) const {
+        Write("/self-cgroup", listing);
+        return ControlGroupRoom(root_ + "/self-cgroup", root_);
+    }
+
+private:
+    std::string root_;
+};
+
+// The unified hierarchy: the least room of every group from the process's
+// own up to the root, each group's use without the file cache it drops
+// first; "max", a missing file, a number beyond 64 bits or any other text
+// sets no bound.
+TEST(AvailableMemory, TheRoomUnderTheControlGroupsLimits) {
+    const GroupFolder groups;
+    ASSERT_FALSE(groups.Root().empty());
+    // The process's group sets none.
+    groups.Write("/app.slice/run.scope/memory.max", "max\n");
+    groups.Write("/app.slice/run.scope/memory.current", "1000000\n");
+    EXPECT_EQ(groups.Room("0::/app.slice/run.scope\n"), std::nullopt);
+    // Its parent sets 1 GiB, of which 512 MiB are used, 100 MiB of them cache it drops.
+    groups.Write("/app.slice/memory.max", "1073741824\n");
+    groups.Write("/app.slice/memory.current", "536870912\n");
+    groups.Write("/app.slice/memory.stat", "anon 400000000\nfile 200000000\ninactive_file 104857600\n");
+    EXPECT_EQ(groups.Room("0::/app.slice/run.scope\n"), std::int64_t(1073741824 - 536870912 + 104857600));
+    // A lower room further down counts.
+    groups.Write("/app.slice/run.scope/memory.max", "600000000\n");
+    EXPECT_EQ(groups.Room("0::/app.slice/run.scope\n"), 600000000 - 1000000);
+    // A group using more than its limit leaves nothing.
+    groups.Write("/app.slice/run.scope/memory.current", "700000000\n");
+    EXPECT_EQ(groups.Room("0::/app.slice/run.scope\n"), 0);
+    // A cache larger than the use leaves the whole limit.
+    groups.Write("/app.slice/run.scope/memory.stat", "inactive_file 900000000\n");
+    EXPECT_EQ(groups.Room("0::/app.slice/run.scope\n"), 600000000);
+    // Figures that cannot be read set no bound.
+    for (const char* text : {"", "max", "12abc", "-5", "99999999999999999999", "1e9"}) {
+        SCOPED_TRACE(text);
+        groups.Write("/other/memory.max", text);
+        groups.Write("/other/memory.current", "1\n");
+        EXPECT_EQ(groups.Room("0::/other\n"), std::nullopt);
+    }
+    // The largest number the kernel writes is a bound like any other.
+    groups.Write("/other/memory.max", "9223372036854771712\n");
+    EXPECT_EQ(groups.Room("0::/other\n"), std::int64_t(9223372036854771712 - 1));
+    // A group with no files, the root, no listing at all.
+    EXPECT_EQ(groups.Room("0::/gone/away\n"), std::nullopt);
+    EXPECT_EQ(groups.Room("0::/\n"), std::nullopt);
+    EXPECT_EQ(groups.Room(""), std::nullopt);
+    EXPECT_EQ(ControlGroupRoom(groups.Root() + "/no-listing", groups.Root()), std::nullopt);
+}
+
+// The older memory controller: the process's own group in the memory
+// hierarchy, found whole among the controllers of its line.
+TEST(AvailableMemory, TheRoomUnderTheOlderMemoryController) {
+    const GroupFolder groups;
+    ASSERT_FALSE(groups.Root().empty());
+    groups.Write("/memory/job/memory.limit_in_bytes", "2000000000\n");
+    groups.Write("/memory/job/memory.usage_in_bytes", "1500000000\n");
+    groups.Write("/memory/job/memory.stat", "cache 700000000\ninactive_file 1\ntotal_inactive_file 300000000\n");
+    EXPECT_EQ(groups.Room("9:name=systemd:/\n4:memory:/job\n1:cpu:/\n0::/\n"),
+              2000000000 - 1500000000 + 300000000);
+    EXPECT_EQ(groups.Room("4:cpu,memory:/job\n"), 2000000000 - 1500000000 + 300000000);
+    EXPECT_EQ(groups.Room("4:memoryless:/job\n4:cpu:/job\n"), std::nullopt);
+    // Unlimited: the kernel's largest page-aligned number.
+    groups.Write("/memory/job/memory.limit_in_bytes", "9223372036854771712\n");
+    EXPECT_GT(groups.Room("4:memory:/job\n").value_or(0), std::int64_t(1) << 62);
+    // Lines that are no group's.
+    EXPECT_EQ(groups.Room("garbage\n4:memory\n:\n"), std::nullopt);
+}
+
+TEST(AvailableMemory, TheMarginIsATenthAndAtLeast256MiB) {
+    const struct {
+        std::int64_t available, margin;
+    } cases[] = {
+        {0, 256 * MiB},
+        {100 * MiB, 256 * MiB},
+        {2560 * MiB, 256 * MiB},
+        {10240 * MiB, 1024 * MiB},
+        {std::int64_t(1) << 62, (std::int64_t(1) << 62) / 10},
+    };
+    for (const auto& c : cases) EXPECT_EQ(MemoryMargin(c.available), c.margin) << c.available;
+}
+
+// Graphs fit in what is left less the margin; those that do not are refused
+// with the one message, and nothing is said of those that fit.
+TEST(AvailableMemory, GraphsBeyondWhatIsLeftAreRefusedWithTheMessage) {
+    ProgramStateGuard state;
+    RecordingMessageBox box;
+    FakeAvailableMemory memory(FakeAvailableMemory::AvailableFor(40 * MiB));
+    EXPECT_EQ(MemoryForGraphs(), 40 * MiB);
+    EXPECT_TRUE(FitsInMemory(40 * MiB));
+    EXPECT_FALSE(FitsInMemory(40 * MiB + 1));
+    EXPECT_TRUE(CheckMemoryFor(40 * MiB));
+    EXPECT_EQ(box.Count(), 0u);
+    EXPECT_FALSE(CheckMemoryFor(40 * MiB + 1));
+    ASSERT_EQ(box.Count(), 1u);
+    EXPECT_EQ(box.Last().text, "图形需要的内存超过了这台计算机可用的内存。");
+    EXPECT_EQ(box.Last().text, OutOfMemoryText());
+    EXPECT_EQ(box.Last().title, "出错");
+    EXPECT_EQ(box.Last().icon, MsgIcon::Critical);
+    // Less than the margin leaves nothing at all.
+    memory.bytes = 100 * MiB;
+    EXPECT_EQ(MemoryForGraphs(), 0);
+    EXPECT_TRUE(FitsInMemory(0));
+    EXPECT_FALSE(FitsInMemory(1));
+}
+
+TEST(AvailableMemory, NoServiceBringsTheSystemsBack) {
+    ProgramStateGuard state;
+    {
+        FakeAvailableMemory memory(12345);
+        EXPECT_EQ(AvailableMemory().AvailableBytes(), 12345);
+        EXPECT_EQ(memory.asked, 1);
+    }
+    EXPECT_NE(dynamic_cast<SystemMemory*>(&AvailableMemory()), nullptr);
+    FakeAvailableMemory memory(7);
+    SetAvailableMemoryService(nullptr);
+    EXPECT_NE(dynamic_cast<SystemMemory*>(&AvailableMemory()), nullptr);
+}
+
+} // namespace

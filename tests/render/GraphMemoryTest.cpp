@@ -1,0 +1,242 @@
+// What graphs will take once sampled and drawn, judged before anything is
+// sampled: the elements each kind draws, the lists of a still and of an
+// animated scene, and the documents that, measured, asked for more memory
+// than a machine has.
+#include "core/Globals.h"
+#include "graph/Cls9.h"
+#include "render/GraphMemory.h"
+#include "scene/Cls8.h"
+#include "tests/support/ProgramState.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+using GraphMemoryTest = ProgramStateTest;
+using E = DrawnElement;
+
+std::shared_ptr<Cls9> Graph(std::int32_t kind, std::int32_t coord, std::int32_t form, std::int32_t su,
+                            std::int32_t sv, float u0 = 0, float u1 = 1, float v0 = 0, float v1 = 1) {
+    auto g = Cls9::Init(1, "g", kind, coord, "u", "v", "u*v", su, sv, u0, u1, v0, v1, FillStyle::TopToBottom, 255,
+                        0, 0, 1, 1, Show::FilledSurface, Smoothness::Smooth);
+    g->FunForm = form;
+    return g;
+}
+
+std::string Parts(const Cls9& g) {
+    static const char* const names[] = {"Marker",      "Vector",       "PlaneLine",   "PlaneSegment",
+                                        "StepLine",    "PlaneMarker",  "ImplicitNode", "StripEdge",
+                                        "SpaceCurve",  "SurfaceNode",  "ColourMap",    "Arrows",
+                                        "ContourNode", "ContourCrossing", "TableCurve"};
+    std::string text;
+    for (const DrawnPart& p : DrawnParts(g))
+        text += std::string(text.empty() ? "" : " ") + names[int(p.element)] + " " + std::to_string(p.count);
+    return text;
+}
+
+// One list's elements by kind: the samples each drawing walks, the views
+// beneath a surface, the grids of implicit plots and tables.
+TEST_F(GraphMemoryTest, EachKindDrawsItsElements) {
+    struct Case {
+        const char* what;
+        std::function<std::shared_ptr<Cls9>()> make;
+        std::string parts;
+    };
+    const Case cases[] = {
+        {"surface 10 x 20", [] { return Graph(GraphType::Surface3D, CoordType::Cartesian, FunForm::Explicit, 10, 20); },
+         "SurfaceNode 231"},
+        {"surface with every view beneath",
+         [] {
+             auto g = Graph(GraphType::Surface3D, CoordType::Cartesian, FunForm::Explicit, 10, 20);
+             g->ShowColormap = g->ShowContour = g->ShowVector = true;
+             g->ContourLevel = 10;
+             return g;
+         },
+         "SurfaceNode 231 ColourMap 231 ContourNode 231 ContourCrossing 320 Arrows 231"},
+        {"vector field", [] { return Graph(GraphType::VectorField, CoordType::Cartesian, FunForm::Parametric, 10, 20); },
+         "Arrows 231"},
+        {"contour plot of 5000 levels: at most 1000",
+         [] {
+             auto g = Graph(GraphType::Contour, CoordType::Cartesian, FunForm::Parametric, 10, 20);
+             g->ContourLevel = 5000;
+             return g;
+         },
+         "ContourNode 231 ContourCrossing 32000"},
+        {"colour map", [] { return Graph(GraphType::ColorMap, CoordType::Cartesian, FunForm::Parametric, 3, 3); },
+         "ColourMap 16"},
+        {"revolution: 41 rings", [] { return Graph(GraphType::RevolutionX, CoordType::PlaneCartesian, FunForm::Explicit, 1, 10); },
+         "SurfaceNode 451"},
+        {"surface table: at most its 201 x 201 grid",
+         [] { return Graph(GraphType::Table3D, CoordType::Cartesian, 0, 500, 500); }, "SurfaceNode 40401"},
+        {"plane function with inverse and derivative",
+         [] {
+             auto g = Graph(GraphType::Function2D, CoordType::PlaneCartesian, FunForm::Explicit, 1, 100);
+             g->ShowInverse = g->ShowDev = true;
+             return g;
+         },
+         "PlaneLine 303"},
+        {"plane function with its integral",
+         [] {
+             auto g = Graph(GraphType::Function2D, CoordType::PlaneCartesian, FunForm::Explicit, 1, 100);
+             g->ShowInt = true;
+             return g;
+         },
+         "PlaneLine 101 PlaneSegment 202"},
+        {"implicit plot: a tenth of 81 x 81 nodes",
+         [] { return Graph(GraphType::Function2D, CoordType::PlaneCartesian, FunForm::Implicit, 1, 1, -1, 1, -1, 1); },
+         "ImplicitNode 657"},
+        {"inequality: every one of 61 x 61 nodes",
+         [] { return Graph(GraphType::Function2D, CoordType::PlaneCartesian, FunForm::Inequality, 1, 1, -1, 1, -1, 1); },
+         "ImplicitNode 3721"},
+        {"step and stem plot",
+         [] {
+             auto g = Graph(GraphType::StepStem, CoordType::PlaneCartesian, FunForm::Explicit, 1, 50);
+             g->ShowStep = g->ShowStem = true;
+             return g;
+         },
+         "PlaneLine 51 StepLine 51 PlaneMarker 51"},
+        {"ODE: every solution's steps", [] { return Graph(GraphType::ODE, CoordType::PlaneCartesian, FunForm::Explicit, 100, 9); },
+         "PlaneSegment 1010"},
+        {"strip", [] { return Graph(GraphType::Strip25D, CoordType::PlaneCartesian, FunForm::Explicit, 1, 70); },
+         "StripEdge 71"},
+        {"space curve", [] { return Graph(GraphType::Curve3D, CoordType::Cartesian, FunForm::Parametric, 70, 1); },
+         "SpaceCurve 71"},
+        {"point", [] { return Graph(GraphType::Point, CoordType::Cartesian, 0, 1, 1); }, "Marker 1"},
+        {"vector", [] { return Graph(GraphType::Vector, CoordType::Cartesian, 0, 1, 1); }, "Vector 1"},
+        {"counts of 0 drawn as 1", [] { return Graph(GraphType::Surface3D, CoordType::Cartesian, FunForm::Explicit, 0, 0); },
+         "SurfaceNode 4"},
+        {"no kind", [] { return Graph(16, CoordType::Cartesian, 0, 10, 10); }, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(Parts(*c.make()), c.parts);
+    }
+}
+
+// A still scene is one list; an animated one a list per frame 0..N, each
+// holding every graph shown, animated or not.
+TEST_F(GraphMemoryTest, AnAnimatedSceneDrawsEveryGraphIntoEveryFrame) {
+    auto surface = Graph(GraphType::Surface3D, CoordType::Cartesian, FunForm::Explicit, 10, 20);
+    auto point = Graph(GraphType::PointAnimation, CoordType::Cartesian, 0, 1, 1);
+    point->Animation = true;
+    const std::int64_t surfaceList = 231 * KeptBytesPerDrawn(E::SurfaceNode);
+    const std::int64_t pointList = KeptBytesPerDrawn(E::Marker);
+
+    GraphMemory still(20);
+    still.AddShown(*surface);
+    EXPECT_FALSE(still.animated);
+    EXPECT_EQ(still.ListBytes(), surfaceList);
+    EXPECT_EQ(still.working, 231 * WorkingBytesPerDrawn(E::SurfaceNode));
+
+    GraphMemory animated = still;
+    animated.AddShown(*point);
+    EXPECT_TRUE(animated.animated);
+    EXPECT_EQ(animated.ListBytes(), 21 * (surfaceList + pointList));
+    // Sampled: the grid, and the point's frames with its grid.
+    animated.AddSampled(*surface);
+    animated.AddSampled(*point);
+    EXPECT_EQ(animated.samples, 231 * 16 + (4 + 21) * 16);
+}
+
+// A single list is freed only once its successor is finished: the new one
+// is asked for whole. Frame lists replace the same frames one by one: only
+// their growth and one frame are asked for.
+TEST_F(GraphMemoryTest, WhatARebuildAsksFor) {
+    auto surface = Graph(GraphType::Surface3D, CoordType::Cartesian, FunForm::Explicit, 10, 20);
+    auto moving = Graph(GraphType::Surface3DAnimation, CoordType::Cartesian, FunForm::Explicit, 10, 20);
+    moving->Animation = true;
+    const std::int64_t grid = 231 * KeptBytesPerDrawn(E::SurfaceNode);
+    const std::int64_t working = 231 * WorkingBytesPerDrawn(E::SurfaceNode);
+
+    GraphMemory none(10);
+    GraphMemory one(10);
+    one.AddShown(*surface);
+    one.AddSampled(*surface);
+    EXPECT_EQ(MemoryAsked(none, one), one.samples + grid + working);
+    // The same still scene built again: asked for whole.
+    GraphMemory again(10);
+    again.AddShown(*surface);
+    EXPECT_EQ(MemoryAsked(one, again), grid + working);
+
+    GraphMemory frames(10);
+    frames.AddShown(*moving);
+    EXPECT_EQ(MemoryAsked(none, frames), 11 * grid + working);
+    GraphMemory more = frames;
+    more.AddShown(*surface);
+    // Ten frames more of the surface, and the one being compiled.
+    EXPECT_EQ(MemoryAsked(frames, more), 11 * grid + 2 * grid + working);
+    // Fewer: one frame.
+    EXPECT_EQ(MemoryAsked(more, frames), grid + working);
+}
+
+// A graph its sampling refuses (beyond the point cap) is never sampled nor
+// drawn: it asks for nothing, and its own message says why.
+TEST_F(GraphMemoryTest, AGraphBeyondItsCapAsksForNothing) {
+    auto huge = Graph(GraphType::Surface3D, CoordType::Cartesian, FunForm::Explicit, 5000, 5000);
+    GraphMemory m(10);
+    m.AddShown(*huge);
+    m.AddSampled(*huge);
+    EXPECT_EQ(m.perList, 0);
+    EXPECT_EQ(m.working, 0);
+    EXPECT_EQ(m.samples, 0);
+    // Tables and vectors are not sampled.
+    auto table = Graph(GraphType::Table3D, CoordType::Cartesian, 0, 10, 10);
+    EXPECT_EQ(SampleBytes(*table, 10), 0);
+    EXPECT_GT(DrawingBytes(*table), 0);
+}
+
+// Documents whose graphs, each legal alone, ask for gigabytes together: their
+// estimate against what opening them took, measured (the program's peak
+// resident size, Mesa's llvmpipe, less the 147 MB of the program with a
+// document of one point): never below it, and not so far above that a
+// machine that can hold them is refused.
+TEST_F(GraphMemoryTest, TheMeasuredDocumentsAreJudgedAboveTheirPeaks) {
+    constexpr std::int64_t MB = 1000 * 1000;
+    const auto surface = [](std::int32_t kind, std::int32_t coord, std::int32_t n) {
+        auto g = Graph(kind, coord, kind == GraphType::VectorField ? FunForm::Parametric : FunForm::Explicit, n, n);
+        g->Animation = kind == GraphType::Surface3DAnimation;
+        return g;
+    };
+    struct Case {
+        const char* what;
+        int count;
+        std::int32_t kind, coord, segments, frames;
+        std::int64_t measured;
+        double most; // the estimate at most this many times the peak
+    };
+    const Case cases[] = {
+        {"2 vector fields at the point cap", 2, GraphType::VectorField, CoordType::Cartesian, 1824, 10,
+         (5376 - 147) * MB, 1.3},
+        {"8 spheres at the point cap", 8, GraphType::Surface3D, CoordType::Spherical, 1824, 10, (3223 - 147) * MB, 1.3},
+        {"4 animated surfaces of 1,000 frames", 4, GraphType::Surface3DAnimation, CoordType::Cartesian, 98, 1000,
+         (3464 - 147) * MB, 1.5},
+        {"1 surface at the point cap", 1, GraphType::Surface3D, CoordType::Cartesian, 1824, 10, (681 - 147) * MB, 1.3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        GraphMemory next(c.frames);
+        for (int k = 0; k < c.count; ++k) {
+            auto g = surface(c.kind, c.coord, c.segments);
+            next.AddShown(*g);
+            next.AddSampled(*g);
+        }
+        const std::int64_t asked = MemoryAsked(GraphMemory(10), next);
+        EXPECT_GE(asked, c.measured);
+        EXPECT_LE(double(asked), c.most * double(c.measured));
+    }
+    // 64 surfaces at the cap ask for more than 20 GB.
+    GraphMemory many(10);
+    for (int k = 0; k < 64; ++k) {
+        auto g = surface(GraphType::Surface3D, CoordType::Cartesian, 1824);
+        many.AddShown(*g);
+        many.AddSampled(*g);
+    }
+    EXPECT_GT(MemoryAsked(GraphMemory(10), many), 20000 * MB);
+}
+
+} // namespace
