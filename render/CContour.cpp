@@ -15,6 +15,7 @@
 #include "core/Errors.h"
 #include "core/Globals.h"
 #include "render/GraphDrawing.h"
+#include "render/GraphMemory.h"
 
 #include <GL/gl.h>
 
@@ -147,6 +148,7 @@ private:
     std::int32_t kind_ = 0;
     double x0_ = 0, y0_ = 0, z_ = 0;
     bool begun_ = false;
+    DrawingMemoryCheck memory_{DrawnElement::ContourCrossing};
 };
 
 void Tracer::FillTables() {
@@ -242,6 +244,13 @@ bool Tracer::ContourStep(Crossing& c, Travel& travel) {
 }
 
 void Tracer::Segment(const Point& a, const Point& b) {
+    // Lines of a busy function can take far more than judged: memory is
+    // judged again as they grow, outside glBegin.
+    if ((kind_ == 7 || kind_ == 3) && memory_.Due()) {
+        if (begun_) glEnd();
+        begun_ = false;
+        memory_.Judge();
+    }
     if (kind_ == 7) {
         if (!begun_) glBegin(GL_LINES);
         begun_ = true;

@@ -1,5 +1,6 @@
 #include "render/GraphMemory.h"
 
+#include "core/AvailableMemory.h"
 #include "graph/Cls9.h"
 #include "graph/PointTable.h"
 #include "render/FieldDrawing.h"
@@ -8,6 +9,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <new>
 
 namespace {
 
@@ -232,4 +234,15 @@ std::int64_t MemoryAsked(const GraphMemory& held, const GraphMemory& next) {
         lists = Add(lists > heldLists ? lists - heldLists : 0, next.perList);
     }
     return Add(Add(next.samples, lists), next.working);
+}
+
+namespace {
+constexpr std::int64_t DrawingCheckBytes = std::int64_t{16} << 20;
+} // namespace
+
+DrawingMemoryCheck::DrawingMemoryCheck(DrawnElement element)
+    : step_(std::max<std::int64_t>(1, DrawingCheckBytes / std::max<std::int64_t>(1, Cost(element).kept))) {}
+
+void DrawingMemoryCheck::Judge() const {
+    if (!FitsInMemory(DrawingCheckBytes)) throw std::bad_alloc();
 }

@@ -7,6 +7,7 @@
 #include "graph/SharedBoxes.h"
 #include "math/SafeEvaluate.h"
 #include "render/DrawingState.h"
+#include "render/GraphMemory.h"
 #include "render/PlaneDrawing.h"
 #include "scene/Cls8.h"
 
@@ -132,6 +133,8 @@ void DrawImplicitPlaneGraph(Cls9& g, GraphDrawing& work, std::int32_t lngAnimSte
         Cls6Variables at;
         at.t = t;
         const double scale = Scale2D;
+        // A function near zero far more often than judged draws more nodes.
+        DrawingMemoryCheck memory(DrawnElement::ImplicitNode);
         PointBatch batch;
         for (std::int64_t k = 0; k < grid.CountU; ++k) {
             const float u = float((double(grid.I0) + double(k)) / grid.D);
@@ -152,6 +155,7 @@ void DrawImplicitPlaneGraph(Cls9& g, GraphDrawing& work, std::int32_t lngAnimSte
                 if (!std::isfinite(dx) || !std::isfinite(dy)) continue;
                 glVertex3f(dx, dy, 0);
                 if (polar) extent.Take(x, y);
+                if (memory.Due()) memory.Judge();
             }
         }
     }

@@ -171,10 +171,29 @@ TEST_F(MainWindowTest, CommandLineDocumentOrPlaneDocument) {
     }
 }
 
+// Whether the wait cursor was up when the main window was first exposed
+// (installed on the application, so that it sees the window from its start).
+class FirstExposure : public QObject {
+public:
+    explicit FirstExposure(const std::unique_ptr<frmF1>& window) : window_(window) {}
+    bool seen = false, waitCursor = false;
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (!seen && event->type() == QEvent::Expose && window_ && watched == window_->windowHandle() &&
+            window_->windowHandle()->isExposed()) {
+            seen = true;
+            waitCursor = QApplication::overrideCursor() && QApplication::overrideCursor()->shape() == Qt::WaitCursor;
+        }
+        return false;
+    }
+
+private:
+    const std::unique_ptr<frmF1>& window_;
+};
+
 // Started as `vexilon FILE`, as a file manager starts it: the window is
-// shown, exposed and under the wait cursor before the first graph of the
-// document is sampled (a document may take long to sample), and the document
-// is opened all the same.
+// shown, exposed and under the wait cursor (from its first exposure) before
+// the first graph of the document is sampled (a document may take long to
+// sample), and the document is opened all the same.
 TEST_F(MainWindowTest, TheCommandLinesDocumentIsSampledOnceTheWindowShows) {
     SetDocumentCommands(nullptr);
     QTemporaryDir dir;
@@ -189,6 +208,8 @@ TEST_F(MainWindowTest, TheCommandLinesDocumentIsSampledOnceTheWindowShows) {
     }
     ASSERT_EQ(SaveDocumentFile(path, ComposeDocumentText(3, scene, Cls3{})), SaveResult::Written);
     bool sampled = false, shown = false, exposed = false, waitCursor = false;
+    FirstExposure exposure(window_);
+    qApp->installEventFilter(&exposure);
     SetBusyWorkObserver([&](std::string_view what, bool starting) {
         if (!starting || what != BusyWorkKind::Sampling || sampled) return;
         sampled = true;
@@ -197,6 +218,9 @@ TEST_F(MainWindowTest, TheCommandLinesDocumentIsSampledOnceTheWindowShows) {
         waitCursor = QApplication::overrideCursor() && QApplication::overrideCursor()->shape() == Qt::WaitCursor;
     });
     Start(path);
+    qApp->removeEventFilter(&exposure);
+    EXPECT_TRUE(exposure.seen);
+    EXPECT_TRUE(exposure.waitCursor);
     EXPECT_TRUE(sampled);
     EXPECT_TRUE(shown);
     EXPECT_TRUE(exposed);

@@ -46,12 +46,13 @@ protected:
     MemoryBound() { SetDocumentCommands(nullptr); }
 
     std::string Path(const char* name) { return dir_.filePath(QString::fromLatin1(name)).toStdString(); }
-    // A space document of these graphs written as a ".pgp" file.
-    std::string Document(const char* name, const std::vector<std::shared_ptr<Cls9>>& graphs) {
+    // A document of these graphs (a space document unless `kind` says
+    // otherwise) written as a ".pgp" file.
+    std::string Document(const char* name, const std::vector<std::shared_ptr<Cls9>>& graphs, std::int32_t kind = 3) {
         Cls8 scene;
         for (const auto& g : graphs) Add(scene, g);
         const std::string path = Path(name);
-        EXPECT_EQ(SaveDocumentFile(QString::fromStdString(path), ComposeDocumentText(3, scene, Cls3{})),
+        EXPECT_EQ(SaveDocumentFile(QString::fromStdString(path), ComposeDocumentText(kind, scene, Cls3{})),
                   SaveResult::Written);
         return path;
     }
@@ -413,6 +414,53 @@ TEST_F(MemoryBound, AFailedAnimatedOpenLeavesNoFrameLists) {
     EXPECT_EQ(Held(), before);
     EXPECT_EQ(W().FrameListsHeld(), 0);
     SetDrawingAllocationFailure(nullptr);
+}
+
+// Drawings whose size follows their function rather than their grid are
+// judged beforehand by what a usual function draws: the level lines of a
+// busy function, or an implicit curve that is zero everywhere, draw many times
+// that. While they draw, memory for more is asked for again: with too little
+// left the open stops with the one message and the document held comes back
+// whole; with enough the same documents open.
+TEST_F(MemoryBound, ADrawingThatOutgrowsItsEstimateStopsWithTheMessage) {
+    auto contour = Cls9::Init(1, "c", GraphType::Contour, CoordType::Cartesian, "u", "v", "sin(20*u)*sin(20*v)", 300,
+                              300, -3, 3, -3, 3, FillStyle::TopToBottom, 255, 0xFF0000, 0, 1, 0, Show::FilledSurface,
+                              Smoothness::Smooth, false, false, false, 100);
+    contour->FunForm = FunForm::Parametric;
+    auto zero = Cls9::Init(1, "z", GraphType::Function2D, CoordType::PlaneCartesian, "0", "x", "x-x", 30, 30, -25,
+                           25, -25, 25, FillStyle::OneColor, 0xFF0000, 0xFF0000, 255, 1, Material::Metal,
+                           Show::Wireframe, Smoothness::Smoother);
+    zero->FunForm = FunForm::Implicit;
+    zero->Show2DCurve = true;
+    const struct {
+        const char* what;
+        std::string path;
+    } documents[] = {
+        {"level lines of a busy function", Document("contour.pgp", {contour}, 7)},
+        {"an implicit curve zero everywhere", Document("zero.pgp", {zero}, 1)},
+    };
+    Start();
+    HoldDocument();
+    const std::string before = Held();
+    FakeAvailableMemory memory(FakeAvailableMemory::AvailableFor(12 * MiB));
+    CountSamplings();
+    for (const auto& d : documents) {
+        SCOPED_TRACE(d.what);
+        samplings_ = 0;
+        OpenThroughTheMenu(d.path);
+        ExpectMemoryMessage();
+        EXPECT_EQ(box.Count(), 2u); // the save question, then the message
+        // Judged to fit: sampled, and stopped while drawn.
+        EXPECT_EQ(samplings_, 1);
+        EXPECT_EQ(Held(), before);
+    }
+    memory.bytes = FakeAvailableMemory::AvailableFor(4096 * MiB);
+    for (const auto& d : documents) {
+        SCOPED_TRACE(d.what);
+        OpenThroughTheMenu(d.path);
+        EXPECT_EQ(box.Count(), 1u); // the save question alone
+        EXPECT_EQ(W().RowCount(), 1);
+    }
 }
 
 } // namespace
