@@ -6,7 +6,8 @@
 
 // The cause of the system's error number `error`: "磁盘已满。" (also a full
 // quota), "文件系统是只读的。", "没有写入权限。", "文件名太长。",
-// "文件夹不存在。", or else the system's text for it; empty for 0 (a failure
+// "文件夹不存在。", or else the system's text for it (in the C locale's words
+// where the locale does not write UTF-8); empty for 0 (a failure
 // that was no file error).
 std::string FileErrorCause(int error);
 

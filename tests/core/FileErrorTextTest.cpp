@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <clocale>
 #include <cstring>
 
 namespace {
@@ -34,6 +35,22 @@ TEST(FileErrorText, EachErrorHasItsCause) {
     }
     // The system's words are its own text, never empty.
     EXPECT_FALSE(FileErrorCause(EIO).empty());
+}
+
+// The system's words come in UTF-8: in the locale's language where the locale
+// writes UTF-8, else in the C locale's (not the language's words squeezed into
+// another character set).
+TEST(FileErrorText, TheSystemsWordsAreUtf8) {
+    const std::string saved = std::setlocale(LC_ALL, nullptr);
+    if (!std::setlocale(LC_ALL, "de_DE.UTF-8")) GTEST_SKIP() << "no de_DE.UTF-8 locale";
+    const std::string german = FileErrorCause(EBUSY);
+    EXPECT_EQ(german, std::strerror(EBUSY));
+    EXPECT_NE(german.find("Ger\xC3\xA4t"), std::string::npos) << german;
+
+    std::setlocale(LC_CTYPE, "C");
+    const std::string plain = FileErrorCause(EBUSY);
+    std::setlocale(LC_ALL, saved.c_str());
+    EXPECT_EQ(plain, "Device or resource busy");
 }
 
 TEST(FileErrorText, TheCauseStandsOnALineBelowTheMessage) {
