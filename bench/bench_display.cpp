@@ -10,6 +10,7 @@
 // row ticked, its graph put into view, the lists built once).
 // Runs in the shown main window; needs a display (xvfb-run).
 #include "app/frmF1.h"
+#include "bench/BenchMainWindow.h"
 #include "core/Globals.h"
 #include "core/ResultPane.h"
 #include "document/DocumentFile.h"
@@ -22,7 +23,6 @@
 #include "scene/Cls8.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <benchmark/benchmark.h>
 
 #include <GL/gl.h>
@@ -397,12 +397,7 @@ int main(int argc, char** argv) {
     InstallDrawingSurfaceFormat();
     QApplication app(argc, argv);
     frmF1 w;
-    w.resize(800, 600);
-    w.show();
-    QElapsedTimer waited;
-    waited.start();
-    while (!w.picDraw()->HasContext() && waited.elapsed() < 5000) QApplication::processEvents();
-    if (!w.picDraw()->HasContext()) {
+    if (!ShowWithContext(w)) {
         std::fprintf(stderr, "no GL context\n");
         return 1;
     }

@@ -9,6 +9,7 @@
 // estimate's own figure for the large scene against the measured one.
 // Needs a display (xvfb-run); prints its figures, not a Google Benchmark.
 #include "app/frmF1.h"
+#include "bench/BenchMainWindow.h"
 #include "core/Globals.h"
 #include "graph/Cls9.h"
 #include "platform/GlDrawingArea.h"
@@ -18,7 +19,6 @@
 #include "tests/support/DialogGraphs.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 
 #include <GL/gl.h>
 #include <sys/wait.h>
@@ -225,11 +225,7 @@ Measured Run(const Case& c, int size) {
     InstallDrawingSurfaceFormat();
     QApplication app(argc, argv);
     frmF1 w;
-    w.resize(800, 600);
-    w.show();
-    QElapsedTimer waited;
-    waited.start();
-    while (!w.picDraw()->HasContext() && waited.elapsed() < 5000) QApplication::processEvents();
+    ShowWithContext(w);
     Measured m;
     DocumentKind = c.documentKind;
     FrameCount = c.frames > 0 ? c.frames : (size == 0 ? 10 : 100);

@@ -112,6 +112,12 @@ protected:
         fileDialog.Choose(path);
         W().MenuItem("mnuFileOpen")->trigger();
     }
+    // Types z = x*y over -1..1 both ways, `steps` segments each, into the
+    // space dialog.
+    void TypeSurface(frmF6& f, const char* steps) {
+        Type(&f, {{"Text2", "x*y"}, {"Text5", "-1"}, {"Text6", "1"}, {"Text7", steps}, {"Text8", "-1"},
+                  {"Text9", "1"}, {"Text10", steps}});
+    }
     // Counts the samplings begun.
     void CountSamplings() {
         SetBusyWorkObserver([this](std::string_view what, bool starting) {
@@ -198,8 +204,7 @@ TEST_F(MemoryBound, ANewGraphThatDoesNotFitIsRefusedByItsDialog) {
     FakeAvailableMemory memory(FakeAvailableMemory::AvailableFor(10 * MiB));
     CountSamplings();
     Run<frmF6>(Menu("mnuDraw3DCart"), [&](frmF6& f) {
-        Type(&f, {{"Text2", "x*y"}, {"Text5", "-1"}, {"Text6", "1"}, {"Text7", "400"}, {"Text8", "-1"},
-                  {"Text9", "1"}, {"Text10", "400"}});
+        TypeSurface(f, "400");
         box.Clear();
         Ok(&f);
         ExpectMemoryMessage();
@@ -212,8 +217,7 @@ TEST_F(MemoryBound, ANewGraphThatDoesNotFitIsRefusedByItsDialog) {
     EXPECT_EQ(Held(), before);
 
     Run<frmF6>(Menu("mnuDraw3DCart"), [&](frmF6& f) {
-        Type(&f, {{"Text2", "x*y"}, {"Text5", "-1"}, {"Text6", "1"}, {"Text7", "40"}, {"Text8", "-1"},
-                  {"Text9", "1"}, {"Text10", "40"}});
+        TypeSurface(f, "40");
         box.Clear();
         Ok(&f);
         EXPECT_EQ(box.Count(), 0u);
@@ -255,8 +259,7 @@ TEST_F(MemoryBound, MemoryRunningOutWhileSamplingLeavesTheHeldDocument) {
     EXPECT_EQ(Held(), before);
 
     Run<frmF6>(Menu("mnuDraw3DCart"), [&](frmF6& f) {
-        Type(&f, {{"Text2", "x*y"}, {"Text5", "-1"}, {"Text6", "1"}, {"Text7", "20"}, {"Text8", "-1"},
-                  {"Text9", "1"}, {"Text10", "20"}});
+        TypeSurface(f, "20");
         box.Clear();
         Ok(&f);
         ExpectMemoryMessage();
@@ -279,8 +282,7 @@ TEST_F(MemoryBound, MemoryRunningOutWhileDrawingANewOrEditedGraphLeavesTheHeldDo
 
     SetDrawingAllocationFailure([](const Cls9& g) { return g.ID == 8; });
     Run<frmF6>(Menu("mnuDraw3DCart"), [&](frmF6& f) {
-        Type(&f, {{"Text2", "x*y"}, {"Text5", "-1"}, {"Text6", "1"}, {"Text7", "20"}, {"Text8", "-1"},
-                  {"Text9", "1"}, {"Text10", "20"}});
+        TypeSurface(f, "20");
         box.Clear();
         Ok(&f);
     });
