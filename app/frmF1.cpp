@@ -308,21 +308,22 @@ std::optional<std::string> frmF1::CompileForView() {
             SetResultPane(&pane);
         }
     } restore{*this, pane};
-    std::optional<std::string> failed;
+    std::exception_ptr fault;
     try {
         CompileLists(wanted);
     } catch (...) {
-        failed = HandlerErrorText(std::current_exception());
+        fault = std::current_exception();
     }
-    if (failed) {
-        try {
-            CompileLists(shown);
-        } catch (...) {
-            listsPartial_ = true;
-        }
-        failedView_ = wanted;
+    if (!fault) return std::nullopt;
+    // The lists of the view before come back before the text of the fault
+    // is made: under an out-of-memory that text too may fail.
+    try {
+        CompileLists(shown);
+    } catch (...) {
+        listsPartial_ = true;
     }
-    return failed;
+    failedView_ = wanted;
+    return HandlerErrorText(fault);
 }
 
 bool frmF1::ListsLeftByView() {
