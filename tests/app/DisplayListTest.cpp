@@ -204,6 +204,18 @@ TEST_F(DisplayListTest, AnimatedSceneHasOneListPerFrameAndShowsTheFrame) {
     CurrentFrame = 8;
     const QImage img = Show(8);
     EXPECT_TRUE(IsWhite(At(img, 2 / Scale2D, 1 / Scale2D)));
+
+    // A still scene after it: the frame lists that held steps are emptied
+    // alike, their names kept.
+    VisibleScene = Cls8();
+    Point(2, 1, 1, 0);
+    Window().BuildDisplayLists();
+    EXPECT_EQ(Window().FrameListsHeld(), 0);
+    EXPECT_GT(DrawnPixels(SceneList), 0);
+    for (GLuint list = 1001; list <= 1005; ++list) {
+        EXPECT_TRUE(IsList(list)) << list;
+        EXPECT_EQ(DrawnPixels(list), 0) << list;
+    }
 }
 
 TEST_F(DisplayListTest, ModelRotationIsTakenByEveryBuild) {
