@@ -10,6 +10,7 @@
 // Needs a display (xvfb-run); prints its figures, not a Google Benchmark.
 #include "app/frmF1.h"
 #include "bench/BenchMainWindow.h"
+#include "bench/ChildMeasure.h"
 #include "core/Globals.h"
 #include "graph/Cls9.h"
 #include "platform/GlDrawingArea.h"
@@ -21,9 +22,6 @@
 #include <QApplication>
 
 #include <GL/gl.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <cstdio>
 #include <cstring>
 #include <fstream>
@@ -33,15 +31,6 @@
 #include <vector>
 
 namespace {
-
-long StatusBytes(const char* name) {
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    const std::size_t n = std::strlen(name);
-    while (std::getline(status, line))
-        if (line.compare(0, n, name) == 0) return std::stol(line.substr(n)) * 1024;
-    return -1;
-}
 
 // The peak resident size starts again from the resident size now.
 void ResetPeak() {
@@ -262,32 +251,14 @@ Measured Run(const Case& c, int size) {
     return m;
 }
 
-Measured InChild(const Case& c, int size) {
-    int ends[2];
-    Measured m;
-    if (pipe(ends) != 0) return m;
-    const pid_t child = fork();
-    if (child == 0) {
-        close(ends[0]);
-        const Measured r = Run(c, size);
-        if (write(ends[1], &r, sizeof r) != static_cast<ssize_t>(sizeof r)) _exit(1);
-        _exit(0);
-    }
-    close(ends[1]);
-    if (read(ends[0], &m, sizeof m) != static_cast<ssize_t>(sizeof m)) m = Measured{};
-    close(ends[0]);
-    int status = 0;
-    waitpid(child, &status, 0);
-    return m;
-}
-
 } // namespace
 
 int main() {
     std::printf("%-44s %10s %10s %12s %12s %8s %12s %12s\n", "case", "bytes/elem", "kept/elem", "large peak",
                 "estimate", "est/peak", "sampled", "est samples");
     for (const Case& c : Cases()) {
-        const Measured a = InChild(c, 0), b = InChild(c, 1);
+        const Measured a = InChild([&] { return Run(c, 0); }, Measured{});
+        const Measured b = InChild([&] { return Run(c, 1); }, Measured{});
         const double elements = double(b.counted - a.counted);
         const double perDrawing = elements > 0 ? double(b.drawing - a.drawing) / elements : 0;
         const double perKept = elements > 0 ? double(b.kept - a.kept) / elements : 0;
