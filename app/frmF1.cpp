@@ -1,6 +1,7 @@
 #include "app/frmF1.h"
 
 #include "app/GlFont.h"
+#include "core/AvailableMemory.h"
 #include "core/BusyWork.h"
 #include "core/Errors.h"
 #include "core/Globals.h"
@@ -153,7 +154,7 @@ void frmF1::SetUpContext() {
     try {
         CompileLists();
     } catch (const std::exception&) {
-        if (IsOutOfMemory(std::current_exception())) MsgBox(OutOfMemoryText(), MsgIcon::Critical, ErrorTitle);
+        if (IsOutOfMemory(std::current_exception())) ShowOutOfMemory();
     }
     hold.Release();
 }

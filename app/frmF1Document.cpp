@@ -6,9 +6,7 @@
 // comes back when memory runs out on the way.
 #include "app/frmF1.h"
 #include "core/AvailableMemory.h"
-#include "core/Errors.h"
 #include "core/Globals.h"
-#include "core/MessageService.h"
 #include "dialogs/DialogForm.h"
 #include "dialogs/frmF19.h"
 #include "document/LoadedDocument.h"
@@ -107,16 +105,17 @@ bool frmF1::ApplyDocument(LoadedDocument document) {
         const std::exception_ptr error = std::current_exception();
         held.PutBack();
         if (!IsOutOfMemory(error)) throw;
-        MsgBox(OutOfMemoryText(), MsgIcon::Critical, ErrorTitle);
+        ShowOutOfMemory();
         return false;
     }
 
     // The document is in: its rows, ticked (the graphs are in view already).
-    const auto tickHandling = std::exchange(List1->onItemCheck, nullptr);
-    List1->ClearItems();
-    for (const DocumentRow& row : document.Rows) List1->AddItem(row.Label);
-    for (int k = 0; k < List1->ListCount(); ++k) List1->SetTicked(k, true);
-    List1->onItemCheck = tickHandling;
+    {
+        const TickHandlingOff off(*List1);
+        List1->ClearItems();
+        for (const DocumentRow& row : document.Rows) List1->AddItem(row.Label);
+        for (int k = 0; k < List1->ListCount(); ++k) List1->SetTicked(k, true);
+    }
     switch (document.DocumentKind) {
     case 2: EnableCommands25D(); break;
     case 3: EnableCommands3D(); break;

@@ -3,9 +3,7 @@
 #include "core/AvailableMemory.h"
 #include "core/BusyWork.h"
 #include "core/ClipboardService.h"
-#include "core/Errors.h"
 #include "core/Globals.h"
-#include "core/MessageService.h"
 #include "core/ViewCapture.h"
 #include "dialogs/DialogForm.h"
 #include "document/ClipboardExchange.h"
@@ -17,7 +15,6 @@
 #include "scene/Cls8.h"
 
 #include <exception>
-#include <utility>
 #include <vector>
 
 namespace {
@@ -100,18 +97,18 @@ void frmF1::mnuEditPaste_Click() {
             List1->AddItem(row.Label);
             const int added = List1->ListCount() - 1;
             if (ticked) {
-                const auto tickHandling = std::exchange(List1->onItemCheck, nullptr);
+                const TickHandlingOff off(*List1);
                 List1->SetTicked(added, true);
-                List1->onItemCheck = tickHandling;
             }
             RunGuardedExceptMemory([&] { List1_ItemCheck(added); });
         }
     } catch (...) {
         const std::exception_ptr error = std::current_exception();
         // The pasted graphs and their rows go; the view shows the document as it was.
-        const auto tickHandling = std::exchange(List1->onItemCheck, nullptr);
-        while (List1->ListCount() > rowsBefore) List1->RemoveItem(List1->ListCount() - 1);
-        List1->onItemCheck = tickHandling;
+        {
+            const TickHandlingOff off(*List1);
+            while (List1->ListCount() > rowsBefore) List1->RemoveItem(List1->ListCount() - 1);
+        }
         while (DocumentScene.FunSurfs.Count() > graphsBefore) {
             const std::string key = GraphKey(DocumentScene.FunSurfs.Item(DocumentScene.FunSurfs.Count())->ID);
             if (VisibleScene.FunSurfs.Contains(key)) VisibleScene.FunSurfs.Remove(key);
@@ -120,7 +117,7 @@ void frmF1::mnuEditPaste_Click() {
         GraphIDCounter = idsBefore;
         RebuildAfterUndo();
         if (!IsOutOfMemory(error)) throw;
-        MsgBox(OutOfMemoryText(), MsgIcon::Critical, ErrorTitle);
+        ShowOutOfMemory();
     }
 }
 

@@ -17,7 +17,6 @@
 
 #include <cmath>
 #include <unordered_set>
-#include <utility>
 #include <vector>
 
 bool SampledWhenTicked(std::int32_t type) {
@@ -96,9 +95,8 @@ bool frmF1::TickedGraphsFitInMemory() {
 
 // Unticks the rows without the tick handling.
 void frmF1::UntickRows(const std::vector<int>& rows) {
-    const auto tickHandling = std::exchange(List1->onItemCheck, nullptr);
+    const TickHandlingOff off(*List1);
     for (int row : rows) List1->SetTicked(row, false);
-    List1->onItemCheck = tickHandling;
 }
 
 void frmF1::List1_MouseDown(int Button, float X, float Y) {
@@ -152,9 +150,10 @@ void frmF1::SetRowText(std::int32_t row, const std::string& text) { List1->SetIt
 void frmF1::AddTickedRow(const std::string& text) {
     List1->AddItem(text);
     const int added = List1->ListCount() - 1;
-    const auto tickHandling = std::exchange(List1->onItemCheck, nullptr);
-    List1->SetTicked(added, true);
-    List1->onItemCheck = tickHandling;
+    {
+        const TickHandlingOff off(*List1);
+        List1->SetTicked(added, true);
+    }
     try {
         RunGuardedExceptMemory([&] { List1_ItemCheck(added); });
     } catch (...) {

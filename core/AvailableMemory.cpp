@@ -147,6 +147,8 @@ bool FitsInMemory(std::int64_t bytes) { return bytes <= MemoryForGraphs(); }
 
 bool CheckMemoryFor(std::int64_t bytes) {
     if (FitsInMemory(bytes)) return true;
-    MsgBox(OutOfMemoryText(), MsgIcon::Critical, ErrorTitle);
+    ShowOutOfMemory();
     return false;
 }
+
+void ShowOutOfMemory() { MsgBox(OutOfMemoryText(), MsgIcon::Critical, ErrorTitle); }

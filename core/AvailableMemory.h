@@ -54,3 +54,6 @@ bool FitsInMemory(std::int64_t bytes);
 // FitsInMemory; when they do not, shows OutOfMemoryText() titled "出错" with
 // the critical icon and answers false.
 bool CheckMemoryFor(std::int64_t bytes);
+// Says that graphs need more memory than the computer has left:
+// OutOfMemoryText() titled "出错" with the critical icon.
+void ShowOutOfMemory();

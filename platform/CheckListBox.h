@@ -15,6 +15,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 class CheckListBox : public QListWidget {
@@ -59,4 +60,21 @@ private:
     void DataChanged(const QModelIndex& first, const QModelIndex& last);
     // The last tick seen of every row, to report changes only.
     std::vector<bool> ticks_;
+};
+
+// Holds a list's tick handling (onItemCheck) off while it lives: for rows the
+// program ticks, unticks or removes itself, whose graphs it has put into or
+// taken out of view already.
+class TickHandlingOff {
+public:
+    explicit TickHandlingOff(CheckListBox& list) : list_(list), handling_(std::move(list.onItemCheck)) {
+        list.onItemCheck = nullptr;
+    }
+    ~TickHandlingOff() { list_.onItemCheck = std::move(handling_); }
+    TickHandlingOff(const TickHandlingOff&) = delete;
+    TickHandlingOff& operator=(const TickHandlingOff&) = delete;
+
+private:
+    CheckListBox& list_;
+    std::function<void(int row)> handling_;
 };
