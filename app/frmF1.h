@@ -123,11 +123,8 @@ public:
     // before is not shown again. An error raised by a graph's drawing ends
     // the list being compiled and goes on to the caller.
     void BuildDisplayLists(bool bolOnlyTurning = false);
-    // After memory ran out and a command was undone: the lists built again
-    // for the scene as it is now and redrawn, without a word (its drawing
-    // said what it had to when it was first built; the message that memory
-    // ran out follows).
-    void RebuildAfterUndo();
+    // Its drawing said what it had to when the scene was first built.
+    void RebuildAfterUndo() override;
     // How many frame lists hold steps (none for a still scene).
     std::int64_t FrameListsHeld() const { return frameListCount_; }
     // Multiplies the current matrix by the model rotation the frames show.

@@ -10,6 +10,7 @@ public:
     void SetRowText(std::int32_t, const std::string&) override {}
     void AddTickedRow(const std::string&) override {}
     void Rebuild() override {}
+    void RebuildAfterUndo() override {}
     void Redraw() override {}
     void EnablePlayback() override {}
     void SetPlayInterval(std::int32_t) override {}

@@ -24,6 +24,10 @@ public:
     // Compiles the visible scene into the display lists again and redraws;
     // raises what the compiling raises (std::bad_alloc when memory runs out).
     virtual void Rebuild() = 0;
+    // After memory ran out and a command was undone: the lists compiled
+    // again for the scene as it is now and redrawn, without a word and
+    // whatever fails (the message that memory ran out follows).
+    virtual void RebuildAfterUndo() = 0;
     // Redraws the current frame.
     virtual void Redraw() = 0;
     // Turns on the eleven playback menu items and their toolbar buttons (an

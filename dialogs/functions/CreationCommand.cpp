@@ -1,7 +1,6 @@
 #include "dialogs/functions/CreationCommand.h"
 
 #include "core/Globals.h"
-#include "core/MessageService.h"
 #include "dialogs/MainWindowLink.h"
 #include "graph/Cls9.h"
 #include "scene/Cls8.h"
@@ -33,11 +32,7 @@ void RunCreationRoad(LabelSource command, ViewRotation rotation, const std::func
         // Memory ran out: the graph and its row are gone again, and the
         // view turns back.
         turn(held);
-        MessageSilence quiet;
-        try {
-            MainWindow().Rebuild();
-        } catch (...) {
-        }
+        MainWindow().RebuildAfterUndo();
         throw;
     }
 }

@@ -209,11 +209,7 @@ bool ReplaceEditedGraph(Cls9& built, LabelSource dialog, GraphSampling sampling)
             shown.TakeSamples(before);
         }
         MainWindow().SetRowText(row, rowText);
-        MessageSilence quiet;
-        try {
-            MainWindow().Rebuild();
-        } catch (...) {
-        }
+        MainWindow().RebuildAfterUndo();
         throw;
     }
     return true;

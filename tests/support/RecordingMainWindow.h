@@ -24,6 +24,7 @@ public:
     }
     void AddTickedRow(const std::string& text) override { rows.push_back(text); }
     void Rebuild() override { ++rebuilds; }
+    void RebuildAfterUndo() override { ++rebuilds; }
     void Redraw() override { ++redraws; }
     void EnablePlayback() override { playbackOn = true; }
     void SetPlayInterval(std::int32_t milliseconds) override { playInterval = milliseconds; }
