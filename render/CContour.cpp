@@ -15,7 +15,7 @@
 #include "core/Errors.h"
 #include "core/Globals.h"
 #include "render/GraphDrawing.h"
-#include "render/GraphMemory.h"
+#include "render/ListElements.h"
 
 #include <GL/gl.h>
 
@@ -148,7 +148,6 @@ private:
     std::int32_t kind_ = 0;
     double x0_ = 0, y0_ = 0, z_ = 0;
     bool begun_ = false;
-    DrawingMemoryCheck memory_{DrawnElement::ContourCrossing};
 };
 
 void Tracer::FillTables() {
@@ -244,23 +243,16 @@ bool Tracer::ContourStep(Crossing& c, Travel& travel) {
 }
 
 void Tracer::Segment(const Point& a, const Point& b) {
-    // Lines of a busy function can take far more than judged: memory is
-    // judged again as they grow, outside glBegin.
-    if ((kind_ == 7 || kind_ == 3) && memory_.Due()) {
-        if (begun_) glEnd();
-        begun_ = false;
-        memory_.Judge();
-    }
     if (kind_ == 7) {
-        if (!begun_) glBegin(GL_LINES);
+        if (!begun_) Gl::Begin(GL_LINES);
         begun_ = true;
-        glVertex3d(x0_ + a.x, y0_ + a.y, z_);
-        glVertex3d(x0_ + b.x, y0_ + b.y, z_);
+        Gl::Vertex3d(x0_ + a.x, y0_ + a.y, z_);
+        Gl::Vertex3d(x0_ + b.x, y0_ + b.y, z_);
     } else if (kind_ == 3) {
-        if (!begun_) glBegin(GL_LINES);
+        if (!begun_) Gl::Begin(GL_LINES);
         begun_ = true;
-        glVertex3d(x0_ + a.x, z_ + 0.1, y0_ + a.y);
-        glVertex3d(x0_ + b.x, z_ + 0.1, y0_ + b.y);
+        Gl::Vertex3d(x0_ + a.x, z_ + 0.1, y0_ + a.y);
+        Gl::Vertex3d(x0_ + b.x, z_ + 0.1, y0_ + b.y);
     }
 }
 
@@ -308,7 +300,7 @@ void Tracer::TraceLevel(float level) {
     for (std::int32_t i = 1; i < m_; ++i)
         ForEachFree(&EntryI(i, 1), 1, n_ - 1,
                     [&](std::int32_t j) { TraceContour({i, j + 1, EdgeKind::I}, Travel::Right, true); });
-    if (begun_) glEnd();
+    if (begun_) Gl::End();
 }
 
 bool IsHole(float v) { return v == UndefinedValue || !std::isfinite(v); }
@@ -376,13 +368,13 @@ void CContour::Contour(std::int32_t m, std::int32_t n, float DX, float DY, const
         Nudge(heights, levels);
     }
 
-    glDisable(GL_LIGHTING);
-    glEnable(GL_LINE_SMOOTH);
-    glEnable(GL_BLEND);
-    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-    glHint(GL_LINE_SMOOTH_HINT, GL_NICEST);
+    Gl::Disable(GL_LIGHTING);
+    Gl::Enable(GL_LINE_SMOOTH);
+    Gl::Enable(GL_BLEND);
+    Gl::BlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    Gl::Hint(GL_LINE_SMOOTH_HINT, GL_NICEST);
     // GL refuses widths below 1 (and keeps the current one); so does this.
-    if (lngLineWidth > 0) glLineWidth(static_cast<float>(lngLineWidth));
+    if (lngLineWidth > 0) Gl::LineWidth(static_cast<float>(lngLineWidth));
 
     if (!levels.empty()) {
         const ColorTriple first = ColorToRGB(lngFirstColor);
@@ -392,17 +384,17 @@ void CContour::Contour(std::int32_t m, std::int32_t n, float DX, float DY, const
         const double span = static_cast<double>(zmax) - zmin;
         for (const float L : levels) {
             if (fstFillStyle == 4) {
-                glColor3d(second.red, second.green, second.blue);
+                Gl::Color3d(second.red, second.green, second.blue);
             } else {
                 const double t = (static_cast<double>(L) - zmin) / span;
-                glColor3d(second.red + t * (first.red - second.red), second.green + t * (first.green - second.green),
+                Gl::Color3d(second.red + t * (first.red - second.red), second.green + t * (first.green - second.green),
                           second.blue + t * (first.blue - second.blue));
             }
             tracer.TraceLevel(L);
         }
     }
 
-    glEnable(GL_LIGHTING);
-    glDisable(GL_LINE_SMOOTH);
-    glDisable(GL_BLEND);
+    Gl::Enable(GL_LIGHTING);
+    Gl::Disable(GL_LINE_SMOOTH);
+    Gl::Disable(GL_BLEND);
 }

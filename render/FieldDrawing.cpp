@@ -9,6 +9,7 @@
 #include "render/DrawingState.h"
 #include "render/GraphDrawing.h"
 #include "render/SurfaceDrawing.h"
+#include "render/ListElements.h"
 
 #include <GL/gl.h>
 
@@ -137,16 +138,16 @@ void DrawGridArrows(const SurfaceGrid& grid, const PicturePlane& plane) {
 
     const auto vertex = [&](double a, double b) {
         if (plane.horizontal)
-            glVertex3f(float(a), plane.level, float(b));
+            Gl::Vertex3f(float(a), plane.level, float(b));
         else
-            glVertex3f(float(a), float(b), plane.level);
+            Gl::Vertex3f(float(a), float(b), plane.level);
     };
-    glBegin(GL_LINES);
+    Gl::Begin(GL_LINES);
     for (const Arrow& r : arrows) {
         vertex(r.a, r.b);
         vertex(r.ta, r.tb);
     }
-    glEnd();
+    Gl::End();
 
     // The dot: 21 points on a circle of radius 0.04 about the tip, the last on
     // the first, fanned into 20 triangles.
@@ -156,18 +157,18 @@ void DrawGridArrows(const SurfaceGrid& grid, const PicturePlane& plane) {
         rimA[std::size_t(k)] = 0.04 * std::cos(angle);
         rimB[std::size_t(k)] = 0.04 * std::sin(angle);
     }
-    glBegin(GL_TRIANGLES);
+    Gl::Begin(GL_TRIANGLES);
     for (const Arrow& r : arrows)
         for (std::size_t k = 0; k < 20; ++k) {
             vertex(r.ta + rimA[k], r.tb + rimB[k]);
             vertex(r.ta + rimA[k + 1], r.tb + rimB[k + 1]);
             vertex(r.ta, r.tb);
         }
-    glEnd();
+    Gl::End();
 }
 
 void DrawContourPlot(const Cls9& g) {
-    glLineWidth(1);
+    Gl::LineWidth(1);
     SurfaceGrid grid;
     // A graph never sampled draws nothing.
     if (!FillPictureGrid(g, grid)) return;
@@ -176,7 +177,7 @@ void DrawContourPlot(const Cls9& g) {
 }
 
 void DrawVectorField(const Cls9& g, const GraphDrawing& common) {
-    glLineWidth(1);
+    Gl::LineWidth(1);
     // The dots are filled whatever the graph before left.
     PlanePolygonState();
     BeginLineState();

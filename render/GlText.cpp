@@ -4,6 +4,7 @@
 #include "core/GbkCodec.h"
 #include "core/Globals.h"
 #include "core/Utf8.h"
+#include "render/ListElements.h"
 
 #include <GL/gl.h>
 
@@ -39,23 +40,23 @@ std::int32_t GetGreen(std::int32_t c) { return ColorParts(c).green; }
 std::int32_t GetBlue(std::int32_t c) { return ColorParts(c).blue; }
 
 void SetGLColor(std::int32_t c) {
-    glColor3f(float(GetRed(c) / 255.0), float(GetGreen(c) / 255.0), float(GetBlue(c) / 255.0));
+    Gl::Color3f(float(GetRed(c) / 255.0), float(GetGreen(c) / 255.0), float(GetBlue(c) / 255.0));
 }
 
 void DrawGLText(std::int32_t listBase, const std::string& text, float x, float y, float z,
                 const std::array<float, 4>& rotation, std::optional<std::int32_t> colour) {
-    glPushAttrib(GL_POLYGON_BIT);
-    glPushMatrix();
-    glListBase(GLuint(listBase));
-    glTranslatef(x, y, z);
-    glScalef(0.7f, 0.7f, 0.7f);
-    glRotatef(rotation[0], rotation[1], rotation[2], rotation[3]);
+    Gl::PushAttrib(GL_POLYGON_BIT);
+    Gl::PushMatrix();
+    Gl::ListBase(GLuint(listBase));
+    Gl::Translatef(x, y, z);
+    Gl::Scalef(0.7f, 0.7f, 0.7f);
+    Gl::Rotatef(rotation[0], rotation[1], rotation[2], rotation[3]);
     if (colour) SetGLColor(*colour);
     // The fonts hold codes 0..127 only; a byte above (a Chinese character)
     // would reach below the base, into the other font, so it is skipped.
     std::string bytes = AnsiBytes(text);
     std::erase_if(bytes, [](char c) { return static_cast<unsigned char>(c) > 127; });
-    if (!bytes.empty()) glCallLists(GLsizei(bytes.size()), GL_BYTE, bytes.data());
-    glPopMatrix();
-    glPopAttrib();
+    if (!bytes.empty()) Gl::CallLists(GLsizei(bytes.size()), GL_BYTE, bytes.data());
+    Gl::PopMatrix();
+    Gl::PopAttrib();
 }

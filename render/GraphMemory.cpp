@@ -99,11 +99,6 @@ std::int64_t ImplicitNodes(const Cls9& g) {
     return line ? nodes / ImplicitShare + 1 : nodes;
 }
 
-bool Sampled(std::int32_t kind) {
-    return kind != GraphType::Table2D && kind != GraphType::Table25D && kind != GraphType::Table3D &&
-           kind != GraphType::Vector && kind != GraphType::VectorOperation;
-}
-
 void AddSurfaceViews(const Cls9& g, std::int64_t nodes, std::int64_t su, std::int64_t sv,
                      std::vector<DrawnPart>& parts) {
     if (g.ShowColormap) parts.push_back({DrawnElement::ColourMap, nodes});
@@ -202,7 +197,7 @@ std::int64_t DrawingWorkingBytes(const Cls9& graph) {
 }
 
 std::int64_t SampleBytes(Cls9& graph, std::int32_t frames) {
-    if (!Sampled(graph.GraphType)) return 0;
+    if (!SampledKind(graph.GraphType)) return 0;
     return Times(PlannedSamplePoints(graph, frames),
                  SampledAsOneLine(graph.GraphType) ? LineSampleRate : GridSampleRate);
 }
@@ -215,7 +210,7 @@ GraphMemory::GraphMemory(const Cls8& scene, std::int32_t frameCount) : GraphMemo
 
 void GraphMemory::AddShown(Cls9& graph) {
     // A graph its sampling refuses has no samples to draw.
-    if (Sampled(graph.GraphType) && PlannedSamplePoints(graph, frames) == 0) return;
+    if (SampledKind(graph.GraphType) && PlannedSamplePoints(graph, frames) == 0) return;
     perList = Add(perList, DrawingBytes(graph));
     // The graphs are drawn one after the other: what one holds meanwhile is
     // given back before the next.
@@ -234,15 +229,4 @@ std::int64_t MemoryAsked(const GraphMemory& held, const GraphMemory& next) {
         lists = Add(lists > heldLists ? lists - heldLists : 0, next.perList);
     }
     return Add(Add(next.samples, lists), next.working);
-}
-
-namespace {
-constexpr std::int64_t DrawingCheckBytes = std::int64_t{16} << 20;
-} // namespace
-
-DrawingMemoryCheck::DrawingMemoryCheck(DrawnElement element)
-    : step_(std::max<std::int64_t>(1, DrawingCheckBytes / std::max<std::int64_t>(1, Cost(element).kept))) {}
-
-void DrawingMemoryCheck::Judge() const {
-    if (!FitsInMemory(DrawingCheckBytes)) throw std::bad_alloc();
 }

@@ -76,25 +76,6 @@ struct GraphMemory {
     std::int64_t ListBytes() const;
 };
 
-// Memory asked for again while a drawing whose size follows its function
-// (level lines, an implicit plot's nodes) goes on past what was judged
-// beforehand: after every 16 MiB of elements drawn, what as many again take
-// must still fit (core/AvailableMemory.h), so that a busy function stops with
-// std::bad_alloc instead of the system ending the program.
-class DrawingMemoryCheck {
-public:
-    explicit DrawingMemoryCheck(DrawnElement element);
-    // One more element drawn: true when memory is to be judged now. A
-    // glBegin the caller has open must be ended before Judge or as it raises.
-    bool Due() { return ++drawn_ % step_ == 0; }
-    // Raises std::bad_alloc when another step's elements do not fit.
-    void Judge() const;
-
-private:
-    std::int64_t step_;
-    std::int64_t drawn_ = 0;
-};
-
 // What going from the lists held (`held`) to those of `next` asks of memory:
 // next's samples, its lists and what its drawing holds meanwhile, less what
 // next's lists free as they are compiled: frame lists replace the same

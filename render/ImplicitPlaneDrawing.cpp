@@ -7,9 +7,9 @@
 #include "graph/SharedBoxes.h"
 #include "math/SafeEvaluate.h"
 #include "render/DrawingState.h"
-#include "render/GraphMemory.h"
 #include "render/PlaneDrawing.h"
 #include "scene/Cls8.h"
+#include "render/ListElements.h"
 
 #include <GL/gl.h>
 
@@ -58,8 +58,8 @@ ImplicitGrid GridAt(float minU, float maxU, float minV, float maxV, double d, do
 // display list being compiled is never left inside glBegin.
 class PointBatch {
 public:
-    PointBatch() { glBegin(GL_POINTS); }
-    ~PointBatch() { glEnd(); }
+    PointBatch() { Gl::Begin(GL_POINTS); }
+    ~PointBatch() { Gl::End(); }
     PointBatch(const PointBatch&) = delete;
     PointBatch& operator=(const PointBatch&) = delete;
 };
@@ -114,7 +114,7 @@ void DrawImplicitPlaneGraph(Cls9& g, GraphDrawing& work, std::int32_t lngAnimSte
 
     PlanePolygonState();
     BeginPointState();
-    glPointSize(rule.pointSize);
+    Gl::PointSize(rule.pointSize);
     SetColor(work.LineRGB);
 
     const ImplicitGrid grid = ChooseImplicitGrid(g.MinU, g.MaxU, g.MinV, g.MaxV, rule.nodesPerUnit);
@@ -133,8 +133,6 @@ void DrawImplicitPlaneGraph(Cls9& g, GraphDrawing& work, std::int32_t lngAnimSte
         Cls6Variables at;
         at.t = t;
         const double scale = Scale2D;
-        // A function near zero far more often than judged draws more nodes.
-        DrawingMemoryCheck memory(DrawnElement::ImplicitNode);
         PointBatch batch;
         for (std::int64_t k = 0; k < grid.CountU; ++k) {
             const float u = float((double(grid.I0) + double(k)) / grid.D);
@@ -153,9 +151,8 @@ void DrawImplicitPlaneGraph(Cls9& g, GraphDrawing& work, std::int32_t lngAnimSte
                 }
                 const float dx = float(x / scale), dy = float(y / scale);
                 if (!std::isfinite(dx) || !std::isfinite(dy)) continue;
-                glVertex3f(dx, dy, 0);
+                Gl::Vertex3f(dx, dy, 0);
                 if (polar) extent.Take(x, y);
-                if (memory.Due()) memory.Judge();
             }
         }
     }

@@ -4,6 +4,7 @@
 #include "render/DrawingState.h"
 #include "render/OdeLimitDrawing.h"
 #include "render/PlaneDrawing.h"
+#include "render/ListElements.h"
 
 #include <GL/gl.h>
 
@@ -22,7 +23,7 @@ void DrawLimitGraph(const Cls9& g) {
             const SamplePoint* b = g.Vert3D.Find(0, j + 1);
             if (!defined(a) || !defined(b)) continue;
             SetLineWidth(1);
-            glColor3d(0, 0, 1);
+            Gl::Color3d(0, 0, 1);
             DrawPlaneSegment(a->x, a->y, 0, b->x, b->y, 0);
         }
     }
@@ -36,7 +37,7 @@ void DrawLimitGraph(const Cls9& g) {
     // x0 over the whole height of the graph's box, over the curve and markers.
     const Cls1 box = g.BoxFields();
     SetLineWidth(1);
-    glColor3d(0, 1, 0);
+    Gl::Color3d(0, 1, 0);
     DrawPlaneSegment(g.LimitX0, box.MaxY, 0, g.LimitX0, box.MinY, 0);
     EndLineState();
 }

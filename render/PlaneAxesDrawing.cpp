@@ -10,6 +10,7 @@
 #include "scene/BackStyles.h"
 #include "scene/Cls3.h"
 #include "scene/Cls8.h"
+#include "render/ListElements.h"
 
 #include <GL/gl.h>
 
@@ -37,13 +38,13 @@ void Line(double x1, double y1, double x2, double y2) {
     const float v[4] = {float(x1), float(y1), float(x2), float(y2)};
     for (float c : v)
         if (!std::isfinite(c)) return;
-    glBegin(GL_LINES);
-    glVertex3f(v[0], v[1], 0);
-    glVertex3f(v[2], v[3], 0);
-    glEnd();
+    Gl::Begin(GL_LINES);
+    Gl::Vertex3f(v[0], v[1], 0);
+    Gl::Vertex3f(v[2], v[3], 0);
+    Gl::End();
 }
 
-void SetColor(const Cls3::Rgb& c) { glColor3f(c.red, c.green, c.blue); }
+void SetColor(const Cls3::Rgb& c) { Gl::Color3f(c.red, c.green, c.blue); }
 
 // The text with a minus sign before it (built in place: GCC 12 warns falsely
 // on joining a literal and a string).
@@ -90,23 +91,23 @@ void Cls3::DrawPlaneAxes(float sngMinX, float sngMaxX, float sngMinY, float sngM
     for (std::int64_t i = 1; i <= nPosY; ++i) posYLabels.push_back(number(i));
 
     PlanePolygonState();
-    glDisable(GL_LIGHTING);
+    Gl::Disable(GL_LIGHTING);
 
     // Ticks on the positive side of their axis: minor ones 0.3 long inside each
     // interval, the major one 0.5 long at its end.
     PlainLineState();
-    glColor3f(0, 0, 0);
-    glLineWidth(1);
-    glBegin(GL_LINES);
+    Gl::Color3f(0, 0, 0);
+    Gl::LineWidth(1);
+    Gl::Begin(GL_LINES);
     const auto ticks = [&](double sign, double unit, std::int64_t n, bool onX) {
         const auto tick = [&](double t, double length) {
             if (!std::isfinite(t)) return;
             if (onX) {
-                glVertex3d(t, 0, 0);
-                glVertex3d(t, length, 0);
+                Gl::Vertex3d(t, 0, 0);
+                Gl::Vertex3d(t, length, 0);
             } else {
-                glVertex3d(0, t, 0);
-                glVertex3d(length, t, 0);
+                Gl::Vertex3d(0, t, 0);
+                Gl::Vertex3d(length, t, 0);
             }
         };
         for (std::int64_t j = 0; j < n; ++j) {
@@ -119,34 +120,34 @@ void Cls3::DrawPlaneAxes(float sngMinX, float sngMaxX, float sngMinY, float sngM
     ticks(-1, k, nNegY, false);
     ticks(1, kx, nPosX, true);
     ticks(1, k, nPosY, false);
-    glEnd();
+    Gl::End();
 
     // Axis lines and arrowheads; the arrowheads move across their axis with
     // the line width.
     SetLineWidth(AxisWidth);
     const Rgb axis = SplitColor(AxisColor);
     SetColor(axis);
-    glEnable(GL_LINE_SMOOTH);
-    glEnable(GL_BLEND);
-    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-    glHint(GL_LINE_SMOOTH_HINT, GL_NICEST);
+    Gl::Enable(GL_LINE_SMOOTH);
+    Gl::Enable(GL_BLEND);
+    Gl::BlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    Gl::Hint(GL_LINE_SMOOTH_HINT, GL_NICEST);
     const double xa = -negX * sx / scale, xb = posX * sx / scale;
     const double ya = -negY * step / scale, yb = posY * step / scale;
     const double d = (double(AxisWidth) - 1) * 0.01;
     if (std::isfinite(xb)) {
-        glBegin(GL_TRIANGLES);
-        glVertex3d(xb + PlaneArrowReach, -d, 0);
-        glVertex3d(xb + 2, 0.2 - d, 0);
-        glVertex3d(xb + 2, -0.2 - d, 0);
-        glEnd();
+        Gl::Begin(GL_TRIANGLES);
+        Gl::Vertex3d(xb + PlaneArrowReach, -d, 0);
+        Gl::Vertex3d(xb + 2, 0.2 - d, 0);
+        Gl::Vertex3d(xb + 2, -0.2 - d, 0);
+        Gl::End();
         Line(xb + PlaneArrowReach, -d, xb + 2, 0.2 - d);
     }
     if (std::isfinite(yb)) {
-        glBegin(GL_TRIANGLES);
-        glVertex3d(-d, yb + PlaneArrowReach, 0);
-        glVertex3d(0.2 - d, yb + 2, 0);
-        glVertex3d(-0.2 - d, yb + 2, 0);
-        glEnd();
+        Gl::Begin(GL_TRIANGLES);
+        Gl::Vertex3d(-d, yb + PlaneArrowReach, 0);
+        Gl::Vertex3d(0.2 - d, yb + 2, 0);
+        Gl::Vertex3d(-0.2 - d, yb + 2, 0);
+        Gl::End();
         Line(-d, yb + PlaneArrowReach, 0.2 - d, yb + 2);
     }
     PlainLineState();
@@ -180,12 +181,12 @@ void Cls3::DrawPlaneAxes(float sngMinX, float sngMaxX, float sngMinY, float sngM
     text(TitleFontBase, "X", xb + 2.3, -0.2, 0, -1, 0, RGB(0, 0, 0));
     text(TitleFontBase, "Y", -0.2, yb + 2.3, -1, 0, 0, RGB(0, 0, 0));
 
-    glEnable(GL_LIGHTING);
+    Gl::Enable(GL_LIGHTING);
 }
 
 void Cls3::Draw2DGrid(float sngMinX, float sngMaxX, float sngMinY, float sngMaxY, float /*sngMinZ*/,
                       float /*sngMaxZ*/) const {
-    glDisable(GL_LIGHTING);
+    Gl::Disable(GL_LIGHTING);
     if (!ShowprimaryGrid && !ShowSecondaryGrid) return;
 
     const double step = PlaneTickStep(Scale2D);
@@ -206,7 +207,7 @@ void Cls3::Draw2DGrid(float sngMinX, float sngMaxX, float sngMinY, float sngMaxY
 
     PlanePolygonState();
     PlainLineState();
-    glLineWidth(1);
+    Gl::LineWidth(1);
     if (ShowprimaryGrid) {
         SetColor(SplitColor(PriGridColor));
         lines(0, (MaxLinesPerPass - 2) / 4);
@@ -227,19 +228,19 @@ void Cls3::DrawBackground(float sngMinX, float sngMaxX, float sngMinY, float sng
     const double ya = sngMinY / scale - 5.1, yb = sngMaxY / scale + 5.1;
     const double cx = (xa + xb) / 2, cy = (ya + yb) / 2;
 
-    glDisable(GL_LIGHTING);
+    Gl::Disable(GL_LIGHTING);
     PlanePolygonState();
     PlainLineState();
-    glShadeModel(GL_SMOOTH);
+    Gl::ShadeModel(GL_SMOOTH);
 
     if (ShowShadow) {
-        glColor3f(0.4f, 0.4f, 0.4f);
-        glBegin(GL_QUADS);
-        glVertex3d(xa + 0.8, ya + 0.8, 0);
-        glVertex3d(xb + 0.8, ya + 0.8, 0);
-        glVertex3d(xb + 0.8, yb + 0.8, 0);
-        glVertex3d(xa + 0.8, yb + 0.8, 0);
-        glEnd();
+        Gl::Color3f(0.4f, 0.4f, 0.4f);
+        Gl::Begin(GL_QUADS);
+        Gl::Vertex3d(xa + 0.8, ya + 0.8, 0);
+        Gl::Vertex3d(xb + 0.8, ya + 0.8, 0);
+        Gl::Vertex3d(xb + 0.8, yb + 0.8, 0);
+        Gl::Vertex3d(xa + 0.8, yb + 0.8, 0);
+        Gl::End();
     }
 
     const Rgb p = SplitColor(BackColor);
@@ -247,7 +248,7 @@ void Cls3::DrawBackground(float sngMinX, float sngMaxX, float sngMinY, float sng
     const Rgb m{(p.red + q.red) / 2, (p.green + q.green) / 2, (p.blue + q.blue) / 2};
     const auto vertex = [](const Rgb& c, double x, double y) {
         SetColor(c);
-        glVertex3d(x, y, 0);
+        Gl::Vertex3d(x, y, 0);
     };
     // A style outside 1..19 (only from a document) is drawn as the solid one.
     const std::int32_t style = BackStyle >= 1 && BackStyle <= 19 ? BackStyle : 1;
@@ -267,12 +268,12 @@ void Cls3::DrawBackground(float sngMinX, float sngMaxX, float sngMinY, float sng
                 vertex(c, across, along);
         };
         for (double outer : {lo, hi}) {
-            glBegin(GL_QUADS);
+            Gl::Begin(GL_QUADS);
             corner(edge, from, outer);
             corner(edge, to, outer);
             corner(middle, to, mid);
             corner(middle, from, mid);
-            glEnd();
+            Gl::End();
         }
     } else {
         // The colours of the bottom-left, bottom-right, top-left and top-right
@@ -281,11 +282,11 @@ void Cls3::DrawBackground(float sngMinX, float sngMaxX, float sngMinY, float sng
         const auto colour = [&](char which) -> const Rgb& { return which == 'P' ? p : which == 'Q' ? q : m; };
         const Rgb &bl = colour(c[0]), &br = colour(c[1]), &tl = colour(c[2]), &tr = colour(c[3]), &mid = colour(c[4]);
         const auto triangle = [&](const Rgb& c1, double x1, double y1, const Rgb& c2, double x2, double y2) {
-            glBegin(GL_TRIANGLES);
+            Gl::Begin(GL_TRIANGLES);
             vertex(c1, x1, y1);
             vertex(c2, x2, y2);
             vertex(mid, cx, cy);
-            glEnd();
+            Gl::End();
         };
         triangle(bl, xa, ya, br, xb, ya); // bottom
         triangle(bl, xa, ya, tl, xa, yb); // left
@@ -294,11 +295,11 @@ void Cls3::DrawBackground(float sngMinX, float sngMaxX, float sngMinY, float sng
     }
 
     // A black frame along the edges.
-    glColor3f(0, 0, 0);
-    glLineWidth(1);
+    Gl::Color3f(0, 0, 0);
+    Gl::LineWidth(1);
     Line(xa, ya, xb, ya);
     Line(xa, ya, xa, yb);
     Line(xa, yb, xb, yb);
     Line(xb, ya, xb, yb);
-    glEnable(GL_LIGHTING);
+    Gl::Enable(GL_LIGHTING);
 }

@@ -7,6 +7,7 @@
 #include "graph/Cls9.h"
 #include "render/DrawingState.h"
 #include "scene/Cls8.h"
+#include "render/ListElements.h"
 
 #include <GL/gl.h>
 
@@ -82,10 +83,10 @@ void DrawPlaneSegment(double x1, double y1, double z1, double x2, double y2, dou
     const float v[6] = {float(x1 / s), float(y1 / s), float(z1 / s), float(x2 / s), float(y2 / s), float(z2 / s)};
     for (float c : v)
         if (!std::isfinite(c)) return;
-    glBegin(GL_LINES);
-    glVertex3f(v[0], v[1], v[2]);
-    glVertex3f(v[3], v[4], v[5]);
-    glEnd();
+    Gl::Begin(GL_LINES);
+    Gl::Vertex3f(v[0], v[1], v[2]);
+    Gl::Vertex3f(v[3], v[4], v[5]);
+    Gl::End();
 }
 
 bool DrawPlaneMarker(double x, double y, std::int32_t colour, float size, std::int32_t symbol, Cls2& marker) {

@@ -1,6 +1,7 @@
 #include "render/PlaneFill.h"
 
 #include "scene/Cls8.h"
+#include "render/ListElements.h"
 
 #include <GL/gl.h>
 
@@ -15,9 +16,9 @@ void DrawPlanePolygon(const double (*vertices)[3], int count) {
             v[k][c] = float(vertices[k][c] / s);
             if (!std::isfinite(v[k][c])) return;
         }
-    glBegin(count == 4 ? GL_QUADS : GL_TRIANGLES);
-    for (int k = 0; k < count; ++k) glVertex3f(v[k][0], v[k][1], v[k][2]);
-    glEnd();
+    Gl::Begin(count == 4 ? GL_QUADS : GL_TRIANGLES);
+    for (int k = 0; k < count; ++k) Gl::Vertex3f(v[k][0], v[k][1], v[k][2]);
+    Gl::End();
 }
 
 void DrawStripQuad(const FillColumn& left, const FillColumn& right) {

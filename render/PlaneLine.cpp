@@ -2,6 +2,7 @@
 
 #include "render/DrawingState.h"
 #include "scene/Cls8.h"
+#include "render/ListElements.h"
 
 #include <GL/gl.h>
 
@@ -100,12 +101,19 @@ void PlaneLine::Extend(const Point& p) {
 }
 
 void PlaneLine::DrawRun(const Point& from, const Point& to, std::int64_t segments, RunEnd end) {
-    SetColor(rgb_);
-    SetLineWidth(width_);
-    glBegin(GL_LINES);
-    glVertex3f(from.x, from.y, from.z);
-    glVertex3f(to.x, to.y, to.z);
-    glEnd();
+    // The colour and width hold from the run before unless another state
+    // command came between: a state command between two primitives costs a
+    // list far more than the primitive itself.
+    if (!stateSet_ || stateMark_ != Gl::StateMark()) {
+        SetColor(rgb_);
+        SetLineWidth(width_);
+        stateSet_ = true;
+        stateMark_ = Gl::StateMark();
+    }
+    Gl::Begin(GL_LINES);
+    Gl::Vertex3f(from.x, from.y, from.z);
+    Gl::Vertex3f(to.x, to.y, to.z);
+    Gl::End();
     if (!merging_) return;
     const double dx = double(to.x) - from.x, dy = double(to.y) - from.y, dz = double(to.z) - from.z;
     view_->NoteRun(segments, std::sqrt(dx * dx + dy * dy + dz * dz), end);

@@ -24,7 +24,7 @@
 
 // One curve, drawn segment by segment as the caller adds them, for the view
 // given (none: every segment as sampled), in its colour and width (set before
-// each segment it draws). A segment that does not start where the one before
+// its first run, and again only after another state command). A segment that does not start where the one before
 // it ended starts a new run. Every vertex is the graph coordinate divided by
 // Scale2D as a 32-bit float; a segment with an end that is not finite there
 // is left out. What is still held is drawn by Flush, or at the latest when
@@ -63,4 +63,6 @@ private:
     bool hasDirection_ = false; // the run's direction is set
     double direction_[3]{};     // ... unit vector, from the first point beyond the tolerance
     double farthestAlong_ = 0;  // the farthest any point of the run got along it
+    bool stateSet_ = false;       // the colour and width were set ...
+    std::int64_t stateMark_ = 0;  // ... with no state command after them (Gl::StateMark)
 };

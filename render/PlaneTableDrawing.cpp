@@ -7,6 +7,7 @@
 #include "render/DrawingState.h"
 #include "render/PlaneDrawing.h"
 #include "scene/Cls8.h"
+#include "render/ListElements.h"
 
 #include <GL/gl.h>
 
@@ -40,14 +41,14 @@ void DrawFittedCurve(Cls9& g, std::int64_t last) {
     std::vector<float> curveX, curveY;
     std::int32_t count = 0;
     CubicSpline(std::int32_t(last), 1, 0, 0, 0, 0, xs, ys, curveX, curveY, count);
-    glBegin(GL_LINES);
+    Gl::Begin(GL_LINES);
     for (std::int32_t k = 0; k + 1 < count; ++k) {
         const std::size_t a = std::size_t(k), b = a + 1;
         if (!Finite(curveX[a]) || !Finite(curveY[a]) || !Finite(curveX[b]) || !Finite(curveY[b])) continue;
-        glVertex3f(curveX[a], curveY[a], 0);
-        glVertex3f(curveX[b], curveY[b], 0);
+        Gl::Vertex3f(curveX[a], curveY[a], 0);
+        Gl::Vertex3f(curveX[b], curveY[b], 0);
     }
-    glEnd();
+    Gl::End();
 }
 
 } // namespace

@@ -12,6 +12,7 @@
 #include "render/ScreenText.h"
 #include "scene/Cls11.h"
 #include "scene/Cls3.h"
+#include "render/ListElements.h"
 
 #include <GL/gl.h>
 #include <GL/glu.h>
@@ -38,15 +39,15 @@ std::string TickLabel(double value) { return RegionalFixedText(value, 1); }
 constexpr std::int32_t Blue = RGB(0, 0, 255);
 constexpr std::int32_t Black = RGB(0, 0, 0);
 
-void Vertex(double x, double y, double z) { glVertex3f(float(x), float(y), float(z)); }
+void Vertex(double x, double y, double z) { Gl::Vertex3f(float(x), float(y), float(z)); }
 
-void SetColor(const Cls3::Rgb& c) { glColor3f(c.red, c.green, c.blue); }
+void SetColor(const Cls3::Rgb& c) { Gl::Color3f(c.red, c.green, c.blue); }
 
 // A red cone 0.5 long pointing along the local z axis, at the current matrix.
 void Arrowhead() {
     GLUquadric* quadric = gluNewQuadric();
     if (quadric == nullptr) return;
-    gluCylinder(quadric, 0.2, 0, 0.5, 16, 16);
+    Gl::Cylinder(quadric, 0.2, 0, 0.5, 16, 16);
     gluDeleteQuadric(quadric);
 }
 
@@ -63,29 +64,29 @@ void Cls3::DrawSpaceAxes(float sngMinX, float sngMaxX, float sngMinY, float sngM
         BeginLineState();
         x0 = std::min(x0, 0.0), y0 = std::min(y0, 0.0), z0 = std::min(z0, 0.0);
         x1 = std::max(x1, 0.0), y1 = std::max(y1, 0.0), z1 = std::max(z1, 0.0);
-        glColor3f(0, 0, 1);
-        glLineWidth(1);
-        glBegin(GL_LINES);
+        Gl::Color3f(0, 0, 1);
+        Gl::LineWidth(1);
+        Gl::Begin(GL_LINES);
         Vertex(0, 0, z0 - 2), Vertex(0, 0, z1 + 2);
         Vertex(0, y0 - 2, 0), Vertex(0, y1 + 2, 0);
         Vertex(x0 - 2, 0, 0), Vertex(x1 + 2, 0, 0);
-        glEnd();
+        Gl::End();
         EndLineState();
-        glColor3f(1, 0, 0);
-        glPushMatrix();
-        glTranslated(0, 0, z1 + 2);
+        Gl::Color3f(1, 0, 0);
+        Gl::PushMatrix();
+        Gl::Translated(0, 0, z1 + 2);
         Arrowhead();
-        glPopMatrix();
-        glPushMatrix();
-        glTranslated(x1 + 2, 0, 0);
-        glRotated(90, 0, 1, 0);
+        Gl::PopMatrix();
+        Gl::PushMatrix();
+        Gl::Translated(x1 + 2, 0, 0);
+        Gl::Rotated(90, 0, 1, 0);
         Arrowhead();
-        glPopMatrix();
-        glPushMatrix();
-        glTranslated(0, y1 + 2, 0);
-        glRotated(-90, 1, 0, 0);
+        Gl::PopMatrix();
+        Gl::PushMatrix();
+        Gl::Translated(0, y1 + 2, 0);
+        Gl::Rotated(-90, 1, 0, 0);
         Arrowhead();
-        glPopMatrix();
+        Gl::PopMatrix();
         return;
     }
 
@@ -97,18 +98,18 @@ void Cls3::DrawSpaceAxes(float sngMinX, float sngMaxX, float sngMinY, float sngM
     const double dy = float((y1 - y0) / double(nZ));
 
     // Panels, lit, each with its material (set whether or not it is shown).
-    glEnable(GL_COLOR_MATERIAL);
-    glColorMaterial(GL_FRONT_AND_BACK, GL_AMBIENT_AND_DIFFUSE);
+    Gl::Enable(GL_COLOR_MATERIAL);
+    Gl::ColorMaterial(GL_FRONT_AND_BACK, GL_AMBIENT_AND_DIFFUSE);
     Cls11 material;
     const auto panel = [&](std::int32_t preset, bool shown, std::int32_t colour, const std::array<float, 3>& normal,
                            const std::array<std::array<double, 3>, 4>& corners) {
         material.SetMaterial(preset);
         if (!shown) return;
         SetColor(SplitColor(colour));
-        glBegin(GL_QUADS);
-        glNormal3f(normal[0], normal[1], normal[2]);
+        Gl::Begin(GL_QUADS);
+        Gl::Normal3f(normal[0], normal[1], normal[2]);
         for (const auto& c : corners) Vertex(c[0], c[1], c[2]);
-        glEnd();
+        Gl::End();
     };
     panel(YZPanelMaterial, ShowYZPanel, YZPanelColor, {0, 0, 1},
           {{{x0, y0, z0}, {x1, y0, z0}, {x1, y1, z0}, {x0, y1, z0}}});
@@ -116,20 +117,20 @@ void Cls3::DrawSpaceAxes(float sngMinX, float sngMaxX, float sngMinY, float sngM
           {{{x0, y0, z0}, {x0, y1, z0}, {x0, y1, z1}, {x0, y0, z1}}});
     panel(XYPanelMaterial, ShowXYPanel, XYPanelColor, {0, 1, 0},
           {{{x0, y0, z0}, {x0, y0, z1}, {x1, y0, z1}, {x1, y0, z0}}});
-    glDisable(GL_COLOR_MATERIAL);
+    Gl::Disable(GL_COLOR_MATERIAL);
 
     // Panel grids: lines at every tick of an axis, both panel edges included.
     BeginLineState();
-    glLineWidth(1);
+    Gl::LineWidth(1);
     const auto grid = [](bool shown, std::int64_t n, auto&& from, auto&& to) {
         if (!shown) return;
-        glBegin(GL_LINES);
+        Gl::Begin(GL_LINES);
         for (std::int64_t i = 0; i <= n; ++i) {
             const auto a = from(double(i)), b = to(double(i));
             Vertex(a[0], a[1], a[2]);
             Vertex(b[0], b[1], b[2]);
         }
-        glEnd();
+        Gl::End();
     };
     using P = std::array<double, 3>;
     SetColor(SplitColor(YZGridColor));
@@ -150,8 +151,8 @@ void Cls3::DrawSpaceAxes(float sngMinX, float sngMaxX, float sngMinY, float sngM
 
     // Ticks 0.3 long; a strip has no X ticks.
     PlainLineState();
-    glColor3f(0, 0, 0);
-    glBegin(GL_LINES);
+    Gl::Color3f(0, 0, 0);
+    Gl::Begin(GL_LINES);
     if (!strip)
         for (std::int64_t i = 0; i <= nX; ++i) {
             Vertex(x1, y0, z0 + double(i) * dz);
@@ -165,7 +166,7 @@ void Cls3::DrawSpaceAxes(float sngMinX, float sngMaxX, float sngMinY, float sngM
         Vertex(x0, y0 + double(i) * dy, z1);
         Vertex(x0 - 0.3, y0 + double(i) * dy, z1);
     }
-    glEnd();
+    Gl::End();
 
     // Labels and titles in blue, upright in pixels (render/ScreenText.h),
     // each beside the end of its tick, away from the box: Y labels below the
@@ -191,12 +192,12 @@ void Cls3::DrawSpaceAxes(float sngMinX, float sngMaxX, float sngMinY, float sngM
                  false);
         text(TitleFontBase, TitleX, P{x1, y0 - 0.3, (z0 + z1) / 2}, belowRight, 1, true, false);
     }
-    glEnable(GL_LIGHTING);
+    Gl::Enable(GL_LIGHTING);
 }
 
 void Cls3::DrawSpecialFrame(float sngMinX, float sngMaxX, float sngMinY, float sngMinZ, float sngMaxZ) const {
     const double x0 = sngMinX, x1 = sngMaxX, z0 = sngMinZ, z1 = sngMaxZ, plane = sngMinY;
-    glDisable(GL_LIGHTING);
+    Gl::Disable(GL_LIGHTING);
     PlanePolygonState();
 
     // Ticks and labels at every whole number inside the frame but its
@@ -212,9 +213,9 @@ void Cls3::DrawSpecialFrame(float sngMinX, float sngMaxX, float sngMinY, float s
     for (std::int64_t i = 1; i <= nz; ++i) zLabels.push_back(DoublePlainText(firstZ + double(i)));
 
     PlainLineState();
-    glColor3f(0, 0, 0);
-    glLineWidth(1);
-    glBegin(GL_LINES);
+    Gl::Color3f(0, 0, 0);
+    Gl::LineWidth(1);
+    Gl::Begin(GL_LINES);
     for (std::int64_t i = 1; i <= nx; ++i) {
         Vertex(firstX + double(i), z0, plane);
         Vertex(firstX + double(i), z0 - SpecialTickLength, plane);
@@ -223,16 +224,16 @@ void Cls3::DrawSpecialFrame(float sngMinX, float sngMaxX, float sngMinY, float s
         Vertex(x0, firstZ + double(i), plane);
         Vertex(x0 - SpecialTickLength, firstZ + double(i), plane);
     }
-    glEnd();
+    Gl::End();
 
     SetLineWidth(AxisWidth);
     SetColor(SplitColor(AxisColor));
-    glBegin(GL_LINES);
+    Gl::Begin(GL_LINES);
     Vertex(x0, z0, plane), Vertex(x1, z0, plane);
     Vertex(x0, z0, plane), Vertex(x0, z1, plane);
     Vertex(x1, z1, plane), Vertex(x1, z0, plane);
     Vertex(x1, z1, plane), Vertex(x0, z1, plane);
-    glEnd();
+    Gl::End();
 
     // Texts upright in pixels (render/ScreenText.h): the horizontal labels
     // below their ticks, the vertical ones left of theirs, each title beyond
@@ -249,5 +250,5 @@ void Cls3::DrawSpecialFrame(float sngMinX, float sngMaxX, float sngMinY, float s
         text(LabelFontBase, zLabels[std::size_t(i - 1)], x0 - SpecialTickLength, firstZ + double(i), -1, 0, 2, false, labelColour);
     text(TitleFontBase, "X", (x1 - x0) / 2 + x0, z0 - SpecialTickLength, 0, -1, 1, true, Black);
     text(TitleFontBase, "Y", x0 - SpecialTickLength, (z1 - z0) / 2 + z0, -1, 0, 2, true, Black);
-    glEnable(GL_LIGHTING);
+    Gl::Enable(GL_LIGHTING);
 }

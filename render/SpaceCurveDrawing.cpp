@@ -11,6 +11,7 @@
 #include "math/SafeEvaluate.h"
 #include "render/DrawingState.h"
 #include "render/SpaceTangents.h"
+#include "render/ListElements.h"
 
 #include <GL/gl.h>
 
@@ -97,13 +98,13 @@ void DrawCurveSegments(const Cls9& graph, const GraphDrawing& work, PointAt&& po
         if (!begun) {
             SetLineWidth(1);
             SetColor(work.SecondRGB);
-            glBegin(GL_LINES);
+            Gl::Begin(GL_LINES);
             begun = true;
         }
-        glVertex3d(p->x, p->y, p->z);
-        glVertex3d(q->x, q->y, q->z);
+        Gl::Vertex3d(p->x, p->y, p->z);
+        Gl::Vertex3d(q->x, q->y, q->z);
     }
-    if (begun) glEnd();
+    if (begun) Gl::End();
 }
 
 // The derivative vector laid through the curve point both ways, in drawing
@@ -113,12 +114,12 @@ void DrawTangentLine(const CurveAt& c) {
     const double b[3] = {c.Y + c.DY, c.Z + c.DZ, c.X + c.DX};
     for (int k = 0; k < 3; ++k)
         if (!Finite(a[k]) || !Finite(b[k])) return;
-    glColor3d(0, 1, 0);
+    Gl::Color3d(0, 1, 0);
     SetLineWidth(2);
-    glBegin(GL_LINES);
-    glVertex3d(a[0], a[1], a[2]);
-    glVertex3d(b[0], b[1], b[2]);
-    glEnd();
+    Gl::Begin(GL_LINES);
+    Gl::Vertex3d(a[0], a[1], a[2]);
+    Gl::Vertex3d(b[0], b[1], b[2]);
+    Gl::End();
 }
 
 // The square of side 1 about the curve point in the X and Y of the texts,
@@ -138,10 +139,10 @@ void DrawNormalPlane(const CurveAt& c) {
         for (double w : v[k])
             if (!Finite(w)) return;
     }
-    glColor3d(0, 0, 1);
-    glBegin(GL_QUADS);
-    for (const auto& p : v) glVertex3d(p[0], p[1], p[2]);
-    glEnd();
+    Gl::Color3d(0, 0, 1);
+    Gl::Begin(GL_QUADS);
+    for (const auto& p : v) Gl::Vertex3d(p[0], p[1], p[2]);
+    Gl::End();
 }
 
 // Tangent lines, then normal planes, at their chosen positions (at most the

@@ -3,6 +3,7 @@
 
 #include "core/Globals.h"
 #include "graph/Cls9.h"
+#include "render/ListElements.h"
 
 #include <GL/gl.h>
 
@@ -19,7 +20,7 @@ SpaceVector Cross(const SpaceVector& a, const SpaceVector& b) {
 
 bool Finite(const SpaceVector& a) { return std::isfinite(a.x) && std::isfinite(a.y) && std::isfinite(a.z); }
 
-void SpaceVertex(const SpaceVector& p) { glVertex3d(p.y, p.z, p.x); }
+void SpaceVertex(const SpaceVector& p) { Gl::Vertex3d(p.y, p.z, p.x); }
 
 double Component(const SpaceVector& v, int axis) { return axis == 0 ? v.x : axis == 1 ? v.y : v.z; }
 
@@ -48,10 +49,10 @@ void DrawPlanePiece(const SpaceVector& p, const SpaceVector& n, int axis) {
         SetComponent(c, axis, Component(p, axis) - (Component(n, i) * di + Component(n, j) * dj) / along);
         if (!std::isfinite(float(c.x)) || !std::isfinite(float(c.y)) || !std::isfinite(float(c.z))) return;
     }
-    glBegin(GL_QUADS);
-    glColor3d(0, 0, 1);
+    Gl::Begin(GL_QUADS);
+    Gl::Color3d(0, 0, 1);
     for (const SpaceVector& c : corners) SpaceVertex(c);
-    glEnd();
+    Gl::End();
 }
 
 bool MappedPoint(std::int32_t coordType, double q1, double q2, double q3, SpaceVector& p) {

@@ -4,6 +4,7 @@
 
 #include "core/Globals.h"
 #include "graph/Cls9.h"
+#include "render/ListElements.h"
 
 #include <GL/gl.h>
 
@@ -57,28 +58,28 @@ void DrawQuads(const SurfaceGrid& e, const SurfaceNormals& n, std::int32_t smoot
     const auto corner = [&](std::int64_t r, std::int64_t j) {
         if (perVertex) {
             const GridPoint& v = n.V(r, j);
-            glNormal3d(v.x, v.y, v.z);
+            Gl::Normal3d(v.x, v.y, v.z);
         }
         const ColorTriple c = colour(e(r, j));
-        glColor3d(c.red, c.green, c.blue);
+        Gl::Color3d(c.red, c.green, c.blue);
         const GridPoint& p = e(r, j);
-        glVertex3d(p.x, p.y, p.z);
+        Gl::Vertex3d(p.x, p.y, p.z);
     };
     // One primitive for all quads: separate quads draw the same as one
     // begin/end pair each, and compile faster.
-    glBegin(GL_QUADS);
+    Gl::Begin(GL_QUADS);
     for (std::int64_t j = 0; j < e.StepV(); ++j) {
         if (!QuadDefined(e, j)) continue;
         if (!perVertex) {
             const GridPoint& f = n.F(0, j);
-            glNormal3d(f.x, f.y, f.z);
+            Gl::Normal3d(f.x, f.y, f.z);
         }
         corner(0, j);
         corner(1, j);
         corner(1, j + 1);
         corner(0, j + 1);
     }
-    glEnd();
+    Gl::End();
 }
 
 } // namespace
@@ -117,12 +118,12 @@ void DrawStrip(Cls9& g, GraphDrawing& work, std::int32_t lngAnimStep) {
     SurfaceGrid edges;
     if (!ChooseStripEdges(g, lngAnimStep, edges)) return;
 
-    glDisable(GL_TEXTURE_2D);
-    glLineWidth(1);
+    Gl::Disable(GL_TEXTURE_2D);
+    Gl::LineWidth(1);
     switch (g.Show) {
-    case Show::Vertices: glPolygonMode(GL_FRONT_AND_BACK, GL_POINT); break;
-    case Show::Wireframe: glPolygonMode(GL_FRONT_AND_BACK, GL_LINE); break;
-    case Show::FilledSurface: glPolygonMode(GL_FRONT_AND_BACK, GL_FILL); break;
+    case Show::Vertices: Gl::PolygonMode(GL_FRONT_AND_BACK, GL_POINT); break;
+    case Show::Wireframe: Gl::PolygonMode(GL_FRONT_AND_BACK, GL_LINE); break;
+    case Show::FilledSurface: Gl::PolygonMode(GL_FRONT_AND_BACK, GL_FILL); break;
     default: break;
     }
 
@@ -130,9 +131,9 @@ void DrawStrip(Cls9& g, GraphDrawing& work, std::int32_t lngAnimStep) {
     ComputeStripNormals(edges, normals);
 
     if (g.Smoothness == Smoothness::Faceted)
-        glShadeModel(GL_FLAT);
+        Gl::ShadeModel(GL_FLAT);
     else if (g.Smoothness == Smoothness::Smoother || g.Smoothness == Smoothness::Smooth)
-        glShadeModel(GL_SMOOTH);
+        Gl::ShadeModel(GL_SMOOTH);
 
     CornerColours colour;
     colour.style = g.FillStyle;
@@ -148,6 +149,6 @@ void DrawStrip(Cls9& g, GraphDrawing& work, std::int32_t lngAnimStep) {
     colour.F = work.FirstRGB;
     DrawQuads(edges, normals, g.Smoothness, colour);
 
-    glPolygonMode(GL_FRONT_AND_BACK, GL_FILL);
-    glShadeModel(GL_SMOOTH);
+    Gl::PolygonMode(GL_FRONT_AND_BACK, GL_FILL);
+    Gl::ShadeModel(GL_SMOOTH);
 }

@@ -9,6 +9,7 @@
 #include "math/Module1.h"
 #include "math/PolishToInfix.h"
 #include "scene/TextureCache.h"
+#include "render/ListElements.h"
 
 #include <GL/gl.h>
 
@@ -113,19 +114,19 @@ void DrawQuads(SurfaceWork& w) {
     // The image's corner (1, 1) lies at P(0, 0), its corner (0, 0) at
     // P(StepU, StepV).
     const auto vertex = [&](std::int64_t i, std::int64_t j) {
-        glTexCoord2d(double(su - i) / double(su), double(sv - j) / double(sv));
+        Gl::TexCoord2d(double(su - i) / double(su), double(sv - j) / double(sv));
         if (!faceted) {
             const GridPoint& n = w.Normals.V(i, j);
-            glNormal3d(n.x, n.y, n.z);
+            Gl::Normal3d(n.x, n.y, n.z);
         }
         const ColorTriple& c = colours[std::size_t(i * (sv + 1) + j)];
         switch (call) {
-        case ColourCall::Rgb: glColor3d(c.red, c.green, c.blue); break;
-        case ColourCall::RgbAlpha: glColor4d(c.red, c.green, c.blue, alpha); break;
-        case ColourCall::White: glColor3d(1, 1, 1); break;
+        case ColourCall::Rgb: Gl::Color3d(c.red, c.green, c.blue); break;
+        case ColourCall::RgbAlpha: Gl::Color4d(c.red, c.green, c.blue, alpha); break;
+        case ColourCall::White: Gl::Color3d(1, 1, 1); break;
         }
         const GridPoint& p = grid(i, j);
-        glVertex3d(p.x, p.y, p.z);
+        Gl::Vertex3d(p.x, p.y, p.z);
     };
     const auto defined = [](const GridPoint& p) {
         return p.x != UndefinedValue && p.y != UndefinedValue && p.z != UndefinedValue;
@@ -133,7 +134,7 @@ void DrawQuads(SurfaceWork& w) {
 
     // One primitive for all quads: separate quads draw the same as one
     // begin/end pair each, and compile much faster.
-    glBegin(GL_QUADS);
+    Gl::Begin(GL_QUADS);
     for (std::int64_t i = 0; i < su; ++i)
         for (std::int64_t j = 0; j < sv; ++j) {
             if (!defined(grid(i, j)) || !defined(grid(i + 1, j)) || !defined(grid(i + 1, j + 1)) ||
@@ -141,14 +142,14 @@ void DrawQuads(SurfaceWork& w) {
                 continue;
             if (faceted) {
                 const GridPoint& n = w.Normals.F(i, j);
-                glNormal3d(n.x, n.y, n.z);
+                Gl::Normal3d(n.x, n.y, n.z);
             }
             vertex(i, j);
             vertex(i + 1, j);
             vertex(i + 1, j + 1);
             vertex(i, j + 1);
         }
-    glEnd();
+    Gl::End();
 }
 
 } // namespace
@@ -264,7 +265,7 @@ bool TangentPlanesApply(const Cls9& g) {
 
 void DrawSurface(Cls9& g, GraphDrawing& common, std::int32_t lngAnimStep) {
     // Lines of a wireframe start at width 1 whatever the graph before left.
-    glLineWidth(1);
+    Gl::LineWidth(1);
 
     SurfaceWork w(g, common, lngAnimStep);
     w.Box = g.BoxFields();
@@ -282,41 +283,41 @@ void DrawSurface(Cls9& g, GraphDrawing& common, std::int32_t lngAnimStep) {
     if (!ChooseSurfaceGrid(g, lngAnimStep, w.Grid) || !w.Grid.HasCells()) return;
 
     switch (g.Show) {
-    case Show::Vertices: glPolygonMode(GL_FRONT_AND_BACK, GL_POINT); break;
-    case Show::Wireframe: glPolygonMode(GL_FRONT_AND_BACK, GL_LINE); break;
-    case Show::FilledSurface: glPolygonMode(GL_FRONT_AND_BACK, GL_FILL); break;
+    case Show::Vertices: Gl::PolygonMode(GL_FRONT_AND_BACK, GL_POINT); break;
+    case Show::Wireframe: Gl::PolygonMode(GL_FRONT_AND_BACK, GL_LINE); break;
+    case Show::FilledSurface: Gl::PolygonMode(GL_FRONT_AND_BACK, GL_FILL); break;
     default: break;
     }
     const bool colourMap = g.GraphType == GraphType::ColorMap;
     // A colour map carries no texture coordinates: it is never textured.
     if (g.ShowTex && !colourMap) {
         w.TextureLoaded = BindCachedTexture(g.TexName);
-        if (w.TextureLoaded) glEnable(GL_TEXTURE_2D);
+        if (w.TextureLoaded) Gl::Enable(GL_TEXTURE_2D);
     }
     if (g.ShowTrans) {
-        glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-        glEnable(GL_BLEND);
+        Gl::BlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+        Gl::Enable(GL_BLEND);
     }
 
     ComputeSurfaceNormals(w.Grid, colourMap, w.Box.MinY, w.GridStepX, w.GridStepY, w.GridStepZ, w.Normals);
 
     if (g.Smoothness == Smoothness::Faceted)
-        glShadeModel(GL_FLAT);
+        Gl::ShadeModel(GL_FLAT);
     else if (g.Smoothness == Smoothness::Smoother || g.Smoothness == Smoothness::Smooth)
-        glShadeModel(GL_SMOOTH);
+        Gl::ShadeModel(GL_SMOOTH);
 
     if (colourMap) {
         DrawColorMapGraph(w);
-        if (g.ShowTrans) glDisable(GL_BLEND);
+        if (g.ShowTrans) Gl::Disable(GL_BLEND);
     } else {
         DrawQuads(w);
-        if (w.TextureLoaded) glDisable(GL_TEXTURE_2D);
-        if (g.ShowTrans) glDisable(GL_BLEND);
+        if (w.TextureLoaded) Gl::Disable(GL_TEXTURE_2D);
+        if (g.ShowTrans) Gl::Disable(GL_BLEND);
         if (tangents) DrawTangentPlanesAndNormalLines(w);
         if (g.ShowColormap) DrawSurfaceColorMapView(w);
         DrawSurfaceContourAndVectorViews(w);
     }
-    glPolygonMode(GL_FRONT_AND_BACK, GL_FILL);
-    glShadeModel(GL_SMOOTH);
-    glLineWidth(1);
+    Gl::PolygonMode(GL_FRONT_AND_BACK, GL_FILL);
+    Gl::ShadeModel(GL_SMOOTH);
+    Gl::LineWidth(1);
 }

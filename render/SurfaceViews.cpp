@@ -8,6 +8,7 @@
 #include "render/FieldDrawing.h"
 #include "render/SpaceTangents.h"
 #include "render/SurfaceDrawing.h"
+#include "render/ListElements.h"
 
 #include <GL/gl.h>
 
@@ -41,7 +42,7 @@ ColorTriple HeightColour(const SurfaceWork& w, float y) {
 template <class Place>
 void DrawHeightColouredCells(const SurfaceWork& w, const SurfaceGrid& grid, const SurfaceNormals& normals,
                              Place&& place) {
-    glBegin(GL_QUADS);
+    Gl::Begin(GL_QUADS);
     for (std::int64_t i = 0; i < grid.StepU(); ++i)
         for (std::int64_t j = 0; j < grid.StepV(); ++j) {
             if (!CellDefined(grid, i, j)) continue;
@@ -49,11 +50,11 @@ void DrawHeightColouredCells(const SurfaceWork& w, const SurfaceGrid& grid, cons
             for (const auto& c : corners) {
                 const GridPoint& p = grid(c[0], c[1]);
                 const ColorTriple colour = HeightColour(w, p.y);
-                glColor3d(colour.red, colour.green, colour.blue);
+                Gl::Color3d(colour.red, colour.green, colour.blue);
                 place(p, normals.V(c[0], c[1]));
             }
         }
-    glEnd();
+    Gl::End();
 }
 
 // The grid the views beneath a surface read, with its normals: the grid drawn,
@@ -100,12 +101,12 @@ void DrawNormalSegment(const SpaceVector& p, const SpaceVector& n, int axis) {
     const SpaceVector half = (0.5 / along) * n;
     const SpaceVector from = p - half, to = p + half;
     if (!Finite(from) || !Finite(to)) return;
-    glColor3d(0, 1, 0);
-    glLineWidth(2);
-    glBegin(GL_LINES);
+    Gl::Color3d(0, 1, 0);
+    Gl::LineWidth(2);
+    Gl::Begin(GL_LINES);
     SpaceVertex(from);
     SpaceVertex(to);
-    glEnd();
+    Gl::End();
 }
 
 // The point of an explicit cylindrical or spherical surface and the normal
@@ -183,12 +184,12 @@ void DrawColorMapGraph(SurfaceWork& w) {
     // Flat in the GL plane z = BoxMinY, its height only its colour: the X
     // text (a sample's z) across and the Y text (its x) up, as the frame of a
     // special-graph document labels them; the normal is turned the same way.
-    glDisable(GL_LIGHTING);
+    Gl::Disable(GL_LIGHTING);
     DrawHeightColouredCells(w, grid, w.Normals, [&](const GridPoint& p, const GridPoint& n) {
-        glNormal3d(n.z, n.x, n.y);
-        glVertex3d(p.z, p.x, depth);
+        Gl::Normal3d(n.z, n.x, n.y);
+        Gl::Vertex3d(p.z, p.x, depth);
     });
-    glEnable(GL_LIGHTING);
+    Gl::Enable(GL_LIGHTING);
 }
 
 void DrawTangentPlanesAndNormalLines(SurfaceWork& w) {
@@ -235,8 +236,8 @@ void DrawSurfaceColorMapView(SurfaceWork& w) {
     const SurfaceGrid& grid = view.Grid();
     const double level = double(w.Box.MinY) - 3;
     DrawHeightColouredCells(w, grid, view.Normals(), [&](const GridPoint& p, const GridPoint& n) {
-        glNormal3d(n.x, n.y, n.z);
-        glVertex3d(p.x, level, p.z);
+        Gl::Normal3d(n.x, n.y, n.z);
+        Gl::Vertex3d(p.x, level, p.z);
     });
 }
 
@@ -251,7 +252,7 @@ void DrawSurfaceContourAndVectorViews(SurfaceWork& w) {
     if (g.ShowContour) DrawGridContour(view.Grid(), level, g.ContourLevel, g.FillStyle, 0, 0, g.LineWidth);
     if (g.ShowVector) {
         BeginLineState();
-        glColor3f(0, 0, 0);
+        Gl::Color3f(0, 0, 0);
         DrawGridArrows(view.Grid(), PicturePlane{true, level});
         EndLineState();
     }

@@ -8,6 +8,7 @@
 #include "graph/VectorOperation.h"
 #include "render/DrawingState.h"
 #include "scene/Trackball.h"
+#include "render/ListElements.h"
 
 #include <GL/gl.h>
 #include <GL/glu.h>
@@ -28,17 +29,17 @@ bool Finite(const V& p) { return std::isfinite(p.X) && std::isfinite(p.Y) && std
 
 void Line(const V& a, const V& b) {
     if (!Finite(a) || !Finite(b)) return;
-    glBegin(GL_LINES);
-    glVertex3f(a.X, a.Y, a.Z);
-    glVertex3f(b.X, b.Y, b.Z);
-    glEnd();
+    Gl::Begin(GL_LINES);
+    Gl::Vertex3f(a.X, a.Y, a.Z);
+    Gl::Vertex3f(b.X, b.Y, b.Z);
+    Gl::End();
 }
 
-void Colour(float red, float green, float blue) { glColor3f(red, green, blue); }
+void Colour(float red, float green, float blue) { Gl::Color3f(red, green, blue); }
 
 void Colour(std::int32_t lngColor) {
     const ColorTriple c = ColorToRGB(lngColor);
-    glColor3f(F(c.red), F(c.green), F(c.blue));
+    Gl::Color3f(F(c.red), F(c.green), F(c.blue));
 }
 
 // The vector divided by its length; a zero vector divided by 0.0000001.
@@ -64,11 +65,11 @@ void TurnZOnto(const V& u) {
     const double ay = u.X;
     const double across = std::sqrt(ax * ax + ay * ay);
     if (!(across >= 1e-6)) {
-        if (u.Z < 0) glRotated(180, 0, 1, 0);
+        if (u.Z < 0) Gl::Rotated(180, 0, 1, 0);
         return;
     }
     const double degrees = std::atan2(across, double(u.Z)) * 180 / M_PI;
-    glRotated(degrees, ax, ay, 0);
+    Gl::Rotated(degrees, ax, ay, 0);
 }
 
 // One lit solid from its own quadric, placed by `place` inside a matrix push
@@ -76,14 +77,14 @@ void TurnZOnto(const V& u) {
 template <class Place, class Shape>
 void Solid(const V& at, Place place, Shape shape) {
     if (!Finite(at)) return;
-    glPushMatrix();
+    Gl::PushMatrix();
     GLUquadric* quadric = gluNewQuadric();
     if (quadric != nullptr) {
         place();
         shape(quadric);
         gluDeleteQuadric(quadric);
     }
-    glPopMatrix();
+    Gl::PopMatrix();
 }
 
 // The arrowhead at `tip` pointing along the unit vector u: a cone of base
@@ -93,30 +94,30 @@ void ArrowHead(const V& tip, const V& u) {
     Solid(
         base,
         [&] {
-            glTranslatef(base.X, base.Y, base.Z);
+            Gl::Translatef(base.X, base.Y, base.Z);
             TurnZOnto(u);
         },
-        [](GLUquadric* q) { gluCylinder(q, 0.3, 0, 0.82, 16, 16); });
+        [](GLUquadric* q) { Gl::Cylinder(q, 0.3, 0, 0.82, 16, 16); });
 }
 
 void Sphere(const V& at) {
     Solid(
-        at, [&] { glTranslatef(at.X, at.Y, at.Z); }, [](GLUquadric* q) { gluSphere(q, 0.2, 16, 16); });
+        at, [&] { Gl::Translatef(at.X, at.Y, at.Z); }, [](GLUquadric* q) { Gl::Sphere(q, 0.2, 16, 16); });
 }
 
 // The cone of a leg or projection: height 0.8, its base at `base`, turned by
 // `degrees` about the axis (ax, ay, az) (no turn for 0); lit while drawn.
 void AxisCone(double bx, double by, double bz, double degrees, double ax, double ay, double az) {
     const V base{F(bx), F(by), F(bz)};
-    glEnable(GL_LIGHTING);
+    Gl::Enable(GL_LIGHTING);
     Solid(
         base,
         [&] {
-            glTranslated(bx, by, bz);
-            if (degrees != 0) glRotated(degrees, ax, ay, az);
+            Gl::Translated(bx, by, bz);
+            if (degrees != 0) Gl::Rotated(degrees, ax, ay, az);
         },
-        [](GLUquadric* q) { gluCylinder(q, 0.3, 0, 0.8, 16, 16); });
-    glDisable(GL_LIGHTING);
+        [](GLUquadric* q) { Gl::Cylinder(q, 0.3, 0, 0.8, 16, 16); });
+    Gl::Disable(GL_LIGHTING);
 }
 
 // The legs of the component vectors, or the projections on the axes: along
@@ -157,12 +158,12 @@ void BoxEdges(const V& b, const V& e) {
         {{e.X, b.Y, e.Z}, {e.X, e.Y, e.Z}}, {{e.X, e.Y, e.Z}, {b.X, e.Y, e.Z}}, {{e.X, e.Y, e.Z}, {e.X, e.Y, b.Z}},
     };
     if (!Finite(b) || !Finite(e)) return;
-    glBegin(GL_LINES);
+    Gl::Begin(GL_LINES);
     for (const auto& edge : corners) {
-        glVertex3f(edge[0].X, edge[0].Y, edge[0].Z);
-        glVertex3f(edge[1].X, edge[1].Y, edge[1].Z);
+        Gl::Vertex3f(edge[0].X, edge[0].Y, edge[0].Z);
+        Gl::Vertex3f(edge[1].X, edge[1].Y, edge[1].Z);
     }
-    glEnd();
+    Gl::End();
 }
 
 void DrawSpaceVector(const Cls9& g) {
@@ -186,22 +187,22 @@ void DrawSpaceVector(const Cls9& g) {
     AppendResultLine("    Y方向: " + S(AngleOf(u.X)));
     AppendResultLine("    Z方向: " + S(AngleOf(u.Y)));
 
-    glEnable(GL_LIGHTING);
+    Gl::Enable(GL_LIGHTING);
     ArrowHead(e, u);
     if (g.ShowVecBegin) Sphere(b);
     if (g.ShowVecEnd) Sphere(e);
-    glDisable(GL_LIGHTING);
+    Gl::Disable(GL_LIGHTING);
 
     if (g.ShowVecB) {
         Colour(0, 1, 0);
         AxisArrows(d, b, e, false);
         Colour(1, 1, 0);
-        glLineWidth(1);
+        Gl::LineWidth(1);
         BoxEdges(b, e);
     }
     if (g.ShowVecPrj) {
         Colour(0.8f, 0.2f, 0.2f);
-        glLineWidth(2);
+        Gl::LineWidth(2);
         AxisArrows(d, b, e, true);
     }
 }
@@ -210,13 +211,13 @@ void DrawSpaceVector(const Cls9& g) {
 void OperandArrow(const V& p, float red, float green, float blue) {
     const V origin{};
     Colour(red, green, blue);
-    glLineWidth(2);
+    Gl::LineWidth(2);
     Line(origin, p);
-    glEnable(GL_LIGHTING);
+    Gl::Enable(GL_LIGHTING);
     ArrowHead(p, Unit(p));
     Sphere(origin);
     Sphere(p);
-    glDisable(GL_LIGHTING);
+    Gl::Disable(GL_LIGHTING);
 }
 
 std::string Components(const V& v, const char* beforeZ = ", dz=") {
@@ -235,8 +236,8 @@ void DrawVectorOperation(const Cls9& g) {
     if (op.ShowsV2) OperandArrow(v2, 0, 1, 0);
 
     const auto yellowLines = [&] {
-        glColor3d(1, 1, 0);
-        glLineWidth(1);
+        Gl::Color3d(1, 1, 0);
+        Gl::LineWidth(1);
         Line(v1, r);
         Line(r, v2);
     };

@@ -9,7 +9,8 @@ trap 'rm -rf "$tree"' EXIT
 mkdir -p "$tree"/{tools,core,math,graph,scene,render,document,dialogs/special,platform,app,tests/support}
 cp "$(dirname "$check")/layers.txt" "$tree/tools/"
 
-printf '#include "core/Globals.h"\n#include <GL/gl.h>\n' > "$tree/graph/Allowed.cpp"
+printf '#include "core/Globals.h"\n#include <GL/gl.h>\n' > "$tree/scene/Allowed.cpp"
+printf '#include "core/Globals.h"\n#include "math/Module1.h"\n' > "$tree/graph/Allowed.cpp"
 printf '#include "scene/Cls8.h"\n#include "graph/Cls9.h"\n' > "$tree/render/Allowed.cpp"
 printf '#include "render/GlText.h"\n#include <QWidget>\n#include "document/Records.h"\n' > "$tree/dialogs/special/Allowed.cpp"
 printf '#include "scene/Cls8.h"\n#include <QtCore/QFile>\n' > "$tree/document/Allowed.cpp"
