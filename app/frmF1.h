@@ -12,6 +12,7 @@
 // frmF1Availability.cpp; a read document made the current one in
 // frmF1Document.cpp. Every handler Qt calls runs through the handler guard of
 // dialogs/DialogForm.h.
+#include "app/DisplayLists.h"
 #include "core/Globals.h"
 #include "core/PictureService.h"
 #include "dialogs/MainWindowLink.h"
@@ -33,6 +34,7 @@
 #include <vector>
 
 class CheckListBox;
+class GraphMemory;
 class GlDrawingArea;
 class GlViewCapture;
 struct LoadedDocument;
@@ -52,31 +54,6 @@ class ViewCaptureService;
 class BusyIndicator;
 class BusyWork;
 class QtBusyCursor;
-
-// The display lists of the compiled scene: the static scene, and animation
-// step f at FirstFrameList + f (f at most MaxFrameCount). These fixed names
-// are held for the whole life of the context, as empty lists until compiled
-// and emptied rather than deleted when fewer steps are needed, so that
-// glGenLists, from which the fonts and the points' spheres take their names,
-// never hands one of them out (a list under such a name would be overwritten
-// by a later compile or deleted by a trim).
-inline constexpr std::uint32_t SceneList = 900;
-inline constexpr std::uint32_t FirstFrameList = 1001;
-inline constexpr std::uint32_t LastFrameList = FirstFrameList + MaxFrameCount;
-
-// The frame the view shows: frame f (1..FrameCount + 1) is animation step
-// f - 1; 0 means no frame has been shown yet (step 0 is shown for it).
-extern std::int32_t CurrentFrame;
-
-// The box of the static scene list, handed to the background, grid and axes.
-extern Cls1 SceneBox;
-
-// Whether ticking a graph's row samples it: tables and vectors carry their
-// points as entered.
-bool SampledWhenTicked(std::int32_t type);
-
-// The seconds of a steady clock since some fixed start.
-double SteadySeconds();
 
 // The animation player's modes.
 namespace PlayMode {
@@ -126,13 +103,18 @@ public:
     // Its drawing said what it had to when the scene was first built.
     void RebuildAfterUndo() override;
     // How many frame lists hold steps (none for a still scene).
-    std::int64_t FrameListsHeld() const { return frameListCount_; }
+    std::int64_t FrameListsHeld() const;
+    // A paint expected to take this long or longer shows the wait cursor:
+    // one after a paint of the same lists that took as long, or after a
+    // compilation that did (measured by the fault service's clock,
+    // graph/FaultInjection.h).
+    double LongPaintSeconds = 0.25;
     // Multiplies the current matrix by the model rotation the frames show.
     void ApplyModelRotation() const;
     // Lists built while set leave the graphs' own drawing out and keep
     // everything else (box, axes, background, rotation): the view without
     // its graphs, to compare a picture with.
-    void SetGraphDrawingLeftOut(bool leftOut) { graphsLeftOut_ = leftOut; }
+    void SetGraphDrawingLeftOut(bool leftOut);
 
     // The model rotation comes from ViewQuat instead of the scene's angles.
     bool TrackballActive = false;
@@ -143,17 +125,6 @@ public:
     Vec4 DragQuat{0, 0, 0, 1};
     // The factor of the last zoom drag step.
     float ZoomFactor = 1;
-    // A paint expected to take this long or longer shows the wait cursor:
-    // one after a paint of the same lists that took as long, or after a
-    // compilation that did.
-    double LongPaintSeconds = 0.25;
-    // The clock paints and compilations are measured by (seconds, steady);
-    // tests put one of their own in its place.
-    std::function<double()> MeasuringClock = SteadySeconds;
-    // For tests: runs in every list compiled again for a view (a new view,
-    // or the lists' own after that failed), after its graphs, given the view
-    // compiled for, as a failure of their drawing would (nothing by default).
-    std::function<void(const ViewMagnification&)> ViewCompileFault;
 
     // ---- Controls (object names as here) ----
     ToolStrip* Toolbar1;     // file, edit, help and animation commands
@@ -396,7 +367,7 @@ private:
     int ResultPaneTop(int Hc) const;
     void OpenAfterThisPaint();
     // frmF1List.cpp
-    bool TickedGraphsFitInMemory();
+    GraphMemory TickedGraphsMemory() const;
     void UntickRows(const std::vector<int>& rows);
     void OpenCommandLineDocument();
     // frmF1Menus.cpp, frmF1Demo.cpp
@@ -448,15 +419,11 @@ private:
     std::optional<std::string> CompileForView();
     // Whether the camera's view has left the magnifications the lists'
     // curves were drawn for, or the lists hold a part of a picture (they are
-    // then compiled again), and is not the view a compile for it failed at.
+    // then compiled again), and is not the view a compile for it failed at
+    // (forgotten once the view differs from it).
     bool ListsLeftByView();
     void CompileListsForNewView();
-    void CompileFrameLists(CurveView& view);
-    void CompileSceneList(CurveView& view);
-    // The visible scene's graphs at step `frame`, for the list being compiled.
-    void DrawGraphs(std::int32_t frame, CurveView& view);
     void TakeModelRotation();
-    void DrawPointGraphsAgain();
 
     GlDrawingArea* picDraw_;
     QWidget* client_;
@@ -486,31 +453,6 @@ private:
     float lastY_ = 0;
     bool contextUsable_ = false;
     std::int32_t shownFrame_ = 1;
-    // Frame lists FirstFrameList .. FirstFrameList + frameListCount_ - 1 hold
-    // steps; the rest of the fixed names hold empty lists.
-    std::int64_t frameListCount_ = 0;
-    // The model rotation of the frames; whether the lists hold the scene as
-    // it was last compiled (animated or not, with its frame count).
-    Mat16 modelRotation_{1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
-    bool listsCompiled_ = false;
-    bool graphsLeftOut_ = false;
-    bool listsAnimated_ = false;
-    std::int32_t listsFrames_ = 0;
-    // The view the lists' curves were drawn for, and the views at which they
-    // look as drawn (render/CurveView.h).
-    ViewMagnification listsMagnification_;
-    MagnificationRange listsView_;
-    // The view a compile for a new view failed at: not tried again until the
-    // view changes.
-    std::optional<ViewMagnification> failedView_;
-    // The compile for the lists' own view after that failed too: the lists
-    // hold a part of a picture, compiled again at the next change of view.
-    bool listsPartial_ = false;
-    // The lists are being compiled again for a view.
-    bool compilingForView_ = false;
-    // A paint's failure waits to be said after the paint.
-    bool failureWaiting_ = false;
-    // How long the next paint is expected to take: the last paint's time,
-    // or the compilation's before the lists' first paint.
-    double paintSeconds_ = 0;
+    // The compiled lists and what is known of them.
+    std::unique_ptr<DisplayLists> lists_;
 };

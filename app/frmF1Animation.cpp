@@ -12,6 +12,7 @@
 #include "core/Globals.h"
 #include "core/MessageService.h"
 #include "dialogs/DialogForm.h"
+#include "dialogs/SceneChange.h"
 #include "dialogs/frmF19.h"
 #include "dialogs/functions/CreationCommand.h"
 #include "dialogs/functions/frmF17.h"
@@ -174,8 +175,11 @@ void frmF1::mnuAniRevRepeat_Click() {
 // The animation options. A changed frame count samples the visible graphs
 // again and compiles one list per new step; a frame beyond the new last one
 // (N + 1) is brought back to it, so the view never asks for a list that no
-// longer exists. Memory that runs out on the way brings the frame count
-// back, and the graphs sampled with it.
+// longer exists. A count a graph's sampling refuses (the sample points' cap,
+// a series' evaluations: its message said so), or that memory still runs
+// out on, is taken back whole: the count, the options' boxes, the frame
+// shown and every graph's samples as they were, moved back rather than made
+// again.
 void frmF1::mnuAniOpt_Click() {
     const std::int32_t before = frmF19::FrameCountInBox();
     const std::int32_t framesBefore = FrameCount;
@@ -185,23 +189,24 @@ void frmF1::mnuAniOpt_Click() {
     const std::int32_t after = frmF19::FrameCountInBox();
     if (before == after) return;
     BusyWork busy(BusyWorkKind::Sampling);
-    try {
-        for (const auto& e : VisibleScene.FunSurfs) e.graph->GetPoints();
-        if (CurrentFrame > FrameCount + 1) CurrentFrame = FrameCount + 1;
-        BuildDisplayLists();
-    } catch (...) {
-        if (!IsOutOfMemory(std::current_exception())) throw;
-        FrameCount = framesBefore;
-        CurrentFrame = frameBefore;
-        frmF19::ShowSettings(FrameCount, FramesPerSecond);
-        {
-            MessageSilence quiet;
-            for (const auto& e : VisibleScene.FunSurfs) RunGuarded([&] { e.graph->GetPoints(); });
+    SceneChange change;
+    change.Make([&] {
+        change.OnUndo([this, framesBefore, frameBefore] {
+            FrameCount = framesBefore;
+            CurrentFrame = frameBefore;
+            frmF19::ShowSettings(FrameCount, FramesPerSecond);
+        });
+        for (const auto& e : VisibleScene.FunSurfs) {
+            Cls9& g = *e.graph;
+            // The samples at the count before, kept aside for the way back.
+            auto aside = std::make_shared<Cls9>();
+            aside->TakeSamples(g);
+            change.OnUndo([&g, aside] { g.TakeSamples(*aside); });
+            if (!g.GetPoints() && SampledKind(g.GraphType)) return false;
         }
-        RebuildAfterUndo();
-        throw;
-    }
-    Display(CurrentFrame);
+        if (CurrentFrame > FrameCount + 1) CurrentFrame = FrameCount + 1;
+        return true;
+    });
 }
 
 // Each tick of the animation timer: the next frame of the play.

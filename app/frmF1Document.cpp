@@ -8,6 +8,7 @@
 #include "core/AvailableMemory.h"
 #include "core/Globals.h"
 #include "dialogs/DialogForm.h"
+#include "dialogs/SceneChange.h"
 #include "dialogs/frmF19.h"
 #include "document/LoadedDocument.h"
 #include "graph/Cls9.h"
@@ -16,8 +17,10 @@
 #include "scene/Cls3.h"
 #include "scene/Cls8.h"
 
-#include <exception>
+#include <algorithm>
+#include <optional>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -37,8 +40,8 @@ public:
         std::swap(visible_, VisibleScene.FunSurfs);
     }
 
-    // The held document in place of what was begun (whose graphs go), its
-    // lists compiled again.
+    // The held document in place of what was begun (whose graphs go); moved
+    // and swapped back, nothing copied.
     void PutBack() {
         DocumentScene.FunSurfs = std::move(document_);
         VisibleScene.FunSurfs = std::move(visible_);
@@ -48,12 +51,11 @@ public:
         VisibleScene.RotYaw = yaw_;
         window_.TrackballActive = trackball_;
         window_.ViewQuat = viewQuat_;
-        Axes = axes_;
+        std::swap(Axes, axes_);
         FrameCount = frameCount_;
         FramesPerSecond = framesPerSecond_;
         CurrentFrame = currentFrame_;
         GraphIDCounter = idCounter_;
-        window_.RebuildAfterUndo();
     }
 
 private:
@@ -73,15 +75,23 @@ private:
 bool frmF1::ApplyDocument(LoadedDocument document) {
     // Every graph is sampled and drawn into lists of the document's frames,
     // while the document held keeps what it has until the new one is in.
+    SceneChange change;
     GraphMemory next(document.Animation ? document.Animation->FrameCount : FrameCount);
     for (DocumentRow& row : document.Rows) {
         next.AddShown(*row.Graph);
         next.AddSampled(*row.Graph);
     }
-    if (!CheckMemoryFor(MemoryAsked(GraphMemory(VisibleScene, FrameCount), next))) return false;
+    if (!change.Judge(next)) return false;
 
-    HeldDocument held(*this);
-    try {
+    std::optional<HeldDocument> held;
+    // The rows of graphs that the sampling's caps refuse (the sample points'
+    // cap, a series' evaluations: a frame count too large for them): they
+    // draw nothing, and their rows are left unticked, after the sampling's
+    // message. Any other graph is in view, as its row is ticked.
+    std::vector<int> refused;
+    const bool made = change.Make([&] {
+        held.emplace(*this);
+        change.OnUndo([&held] { held->PutBack(); });
         DocumentKind = document.DocumentKind;
         VisibleScene.RotRoll = document.RotRoll;
         VisibleScene.RotPitch = document.RotPitch;
@@ -95,26 +105,26 @@ bool frmF1::ApplyDocument(LoadedDocument document) {
         for (const DocumentRow& row : document.Rows) DocumentScene.FunSurfs.Add(row.Graph, GraphKey(*row.Graph));
         Axes = document.Axes;
         // Every row is ticked: each graph in view, in row order, sampled as
-        // the tick handling samples it; the lists are built once, after the last.
+        // the tick handling samples it; the view is built once, after the last.
+        int row = 0;
         for (const auto& e : DocumentScene.FunSurfs) {
-            VisibleScene.FunSurfs.Add(e.graph, e.key);
-            if (SampledWhenTicked(e.graph->GraphType)) RunGuardedExceptMemory([&] { e.graph->GetPoints(); });
+            bool sampled = true;
+            if (SampledKind(e.graph->GraphType)) RunGuardedExceptMemory([&] { sampled = e.graph->GetPoints(); });
+            if (sampled || PlannedSamplePoints(*e.graph, FrameCount) > 0) VisibleScene.FunSurfs.Add(e.graph, e.key);
+            else refused.push_back(row);
+            ++row;
         }
-        RunGuardedExceptMemory([this] { BuildDisplayLists(); });
-    } catch (...) {
-        const std::exception_ptr error = std::current_exception();
-        held.PutBack();
-        if (!IsOutOfMemory(error)) throw;
-        ShowOutOfMemory();
-        return false;
-    }
+        return true;
+    });
+    if (!made) return false;
 
     // The document is in: its rows, ticked (the graphs are in view already).
     {
         const TickHandlingOff off(*List1);
         List1->ClearItems();
         for (const DocumentRow& row : document.Rows) List1->AddItem(row.Label);
-        for (int k = 0; k < List1->ListCount(); ++k) List1->SetTicked(k, true);
+        for (int k = 0; k < List1->ListCount(); ++k)
+            List1->SetTicked(k, std::find(refused.begin(), refused.end(), k) == refused.end());
     }
     switch (document.DocumentKind) {
     case 2: EnableCommands25D(); break;

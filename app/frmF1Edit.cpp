@@ -6,6 +6,7 @@
 #include "core/Globals.h"
 #include "core/ViewCapture.h"
 #include "dialogs/DialogForm.h"
+#include "dialogs/SceneChange.h"
 #include "document/ClipboardExchange.h"
 #include "document/RecordFormat.h"
 #include "graph/Cls9.h"
@@ -14,7 +15,6 @@
 #include "render/GraphMemory.h"
 #include "scene/Cls8.h"
 
-#include <exception>
 #include <vector>
 
 namespace {
@@ -62,63 +62,60 @@ void frmF1::mnuEditCopyAs_Click() {
 // Paste: the graph records of the clipboard's text, when the document's kind
 // takes them, become new graphs with new IDs at the end of both scenes, each
 // with its row. The new row is ticked when the current row is (or when there
-// is none); else it stays unticked and the tick handling takes the graph out
-// of view again. Only the tick handling rebuilds and redraws. Graphs that
-// would need more memory than the computer has left are not pasted; memory
-// that still runs out takes out every graph of the paste again.
+// is none), and its graph shown; else the row stays unticked and the graph out
+// of view. The view is built once, after the last; the animation commands
+// then follow what the document holds. Graphs that would need more memory
+// than the computer has left are not pasted; memory that still runs out takes
+// out every graph of the paste again.
 void frmF1::mnuEditPaste_Click() {
     if (ClipboardGraphCount < 1) return;
-    // Sampling each graph and the tick handling's drawing: one stretch of work.
+    // Sampling each graph and the drawing: one stretch of work.
     BusyWork busy(BusyWorkKind::Pasting);
     std::vector<DocumentRow> rows = ReadClipboardGraphText(Clipboard().GetText(), DocumentKind, ClipboardGraphCount);
     if (rows.empty()) return;
     const int current = List1->ListIndex();
     const bool ticked = current < 0 || List1->Ticked(current);
+    SceneChange change;
     GraphMemory next(VisibleScene, FrameCount);
     for (DocumentRow& row : rows) {
-        if (RecordKindOf(row.Graph->GraphType) == RecordKind::Graph) next.AddSampled(*row.Graph);
+        next.AddSampled(*row.Graph);
         if (ticked) next.AddShown(*row.Graph);
     }
-    if (!CheckMemoryFor(MemoryAsked(GraphMemory(VisibleScene, FrameCount), next))) return;
+    if (!change.Judge(next)) return;
 
     const std::int64_t graphsBefore = DocumentScene.FunSurfs.Count();
     const int rowsBefore = List1->ListCount();
     const std::int32_t idsBefore = GraphIDCounter;
-    try {
+    const bool made = change.Make([&] {
+        // The pasted graphs and their rows go; the view shows the document as it was.
+        change.OnUndo([&] {
+            {
+                const TickHandlingOff off(*List1);
+                while (List1->ListCount() > rowsBefore) List1->RemoveItem(List1->ListCount() - 1);
+            }
+            while (DocumentScene.FunSurfs.Count() > graphsBefore) {
+                const std::string key = GraphKey(DocumentScene.FunSurfs.Item(DocumentScene.FunSurfs.Count())->ID);
+                if (VisibleScene.FunSurfs.Contains(key)) VisibleScene.FunSurfs.Remove(key);
+                DocumentScene.FunSurfs.Remove(key);
+            }
+            GraphIDCounter = idsBefore;
+        });
         for (DocumentRow& row : rows) {
             Cls9& graph = *row.Graph;
             graph.ID = ++GraphIDCounter;
             DocumentScene.FunSurfs.Add(row.Graph, GraphKey(graph.ID));
-            VisibleScene.FunSurfs.Add(row.Graph, GraphKey(graph.ID));
+            if (ticked) VisibleScene.FunSurfs.Add(row.Graph, GraphKey(graph.ID));
             // A failed sampling keeps the graph, with its row.
-            if (RecordKindOf(graph.GraphType) == RecordKind::Graph && graph.GraphType != GraphType::Vector &&
-                graph.GraphType != GraphType::VectorOperation)
-                graph.GetPoints();
+            if (SampledKind(graph.GraphType)) graph.GetPoints();
             List1->AddItem(row.Label);
-            const int added = List1->ListCount() - 1;
             if (ticked) {
                 const TickHandlingOff off(*List1);
-                List1->SetTicked(added, true);
+                List1->SetTicked(List1->ListCount() - 1, true);
             }
-            RunGuardedExceptMemory([&] { List1_ItemCheck(added); });
         }
-    } catch (...) {
-        const std::exception_ptr error = std::current_exception();
-        // The pasted graphs and their rows go; the view shows the document as it was.
-        {
-            const TickHandlingOff off(*List1);
-            while (List1->ListCount() > rowsBefore) List1->RemoveItem(List1->ListCount() - 1);
-        }
-        while (DocumentScene.FunSurfs.Count() > graphsBefore) {
-            const std::string key = GraphKey(DocumentScene.FunSurfs.Item(DocumentScene.FunSurfs.Count())->ID);
-            if (VisibleScene.FunSurfs.Contains(key)) VisibleScene.FunSurfs.Remove(key);
-            DocumentScene.FunSurfs.Remove(key);
-        }
-        GraphIDCounter = idsBefore;
-        RebuildAfterUndo();
-        if (!IsOutOfMemory(error)) throw;
-        ShowOutOfMemory();
-    }
+        return true;
+    });
+    if (made && VisibleScene.Animation()) EnablePlayback();
 }
 
 // Delete: the graph of the current row (none: nothing).

@@ -7,6 +7,7 @@
 #include "core/MessageService.h"
 #include "dialogs/DialogForm.h"
 #include "dialogs/FormControls.h"
+#include "dialogs/SceneChange.h"
 #include "graph/Cls9.h"
 #include "platform/CheckListBox.h"
 #include "render/GraphMemory.h"
@@ -19,11 +20,6 @@
 #include <unordered_set>
 #include <vector>
 
-bool SampledWhenTicked(std::int32_t type) {
-    return type != GraphType::Table2D && type != GraphType::Table25D && type != GraphType::Table3D &&
-           type != GraphType::Vector && type != GraphType::VectorOperation;
-}
-
 // Every row is compared with the visible scene (the row itself is not used).
 // The graphs of rows ticked since are judged first against the memory the
 // computer has left, sampled and drawn with the rest of the view: refused,
@@ -32,6 +28,7 @@ bool SampledWhenTicked(std::int32_t type) {
 void frmF1::List1_ItemCheck(int) {
     // Ticked graphs are sampled and the view compiled: one stretch of work.
     BusyWork busy(BusyWorkKind::Drawing);
+    SceneChange change;
     const std::int64_t count = DocumentScene.FunSurfs.Count();
     // The shown graphs are gathered once rather than searched for at each row.
     std::unordered_set<std::int32_t> shownIds;
@@ -44,12 +41,20 @@ void frmF1::List1_ItemCheck(int) {
         if (ticked && !shown) ticking.push_back(int(i - 1));
         unticking = unticking || (!ticked && shown);
     }
-    if (!ticking.empty() && !TickedGraphsFitInMemory()) {
+    if (!ticking.empty() && !change.Judge(TickedGraphsMemory())) {
         UntickRows(ticking);
         ticking.clear();
         if (!unticking) return;
     }
-    try {
+    change.Make([&] {
+        // The rows ticked go out of view again, unticked.
+        change.OnUndo([this, ticking] {
+            for (int row : ticking) {
+                const std::string key = GraphKey(DocumentScene.FunSurfs.Item(std::int64_t(row) + 1)->ID);
+                if (VisibleScene.FunSurfs.Contains(key)) VisibleScene.FunSurfs.Remove(key);
+            }
+            UntickRows(ticking);
+        });
         for (std::int64_t i = 1; i <= count; ++i) {
             const std::shared_ptr<Cls9> g = DocumentScene.FunSurfs.Item(i);
             const bool ticked = List1->Ticked(int(i - 1));
@@ -61,36 +66,25 @@ void frmF1::List1_ItemCheck(int) {
                 VisibleScene.FunSurfs.Add(g, GraphKey(g->ID));
                 shownIds.insert(g->ID);
                 // A failed sampling still shows what the graph holds.
-                if (SampledWhenTicked(g->GraphType)) g->GetPoints();
+                if (SampledKind(g->GraphType)) g->GetPoints();
             }
         }
-        BuildDisplayLists();
-    } catch (...) {
-        if (ticking.empty() || !IsOutOfMemory(std::current_exception())) throw;
-        for (int row : ticking) {
-            const std::string key = GraphKey(DocumentScene.FunSurfs.Item(std::int64_t(row) + 1)->ID);
-            if (VisibleScene.FunSurfs.Contains(key)) VisibleScene.FunSurfs.Remove(key);
-        }
-        UntickRows(ticking);
-        RebuildAfterUndo();
-        throw;
-    }
-    Display(CurrentFrame);
+        return true;
+    });
 }
 
-// Whether the graphs of the ticked rows fit in the memory left, those not in
-// view yet sampled, all drawn into the view's lists (else false after the
-// message).
-bool frmF1::TickedGraphsFitInMemory() {
+// What the graphs of the ticked rows take: those not in view yet sampled, all
+// drawn into the view's lists.
+GraphMemory frmF1::TickedGraphsMemory() const {
     GraphMemory next(FrameCount);
     const std::int64_t count = DocumentScene.FunSurfs.Count();
     for (std::int64_t i = 1; i <= count; ++i) {
         if (!List1->Ticked(int(i - 1))) continue;
         Cls9& g = *DocumentScene.FunSurfs.Item(i);
         next.AddShown(g);
-        if (!IsGraphShown(g.ID) && SampledWhenTicked(g.GraphType)) next.AddSampled(g);
+        if (!IsGraphShown(g.ID) && SampledKind(g.GraphType)) next.AddSampled(g);
     }
-    return CheckMemoryFor(MemoryAsked(GraphMemory(VisibleScene, FrameCount), next));
+    return next;
 }
 
 // Unticks the rows without the tick handling.
@@ -144,26 +138,32 @@ std::int32_t frmF1::RowCount() const { return List1->ListCount(); }
 std::string frmF1::RowText(std::int32_t row) const { return List1->ItemText(row); }
 void frmF1::SetRowText(std::int32_t row, const std::string& text) { List1->SetItemText(row, text); }
 
-// The tick handling runs here rather than through the list's guarded hook, so
-// that memory running out while the new graph is sampled or drawn takes the
-// row and its graph out again, before the error goes on to the command.
+// The row is added ticked and its graph shown through the tick handling, as
+// one change: memory that runs out on the way takes the row and its graph
+// out again. Inside a command's change (a creation
+// command) it is part of that change, which builds the view.
 void frmF1::AddTickedRow(const std::string& text) {
-    List1->AddItem(text);
-    const int added = List1->ListCount() - 1;
-    {
-        const TickHandlingOff off(*List1);
-        List1->SetTicked(added, true);
-    }
-    try {
-        RunGuardedExceptMemory([&] { List1_ItemCheck(added); });
-    } catch (...) {
-        MessageSilence quiet;
-        try {
-            DeleteGraph(added + 1);
-        } catch (...) {
+    SceneChange change;
+    change.Make([&] {
+        List1->AddItem(text);
+        const int added = List1->ListCount() - 1;
+        change.OnUndo([this, added] {
+            {
+                const TickHandlingOff off(*List1);
+                if (added < List1->ListCount()) List1->RemoveItem(added);
+            }
+            if (added + 1 > DocumentScene.FunSurfs.Count()) return;
+            const std::string key = GraphKey(DocumentScene.FunSurfs.Item(std::int64_t(added) + 1)->ID);
+            if (VisibleScene.FunSurfs.Contains(key)) VisibleScene.FunSurfs.Remove(key);
+            DocumentScene.FunSurfs.Remove(key);
+        });
+        {
+            const TickHandlingOff off(*List1);
+            List1->SetTicked(added, true);
         }
-        throw;
-    }
+        List1_ItemCheck(added);
+        return true;
+    });
 }
 
 void frmF1::Rebuild() {

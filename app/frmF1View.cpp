@@ -134,15 +134,6 @@ double LargestFittingZoom(Fits&& fits) {
 
 } // namespace
 
-std::uint32_t frmF1::ShownList() const {
-    if (!VisibleScene.Animation()) return SceneList;
-    // Frame 0 shows step 0, also when the paint comes after the player has
-    // moved on from it; a frame beyond the last list (a repeating play between
-    // ticks, a reverse play before its first) shows the last step.
-    const std::int64_t frame = std::min<std::int64_t>(shownFrame_, std::max<std::int64_t>(frameListCount_, 1));
-    return CurrentFrame == 0 || frame <= 0 ? FirstFrameList : std::uint32_t(1000 + frame);
-}
-
 // The axes' texts keep their size in pixels, so a view fitted to the picture
 // box alone can leave them (the labels and titles beyond the box's edges)
 // outside the drawing area. This lays them out as the next frame would,
@@ -155,8 +146,8 @@ std::uint32_t frmF1::ShownList() const {
 // without compiled lists or texts, nor when the texts alone do not fit the
 // area.
 void frmF1::FitAxisTexts(const Cls1& b) {
-    if (!contextUsable_ || !listsCompiled_) return;
-    const std::uint32_t list = ShownList();
+    if (!contextUsable_ || !lists_->Compiled()) return;
+    const std::uint32_t list = lists_->TextsOf(shownFrame_);
     if (ScreenTextsOf(list).empty()) return;
     const int W = int(Camera.ScreenWidth), H = int(Camera.ScreenHeight);
     const double cx = W / 2.0, cy = H / 2.0;
@@ -254,7 +245,7 @@ void frmF1::FitView(FitSize size) {
     if (!(largest > 0) || !std::isfinite(largest) || dx < 0 || dy < 0 || dz < 0) return;
 
     TakeModelRotation();
-    const Mat16& m = modelRotation_;
+    const Mat16& m = lists_->ModelRotation();
     const auto turned = [&m](double x, double y, double z) {
         return Vec3{m[0] * x + m[4] * y + m[8] * z, m[1] * x + m[5] * y + m[9] * z, m[2] * x + m[6] * y + m[10] * z};
     };

@@ -53,7 +53,8 @@ constexpr int ResultPaneLines = 8;
 
 } // namespace
 
-frmF1::frmF1(QWidget* parent) : QMainWindow(parent) {
+frmF1::frmF1(QWidget* parent)
+    : QMainWindow(parent), lists_(std::make_unique<DisplayLists>(TrackballActive, ViewQuat)) {
     setWindowTitle(QStringLiteral("Vexilon"));
     setObjectName(QStringLiteral("frmF1"));
     CreateControls();

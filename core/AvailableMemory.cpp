@@ -136,7 +136,9 @@ std::int64_t SystemMemory::AvailableBytes() {
 AvailableMemoryService& AvailableMemory() { return *current; }
 void SetAvailableMemoryService(AvailableMemoryService* service) { current = service ? service : &systemMemory; }
 
-std::int64_t MemoryMargin(std::int64_t available) { return std::max<std::int64_t>(available / 10, 256 * MiB); }
+std::int64_t MemoryMargin(std::int64_t available) {
+    return std::min(std::max<std::int64_t>(available / 10, 256 * MiB), std::max<std::int64_t>(available, 0) / 2);
+}
 
 std::int64_t MemoryForGraphs() {
     const std::int64_t available = AvailableMemory().AvailableBytes();

@@ -42,9 +42,11 @@ AvailableMemoryService& AvailableMemory();
 void SetAvailableMemoryService(AvailableMemoryService* service);
 
 // What is kept back from the available memory: a tenth of it, at least
-// 256 MiB. It covers what the estimates of graphs leave out (the drawing's
+// 256 MiB, but never more than half of it, so that a small graph still draws
+// on a machine with little memory left. It covers what the drawing takes
+// between two judgements of its budget (core/DrawingBudget.h), the drawing's
 // passing buffers, the allocator's waste, the windows and message boxes still
-// to come) and the other programs that take memory meanwhile.
+// to come, and the other programs that take memory meanwhile.
 std::int64_t MemoryMargin(std::int64_t available);
 // The bytes graphs may still take: the available memory less the margin (0
 // at least).

@@ -25,6 +25,9 @@ extern std::int32_t FrameCount;
 // every animated graph and a display list.
 inline constexpr std::int32_t MaxFrameCount = 1000;
 extern std::int32_t FramesPerSecond;
+// The frame the view shows: frame f (1..FrameCount + 1) is animation step
+// f - 1; 0 means no frame has been shown yet (step 0 is shown for it).
+extern std::int32_t CurrentFrame;
 
 // The range of drawn coordinates (drawing axes: x, y up, z) that plane samples,
 // space curves and animation frames are clipped against.

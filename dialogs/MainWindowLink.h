@@ -17,16 +17,19 @@ public:
     virtual std::string RowText(std::int32_t row) const = 0;
     virtual void SetRowText(std::int32_t row, const std::string& text) = 0;
     // Appends a row for the graph last added to DocumentScene and ticks it,
-    // which shows the graph (rebuild and redraw). Memory that runs out on the
-    // way takes the row and the graph out again and raises.
+    // which shows the graph: as a step of the caller's change
+    // (dialogs/SceneChange.h), which builds the view; alone it builds it
+    // itself. Memory that runs out on the way takes the row and the graph out
+    // again.
     virtual void AddTickedRow(const std::string& text) = 0;
 
     // Compiles the visible scene into the display lists again and redraws;
     // raises what the compiling raises (std::bad_alloc when memory runs out).
     virtual void Rebuild() = 0;
-    // After memory ran out and a command was undone: the lists compiled
-    // again for the scene as it is now and redrawn, without a word and
-    // whatever fails (the message that memory ran out follows).
+    // After memory ran out and a change was taken back (dialogs/SceneChange.h):
+    // the lists compiled again for the scene as it is now and the frame
+    // shown, without a message and whatever fails (the change says that
+    // memory ran out).
     virtual void RebuildAfterUndo() = 0;
     // Redraws the current frame.
     virtual void Redraw() = 0;

@@ -1,11 +1,11 @@
 #include "dialogs/frmF19.h"
 
-#include "core/AvailableMemory.h"
 #include "core/Globals.h"
 #include "core/MessageService.h"
 #include "core/NumberText.h"
 #include "dialogs/FormControls.h"
 #include "dialogs/MainWindowLink.h"
+#include "dialogs/SceneChange.h"
 #include "render/GraphMemory.h"
 #include "scene/Cls8.h"
 
@@ -28,7 +28,7 @@ void Refuse(const std::string& text) { MsgBox(text, MsgIcon::Exclamation, Notice
 bool FramesFitInMemory(std::int32_t frames) {
     GraphMemory next(VisibleScene, frames);
     for (const auto& e : VisibleScene.FunSurfs) next.AddSampled(*e.graph);
-    return CheckMemoryFor(MemoryAsked(GraphMemory(VisibleScene, FrameCount), next));
+    return SceneChange().Judge(next);
 }
 
 } // namespace

@@ -170,21 +170,16 @@ private:
     void BoxOfPoint(const SamplePoint* p);
 };
 
+// Whether graphs of this kind are sampled: tables and vectors carry their
+// points as entered.
+bool SampledKind(std::int32_t graphType);
+
 // The sample points the sampling of `graph` holds in memory with `frames`
 // animation frames (counts below 1 taken as 1, as the sampling raises them):
 // its arrays, without the kept rows that take memory only when reached; 0
 // when the sampling refuses the graph before making any array (more than
 // MaxSamplePoints points, a series beyond its evaluations). Samples nothing.
 std::int64_t PlannedSamplePoints(Cls9& graph, std::int32_t frames);
-
-// Tests: asked before each sample array a sampling makes; true makes that
-// allocation fail as when memory runs out. Empty: none. Forgotten by
-// ResetProgramState.
-void SetSampleAllocationFailure(std::function<bool()> fails);
-// Tests: asked as each graph's drawing begins; true raises std::bad_alloc
-// there, as when memory runs out while its list is compiled. Empty: none.
-// Forgotten by ResetProgramState.
-void SetDrawingAllocationFailure(std::function<bool(const Cls9& graph)> fails);
 
 // The key of a graph in both scenes: the decimal text of its ID.
 std::string GraphKey(std::int32_t id);

@@ -7,6 +7,7 @@
 #include "core/Globals.h"
 #include "core/MessageService.h"
 #include "graph/Cls9.h"
+#include "graph/FaultInjection.h"
 #include "graph/SamplingContext.h"
 #include "graph/SeriesWork.h"
 #include "math/Der.h"
@@ -121,13 +122,12 @@ void FillAllUndefined(Cls9& g) {
 // Counts of at least 1, as the sampling raises them.
 std::int64_t AtLeastOne(std::int32_t count) { return count <= 0 ? 1 : count; }
 
-std::function<bool()> allocationFails;
-
-[[maybe_unused]] const bool resetRegistered = AddProgramStateReset([] { allocationFails = nullptr; });
-
 } // namespace
 
-void SetSampleAllocationFailure(std::function<bool()> fails) { allocationFails = std::move(fails); }
+bool SampledKind(std::int32_t type) {
+    return type != GraphType::Table2D && type != GraphType::Table25D && type != GraphType::Table3D &&
+           type != GraphType::Vector && type != GraphType::VectorOperation;
+}
 
 std::int64_t PlannedSamplePoints(Cls9& graph, std::int32_t frames) {
     const std::vector<PlannedArray> arrays =
@@ -182,7 +182,7 @@ bool Cls9::GetPoints() {
     // failure of the graph: it raises, so that whoever asked for the
     // samples can undo what it began and say so.
     for (const PlannedArray& array : arrays)
-        if ((allocationFails && allocationFails()) || !array.create()) throw std::bad_alloc();
+        if (Faults().SampleArrayFails() || !array.create()) throw std::bad_alloc();
 
     // 4. Steps, rounded to 32-bit floats. Every animation kind gets its dT,
     // whatever Animation says, so its frames never all fall on MinT.

@@ -4,6 +4,7 @@
 #include "core/Globals.h"
 #include "core/ResultPane.h"
 #include "graph/Cls9.h"
+#include "graph/FaultInjection.h"
 #include "math/Module1.h"
 #include "render/FieldDrawing.h"
 #include "render/GraphDrawing.h"
@@ -15,6 +16,7 @@
 #include "render/SurfaceDrawing.h"
 #include "render/VectorDrawing.h"
 #include "scene/Cls11.h"
+#include "render/ListElements.h"
 
 #include <GL/gl.h>
 
@@ -36,15 +38,8 @@ ColorTriple ColorToRGB(std::int32_t lngColor) {
     return t;
 }
 
-namespace {
-std::function<bool(const Cls9&)> drawingFails;
-[[maybe_unused]] const bool resetRegistered = AddProgramStateReset([] { drawingFails = nullptr; });
-} // namespace
-
-void SetDrawingAllocationFailure(std::function<bool(const Cls9& graph)> fails) { drawingFails = std::move(fails); }
-
 void Cls9::Draw(std::int32_t lngAnimStep, CurveView* view) {
-    if (drawingFails && drawingFails(*this)) throw std::bad_alloc();
+    if (Faults().DrawingFails(*this)) throw std::bad_alloc();
     GraphDrawing work;
     work.View = view;
     work.ExpressX = InsertMulSigns(ExpressX);
@@ -63,8 +58,8 @@ void Cls9::Draw(std::int32_t lngAnimStep, CurveView* view) {
     if (ShowContour || ShowVector || ShowColormap) BoxMinY += 3.0f;
 
     // Every glColor of the graph sets its material colour (Neon glows).
-    glEnable(GL_COLOR_MATERIAL);
-    glColorMaterial(GL_FRONT_AND_BACK, Material == Material::Neon ? GL_EMISSION : GL_DIFFUSE);
+    Gl::Enable(GL_COLOR_MATERIAL);
+    Gl::ColorMaterial(GL_FRONT_AND_BACK, Material == Material::Neon ? GL_EMISSION : GL_DIFFUSE);
     Cls11 material;
     material.SetMaterial(Material);
 

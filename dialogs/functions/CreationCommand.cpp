@@ -2,6 +2,7 @@
 
 #include "core/Globals.h"
 #include "dialogs/MainWindowLink.h"
+#include "dialogs/SceneChange.h"
 #include "graph/Cls9.h"
 #include "scene/Cls8.h"
 
@@ -16,23 +17,23 @@ void RunCreationRoad(LabelSource command, ViewRotation rotation, const std::func
     const std::int64_t after = DocumentScene.FunSurfs.Count();
     if (after <= before) return;
 
-    const ViewRotation held{VisibleScene.RotRoll, VisibleScene.RotPitch, VisibleScene.RotYaw};
-    const auto turn = [](const ViewRotation& r) {
-        VisibleScene.RotRoll = r.roll;
-        VisibleScene.RotPitch = r.pitch;
-        VisibleScene.RotYaw = r.yaw;
-    };
-    turn(rotation);
-    // The dialog appended the new graph to both scenes: it is the last of each.
-    const Cls8& labelled = VisibleScene.FunSurfs.Count() > 0 ? VisibleScene : DocumentScene;
-    const Cls9& added = *labelled.FunSurfs.Item(labelled.FunSurfs.Count());
-    try {
+    // The rotation, the row and the view, as one change: memory that runs
+    // out takes the graph and its row out again and turns the view back.
+    SceneChange change;
+    change.Make([&] {
+        const ViewRotation held{VisibleScene.RotRoll, VisibleScene.RotPitch, VisibleScene.RotYaw};
+        change.OnUndo([held] {
+            VisibleScene.RotRoll = held.roll;
+            VisibleScene.RotPitch = held.pitch;
+            VisibleScene.RotYaw = held.yaw;
+        });
+        VisibleScene.RotRoll = rotation.roll;
+        VisibleScene.RotPitch = rotation.pitch;
+        VisibleScene.RotYaw = rotation.yaw;
+        // The dialog appended the new graph to both scenes: it is the last of each.
+        const Cls8& labelled = VisibleScene.FunSurfs.Count() > 0 ? VisibleScene : DocumentScene;
+        const Cls9& added = *labelled.FunSurfs.Item(labelled.FunSurfs.Count());
         MainWindow().AddTickedRow(CreationLabel(command, DocumentKind, added));
-    } catch (...) {
-        // Memory ran out: the graph and its row are gone again, and the
-        // view turns back.
-        turn(held);
-        MainWindow().RebuildAfterUndo();
-        throw;
-    }
+        return true;
+    });
 }

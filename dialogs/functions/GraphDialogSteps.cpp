@@ -1,12 +1,12 @@
 #include "dialogs/functions/GraphDialogSteps.h"
 
-#include "core/AvailableMemory.h"
 #include "core/BusyWork.h"
 #include "core/MessageService.h"
 #include "core/NumberText.h"
 #include "dialogs/DialogForm.h"
 #include "dialogs/FormControls.h"
 #include "dialogs/MainWindowLink.h"
+#include "dialogs/SceneChange.h"
 #include "graph/Cls9.h"
 #include "math/Module1.h"
 #include "render/GraphMemory.h"
@@ -136,27 +136,19 @@ bool AddNewGraph(const std::shared_ptr<Cls9>& graph, GraphSampling sampling) {
     ++GraphIDCounter;
     graph->ID = GraphIDCounter;
     const std::string key = GraphKey(*graph);
-    bool inDocument = false;
-    bool inVisible = false;
-    const auto takeOut = [&] {
-        if (inDocument) DocumentScene.FunSurfs.Remove(key);
-        if (inVisible) VisibleScene.FunSurfs.Remove(key);
-    };
-    bool sampled = false;
-    try {
-        DocumentScene.FunSurfs.Add(graph, key);
-        inDocument = true;
-        VisibleScene.FunSurfs.Add(graph, key);
-        inVisible = true;
-        sampled = sampling == GraphSampling::Table || graph->GetPoints();
-    } catch (...) {
+    // The graph's row shows it: a later step of the command builds the view.
+    SceneChange change(SceneChange::View::Later);
+    return change.Make([&] {
         // A graph in the scenes without its list row would break the rows'
-        // order: whatever stopped the path takes the graph out again.
-        takeOut();
-        throw;
-    }
-    if (!sampled) takeOut();
-    return sampled;
+        // order: whatever stops the path takes the graph out again.
+        change.OnUndo([key] {
+            if (DocumentScene.FunSurfs.Contains(key)) DocumentScene.FunSurfs.Remove(key);
+            if (VisibleScene.FunSurfs.Contains(key)) VisibleScene.FunSurfs.Remove(key);
+        });
+        DocumentScene.FunSurfs.Add(graph, key);
+        VisibleScene.FunSurfs.Add(graph, key);
+        return sampling == GraphSampling::Table || graph->GetPoints();
+    });
 }
 
 bool ReplaceEditedGraph(Cls9& built, LabelSource dialog, GraphSampling sampling) {
@@ -165,61 +157,60 @@ bool ReplaceEditedGraph(Cls9& built, LabelSource dialog, GraphSampling sampling)
     const std::shared_ptr<Cls9> twin = VisibleTwin(edited->ID);
     // The graph that is shown (normally the same object as the document's).
     Cls9& shown = twin ? *twin : *edited;
-    // The graph as it was, with its samples, and its row: put back should
-    // memory run out while the view is compiled again.
-    Cls9 before;
-    if (sampling == GraphSampling::Table)
-        before.TabEqualTo(shown);
-    else
-        before.EqualTo(shown);
-    const std::string rowText = MainWindow().RowText(row);
+    SceneChange change;
+    return change.Make([&] {
+        // The graph as it was, and its row: put back should memory run out
+        // while the view is compiled again. The samples are moved, not copied.
+        auto before = std::make_shared<Cls9>();
+        if (sampling == GraphSampling::Table)
+            before->TabEqualTo(shown);
+        else
+            before->EqualTo(shown);
+        auto rowText = std::make_shared<std::string>(MainWindow().RowText(row));
 
-    if (sampling == GraphSampling::Table) {
-        edited->TabEqualTo(built);
-        if (twin && twin != edited) twin->TabEqualTo(built);
-    } else {
-        // The copy holds what the graph would hold after the edit, and is
-        // sampled first.
-        Cls9 copy;
-        copy.EqualTo(shown);
-        copy.EqualTo(built);
-        if (!copy.GetPoints()) return false;
-        // The sampling may have raised a count of 0 to 1: the settings are
-        // taken from the sampled copy.
-        edited->EqualTo(copy);
-        if (twin && twin != edited) twin->EqualTo(copy);
-        before.TakeSamples(shown);
-        shown.TakeSamples(copy);
-    }
-    // A graph the dialog's edit labels do not name (a step and stem plot with
-    // neither plot) gets the row its document would give it: no row is blank.
-    std::string label = EditLabel(dialog, DocumentKind, shown);
-    if (label.empty()) label = DocumentRowLabel(DocumentKind, shown);
-    MainWindow().SetRowText(row, label);
-    try {
-        MainWindow().Rebuild();
-    } catch (...) {
-        if (!IsOutOfMemory(std::current_exception())) throw;
         if (sampling == GraphSampling::Table) {
-            edited->TabEqualTo(before);
-            if (twin && twin != edited) twin->TabEqualTo(before);
+            edited->TabEqualTo(built);
+            if (twin && twin != edited) twin->TabEqualTo(built);
         } else {
-            edited->EqualTo(before);
-            if (twin && twin != edited) twin->EqualTo(before);
-            shown.TakeSamples(before);
+            // The copy holds what the graph would hold after the edit, and is
+            // sampled first.
+            Cls9 copy;
+            copy.EqualTo(shown);
+            copy.EqualTo(built);
+            if (!copy.GetPoints()) return false;
+            // The sampling may have raised a count of 0 to 1: the settings are
+            // taken from the sampled copy.
+            edited->EqualTo(copy);
+            if (twin && twin != edited) twin->EqualTo(copy);
+            before->TakeSamples(shown);
+            shown.TakeSamples(copy);
         }
-        MainWindow().SetRowText(row, rowText);
-        MainWindow().RebuildAfterUndo();
-        throw;
-    }
-    return true;
+        change.OnUndo([=, &shown] {
+            if (sampling == GraphSampling::Table) {
+                edited->TabEqualTo(*before);
+                if (twin && twin != edited) twin->TabEqualTo(*before);
+            } else {
+                edited->EqualTo(*before);
+                if (twin && twin != edited) twin->EqualTo(*before);
+                shown.TakeSamples(*before);
+            }
+            MainWindow().SetRowText(row, *rowText);
+        });
+        // A graph the dialog's edit labels do not name (a step and stem plot
+        // with neither plot) gets the row its document would give it: no row
+        // is blank.
+        std::string label = EditLabel(dialog, DocumentKind, shown);
+        if (label.empty()) label = DocumentRowLabel(DocumentKind, shown);
+        MainWindow().SetRowText(row, label);
+        return true;
+    });
 }
 
 namespace {
 
-// Whether the graph of an OK fits in the memory left: its samples, and the
-// view's lists compiled again with it (in place of the edited graph).
-bool CommitFitsInMemory(Cls9& graph, GraphSampling sampling) {
+// What the graph of an OK takes: its samples, and the view's lists compiled
+// again with it (in place of the edited graph).
+GraphMemory CommitMemory(Cls9& graph, GraphSampling sampling) {
     std::int32_t replaced = -1;
     if (IsEditing) {
         const std::int64_t position = std::int64_t(MainWindow().CurrentRow()) + 1;
@@ -231,7 +222,7 @@ bool CommitFitsInMemory(Cls9& graph, GraphSampling sampling) {
         if (e.graph->ID != replaced) next.AddShown(*e.graph);
     next.AddShown(graph);
     if (sampling == GraphSampling::Sampled) next.AddSampled(graph);
-    return CheckMemoryFor(MemoryAsked(GraphMemory(VisibleScene, FrameCount), next));
+    return next;
 }
 
 } // namespace
@@ -239,8 +230,11 @@ bool CommitFitsInMemory(Cls9& graph, GraphSampling sampling) {
 bool CommitGraph(const std::shared_ptr<Cls9>& graph, LabelSource dialog, GraphSampling sampling) {
     // Sampling and, for an edit, the view compiled again: under the wait cursor.
     BusyWork busy(BusyWorkKind::Committing);
-    if (!CommitFitsInMemory(*graph, sampling)) return false;
-    return IsEditing ? ReplaceEditedGraph(*graph, dialog, sampling) : AddNewGraph(graph, sampling);
+    SceneChange change(IsEditing ? SceneChange::View::Build : SceneChange::View::Later);
+    if (!change.Judge(CommitMemory(*graph, sampling))) return false;
+    return change.Make([&] {
+        return IsEditing ? ReplaceEditedGraph(*graph, dialog, sampling) : AddNewGraph(graph, sampling);
+    });
 }
 
 void CloseGraphDialog(FormBase& dialog) {

@@ -135,7 +135,9 @@ enum class GraphSampling { Sampled, Table };
 
 // The new path: the next ID (used up even when sampling fails), the graph in
 // both scenes under its key, sampled; when sampling fails (or raises) it
-// leaves both scenes again and the answer is false.
+// leaves both scenes again and the answer is false (after the message that
+// memory ran out, when it did). It builds no view: the graph's row does
+// (dialogs/SceneChange.h, View::Later).
 bool AddNewGraph(const std::shared_ptr<Cls9>& graph, GraphSampling sampling = GraphSampling::Sampled);
 
 // The edit path, on a copy: the graph of the list's current row is sampled
@@ -144,7 +146,7 @@ bool AddNewGraph(const std::shared_ptr<Cls9>& graph, GraphSampling sampling = Gr
 // dialog's edit label (the document row label where it has none), and the
 // view a rebuild. A failed edit changes nothing: graph, samples and label stay
 // as they were (false). Memory that runs out in the rebuild puts the graph,
-// its samples and its label back and goes on to the caller.
+// its samples and its label back, builds the view again and says so (false).
 bool ReplaceEditedGraph(Cls9& built, LabelSource dialog, GraphSampling sampling = GraphSampling::Sampled);
 
 // The new or edit path by IsEditing, once the graph is judged to fit in the

@@ -209,7 +209,8 @@ TEST_F(ClipboardTest, CutDeletesOnlyAGraphWhoseRecordWasCopied) {
 }
 
 // Paste takes what the document's kind accepts, and changes neither the
-// kind nor the animation settings or commands.
+// kind nor the animation settings; the playback commands then follow what the
+// document holds: on once it holds an animation in view.
 TEST_F(ClipboardTest, PasteKeepsTheDocumentAsItIs) {
     Start();
     auto red = SampledPoint("-1", "0.5", RGB(255, 0, 0));
@@ -229,6 +230,7 @@ TEST_F(ClipboardTest, PasteKeepsTheDocumentAsItIs) {
     clipboard.text = "3" + animated.substr(1);
     Run("mnuEditPaste");
     EXPECT_EQ(DocumentScene.FunSurfs.Count(), 1);
+    EXPECT_FALSE(W().MenuItem("mnuAniStartb")->isEnabled());
 
     clipboard.text = "4" + animated.substr(1);
     Run("mnuEditPaste");
@@ -238,8 +240,8 @@ TEST_F(ClipboardTest, PasteKeepsTheDocumentAsItIs) {
     EXPECT_EQ(DocumentKind, 1);
     EXPECT_EQ(FrameCount, 20);
     EXPECT_EQ(FramesPerSecond, 5);
-    EXPECT_FALSE(W().MenuItem("mnuAniStartb")->isEnabled());
-    EXPECT_FALSE(W().Toolbar1->IsButtonEnabled(33));
+    EXPECT_TRUE(W().MenuItem("mnuAniStartb")->isEnabled());
+    EXPECT_TRUE(W().Toolbar1->IsButtonEnabled(33));
 
     // A graph whose texts do not compile is pasted, listed and kept.
     std::vector<std::string> tokens = SplitTokens("1 " + RecordAs(*Graph(1), 1));

@@ -16,6 +16,7 @@
 #include "platform/CheckListBox.h"
 #include "scene/Cls3.h"
 #include "tests/app/GraphCommandFixture.h"
+#include "tests/support/ScriptedFaults.h"
 
 #include <QApplication>
 #include <QCursor>
@@ -127,6 +128,7 @@ protected:
 
     QTemporaryDir dir_;
     int samplings_ = 0;
+    ScriptedFaults faults_;
 };
 
 // 10 MiB for graphs: a surface of 400 x 400 segments (160,801 nodes, some
@@ -244,14 +246,14 @@ TEST_F(MemoryBound, MemoryRunningOutWhileSamplingLeavesTheHeldDocument) {
 
     // Each surface makes three arrays: the second surface's first fails.
     int arrays = 0;
-    SetSampleAllocationFailure([&arrays] { return ++arrays == 4; });
+    faults_.sampleArray = [&arrays] { return ++arrays == 4; };
     OpenThroughTheMenu(three);
     ExpectMemoryMessage();
     EXPECT_EQ(arrays, 4);
     EXPECT_EQ(samplings_, 2);
     EXPECT_EQ(Held(), before);
 
-    SetSampleAllocationFailure([] { return true; });
+    faults_.sampleArray = [] { return true; };
     box.Clear();
     W().MenuItem("mnuEditPaste")->trigger();
     ExpectMemoryMessage();
@@ -267,7 +269,7 @@ TEST_F(MemoryBound, MemoryRunningOutWhileSamplingLeavesTheHeldDocument) {
         EXPECT_TRUE(f.isVisible());
     });
     EXPECT_EQ(Held(false), before.substr(0, before.find(" counter ")) + before.substr(before.find(" frames ")));
-    SetSampleAllocationFailure(nullptr);
+    faults_.sampleArray = nullptr;
 }
 
 // Memory that runs out while the view is drawn with a graph a dialog has
@@ -280,7 +282,7 @@ TEST_F(MemoryBound, MemoryRunningOutWhileDrawingANewOrEditedGraphLeavesTheHeldDo
     HoldDocument();
     const std::string before = Held();
 
-    SetDrawingAllocationFailure([](const Cls9& g) { return g.ID == 8; });
+    faults_.drawing = [](const Cls9& g) { return g.ID == 8; };
     Run<frmF6>(Menu("mnuDraw3DCart"), [&](frmF6& f) {
         TypeSurface(f, "20");
         box.Clear();
@@ -293,7 +295,7 @@ TEST_F(MemoryBound, MemoryRunningOutWhileDrawingANewOrEditedGraphLeavesTheHeldDo
     EXPECT_EQ(Held(false), before.substr(0, before.find(" counter ")) + before.substr(before.find(" frames ")));
     GraphIDCounter = 7;
 
-    SetDrawingAllocationFailure([](const Cls9& g) { return g.ExpressZ == "x*y"; });
+    faults_.drawing = [](const Cls9& g) { return g.ExpressZ == "x*y"; };
     Run<frmF6>(EditRow(0), [&](frmF6& f) {
         Type(&f, {{"Text2", "x*y"}, {"Text7", "30"}, {"Text10", "30"}});
         box.Clear();
@@ -304,7 +306,7 @@ TEST_F(MemoryBound, MemoryRunningOutWhileDrawingANewOrEditedGraphLeavesTheHeldDo
         EXPECT_EQ(Held(), before);
     });
     EXPECT_EQ(Held(), before);
-    SetDrawingAllocationFailure(nullptr);
+    faults_.drawing = nullptr;
 }
 
 // Ticking a row again samples and draws its graph: judged first, refused
@@ -329,14 +331,14 @@ TEST_F(MemoryBound, ATickedRowWhoseGraphDoesNotFitIsUntickedAgain) {
     }
 
     int arrays = 0;
-    SetSampleAllocationFailure([&arrays] { return ++arrays == 2; });
+    faults_.sampleArray = [&arrays] { return ++arrays == 2; };
     box.Clear();
     W().List1->SetTicked(0, true);
     ExpectMemoryMessage();
     EXPECT_EQ(box.Count(), 1u);
     EXPECT_FALSE(W().List1->Ticked(0));
     EXPECT_EQ(VisibleScene.FunSurfs.Count(), 1);
-    SetSampleAllocationFailure(nullptr);
+    faults_.sampleArray = nullptr;
 
     // With room for it, it is in view again.
     box.Clear();
@@ -381,14 +383,14 @@ TEST_F(MemoryBound, AFrameCountThatDoesNotFitIsRefused) {
     }
 
     int arrays = 0;
-    SetSampleAllocationFailure([&arrays] { return ++arrays == 2; });
+    faults_.sampleArray = [&arrays] { return ++arrays == 2; };
     options("500", false);
     ExpectMemoryMessage();
     EXPECT_EQ(box.Count(), 1u);
     EXPECT_EQ(FrameCount, 12);
     EXPECT_EQ(frmF19::FrameCountInBox(), 12);
     EXPECT_EQ(Held(), before);
-    SetSampleAllocationFailure(nullptr);
+    faults_.sampleArray = nullptr;
 
     options("20", false);
     EXPECT_EQ(box.Count(), 0u);
@@ -409,13 +411,13 @@ TEST_F(MemoryBound, AFailedAnimatedOpenLeavesNoFrameLists) {
     HoldDocument();
     const std::string before = Held();
     int drawings = 0;
-    SetDrawingAllocationFailure([&drawings](const Cls9& g) { return g.Animation && ++drawings == 5; });
+    faults_.drawing = [&drawings](const Cls9& g) { return g.Animation && ++drawings == 5; };
     OpenThroughTheMenu(animated);
     ExpectMemoryMessage();
     EXPECT_EQ(drawings, 5);
     EXPECT_EQ(Held(), before);
     EXPECT_EQ(W().FrameListsHeld(), 0);
-    SetDrawingAllocationFailure(nullptr);
+    faults_.drawing = nullptr;
 }
 
 // Drawings whose size follows their function rather than their grid are

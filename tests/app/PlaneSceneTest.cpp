@@ -15,6 +15,7 @@
 #include "scene/Cls8.h"
 #include "tests/app/ShownWindowFixture.h"
 #include "tests/scene/SceneFixture.h"
+#include "tests/support/ScriptedFaults.h"
 #include "tests/support/RecordingServices.h"
 #include "tests/support/RunFolder.h"
 
@@ -357,8 +358,9 @@ TEST_F(PlaneSceneTest, AFailedCompileForANewViewKeepsTheListsBeforeAndIsTriedAga
         // The failure is in the compile for a new view only: the lists' own
         // view compiles again.
         int faults = 0;
-        Window().ViewCompileFault = [&](const ViewMagnification& m) {
-            if (m.least == own.least && m.most == own.most) return;
+        ScriptedFaults faults_;
+        faults_.viewCompile = [&](double least, double most) {
+            if (least == own.least && most == own.most) return;
             ++faults;
             row.fault();
         };
@@ -414,7 +416,7 @@ TEST_F(PlaneSceneTest, AFailedCompileForANewViewKeepsTheListsBeforeAndIsTriedAga
         EXPECT_EQ(box.Count(), 0u);
 
         // Without the failure the next zoom compiles the lists for its view.
-        Window().ViewCompileFault = nullptr;
+        faults_.viewCompile = nullptr;
         Camera.Zoom(0.5f);
         const QImage zoomed = shown();
         EXPECT_EQ(box.Count(), 0u);
@@ -438,7 +440,8 @@ TEST_F(PlaneSceneTest, ListsLeftPartByAFailedCompileAreCompiledAgainAtTheNextVie
     Camera.Zoom(0.25f);
     const QImage before = Build();
     int faults = 0;
-    Window().ViewCompileFault = [&](const ViewMagnification&) {
+    ScriptedFaults scripted;
+    scripted.viewCompile = [&](double, double) {
         ++faults;
         throw std::bad_alloc();
     };
@@ -466,7 +469,7 @@ TEST_F(PlaneSceneTest, ListsLeftPartByAFailedCompileAreCompiledAgainAtTheNextVie
     EXPECT_EQ(box.Count(), 0u);
 
     // Back at the lists' own view, the failure gone: compiled again whole.
-    Window().ViewCompileFault = nullptr;
+    scripted.viewCompile = nullptr;
     Camera.ResetView();
     Camera.Zoom(0.25f);
     EXPECT_EQ(Shown(), before);

@@ -152,17 +152,32 @@ TEST(AvailableMemory, TheRoomUnderTheOlderMemoryController) {
     EXPECT_EQ(groups.Room("garbage\n4:memory\n:\n"), std::nullopt);
 }
 
-TEST(AvailableMemory, TheMarginIsATenthAndAtLeast256MiB) {
+// A tenth, at least 256 MiB, at most half: on a machine with little memory
+// left half of it still goes to graphs.
+TEST(AvailableMemory, TheMarginIsATenthAtLeast256MiBAndAtMostHalf) {
     const struct {
         std::int64_t available, margin;
     } cases[] = {
-        {0, 256 * MiB},
-        {100 * MiB, 256 * MiB},
+        {0, 0},
+        {1, 0},
+        {100 * MiB, 50 * MiB},
+        {512 * MiB - 2, 256 * MiB - 1},
+        {512 * MiB, 256 * MiB},
+        {512 * MiB + 2, 256 * MiB},
         {2560 * MiB, 256 * MiB},
+        {2560 * MiB + 10, 256 * MiB + 1},
         {10240 * MiB, 1024 * MiB},
         {std::int64_t(1) << 62, (std::int64_t(1) << 62) / 10},
     };
     for (const auto& c : cases) EXPECT_EQ(MemoryMargin(c.available), c.margin) << c.available;
+    // The tests' fake leaves exactly what it is asked for, on either side of
+    // each bend.
+    for (const std::int64_t graphs : {std::int64_t(0), std::int64_t(1), 40 * MiB, 256 * MiB - 1, 256 * MiB,
+                                      2304 * MiB, 2304 * MiB + 1, 9216 * MiB, std::int64_t(1) << 40}) {
+        const std::int64_t available = FakeAvailableMemory::AvailableFor(graphs);
+        EXPECT_EQ(available - MemoryMargin(available), graphs) << graphs;
+        EXPECT_LT((available - 1) - MemoryMargin(available - 1), graphs) << graphs;
+    }
 }
 
 // Graphs fit in what is left less the margin; those that do not are refused
@@ -182,8 +197,10 @@ TEST(AvailableMemory, GraphsBeyondWhatIsLeftAreRefusedWithTheMessage) {
     EXPECT_EQ(box.Last().text, OutOfMemoryText());
     EXPECT_EQ(box.Last().title, "出错");
     EXPECT_EQ(box.Last().icon, MsgIcon::Critical);
-    // Less than the margin leaves nothing at all.
+    // With little left, half of it still goes to graphs; nothing leaves nothing.
     memory.bytes = 100 * MiB;
+    EXPECT_EQ(MemoryForGraphs(), 50 * MiB);
+    memory.bytes = 0;
     EXPECT_EQ(MemoryForGraphs(), 0);
     EXPECT_TRUE(FitsInMemory(0));
     EXPECT_FALSE(FitsInMemory(1));

@@ -3,6 +3,7 @@
 // arrays.
 #include "core/Globals.h"
 #include "graph/Cls9.h"
+#include "tests/support/ScriptedFaults.h"
 #include "tests/support/ProgramState.h"
 #include "tests/support/RecordingServices.h"
 
@@ -91,13 +92,14 @@ TEST_F(SamplePlan, MemoryRunningOutRaises) {
     g.StepU = g.StepV = 4;
     int arrays = 0;
     // The second array of the call fails.
-    SetSampleAllocationFailure([&arrays] { return ++arrays == 2; });
+    ScriptedFaults faults;
+    faults.sampleArray = [&arrays] { return ++arrays == 2; };
     EXPECT_THROW(g.GetPoints(), std::bad_alloc);
     EXPECT_EQ(box.Count(), 0u);
     // The next call makes them all.
     EXPECT_TRUE(g.GetPoints());
     EXPECT_EQ(g.Vert3D.Count(), 25);
-    SetSampleAllocationFailure(nullptr);
+    faults.sampleArray = nullptr;
     EXPECT_TRUE(g.GetPoints());
 }
 

@@ -12,6 +12,7 @@
 #include "dialogs/frmF19.h"
 #include "scene/Cls4.h"
 #include "tests/samples/SampleWindow.h"
+#include "tests/support/ScriptedFaults.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -77,13 +78,15 @@ protected:
         });
         Run("mnuDraw3DCart");
     }
+    // The clock the window measures its paints and compiles by.
+    ScriptedFaults clock_;
 };
 
 TEST_F(BusyCursor, OnWhileGraphsAreSampledAndDrawnAndOffAfter) {
     // Every compilation and paint takes no time by the window's clock: a
     // paint here puts the cursor up only to compile the lists for a view,
     // however slow the machine is.
-    W().MeasuringClock = [] { return 0.0; };
+    clock_.clock = [] { return 0.0; };
     CursorNotingBox messages;
     struct Row {
         const char* name;
@@ -189,7 +192,7 @@ TEST_F(BusyCursor, OnWhileGraphsAreSampledAndDrawnAndOffAfter) {
 TEST_F(BusyCursor, OnForAPaintThatDrawsTheListsAgainOrIsExpectedToTakeLong) {
     // Nothing takes time by the window's clock, however slow the machine:
     // only the last row's threshold makes a paint expected to take long.
-    W().MeasuringClock = [] { return 0.0; };
+    clock_.clock = [] { return 0.0; };
     OpenSample("2D/logarithm helix line.pgp");
     ASSERT_EQ(box.Count(), 0u);
     W().picDraw()->grabFramebuffer();
@@ -236,7 +239,7 @@ TEST_F(BusyCursor, MeasuredTimesDecideWhetherAPaintIsExpectedToTakeLong) {
     OpenSample("2D/logarithm helix line.pgp");
     QCoreApplication::processEvents();
     double now = 0, step = 0;
-    W().MeasuringClock = [&] { return now += step; };
+    clock_.clock = [&] { return now += step; };
     const auto compile = [&](double seconds) {
         step = seconds;
         W().BuildDisplayLists();
@@ -272,7 +275,7 @@ TEST_F(BusyCursor, MeasuredTimesDecideWhetherAPaintIsExpectedToTakeLong) {
         SetBusyWorkObserver(nullptr);
         EXPECT_EQ(started, r.waiting ? std::vector<std::string>{"painting"} : std::vector<std::string>{});
     }
-    W().MeasuringClock = SteadySeconds;
+    clock_.clock = nullptr;
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "tests/support/RecordingServices.h"
 
+#include "core/DrawingBudget.h"
+
 #include <algorithm>
 
 RecordingMessageBox::RecordingMessageBox() : previous_(&Messages()) { SetMessageService(this); }
@@ -154,3 +156,27 @@ FakeAvailableMemory::FakeAvailableMemory(std::int64_t available) : bytes(availab
     SetAvailableMemoryService(this);
 }
 FakeAvailableMemory::~FakeAvailableMemory() { SetAvailableMemoryService(previous_); }
+
+std::int64_t FakeAvailableMemory::AvailableBytes() {
+    ++asked;
+    if (!drawingTakesIt) return bytes;
+    return std::max<std::int64_t>(bytes - (DrawingCharged() - chargedAtStart), 0);
+}
+
+void FakeAvailableMemory::DrawingTakesIt() {
+    drawingTakesIt = true;
+    chargedAtStart = DrawingCharged();
+}
+
+std::int64_t FakeAvailableMemory::AvailableFor(std::int64_t graphs) {
+    // What is left for graphs grows with the memory available: the least
+    // memory that leaves `graphs`, by halving.
+    const auto left = [](std::int64_t available) { return available - MemoryMargin(available); };
+    std::int64_t low = graphs, high = 2 * graphs + 1;
+    while (low < high) {
+        const std::int64_t middle = low + (high - low) / 2;
+        if (left(middle) >= graphs) high = middle;
+        else low = middle + 1;
+    }
+    return low;
+}

@@ -278,16 +278,18 @@ public:
     FakeAvailableMemory(const FakeAvailableMemory&) = delete;
     FakeAvailableMemory& operator=(const FakeAvailableMemory&) = delete;
 
-    std::int64_t AvailableBytes() override {
-        ++asked;
-        return bytes;
-    }
-    // The available memory that leaves exactly `graphs` bytes for graphs
-    // (below 2.3 GiB, where the margin is its least).
-    static std::int64_t AvailableFor(std::int64_t graphs) { return graphs + MemoryMargin(0); }
+    // `bytes`, less what the drawing has charged since (core/DrawingBudget.h)
+    // when `drawingTakesIt`: a machine whose memory the lists fill.
+    std::int64_t AvailableBytes() override;
+    // The available memory that leaves exactly `graphs` bytes for graphs.
+    static std::int64_t AvailableFor(std::int64_t graphs);
 
     std::int64_t bytes;
     int asked = 0;
+    // Set: the memory left shrinks by what the drawing charges from now on.
+    void DrawingTakesIt();
+    bool drawingTakesIt = false;
+    std::int64_t chargedAtStart = 0;
 
 private:
     AvailableMemoryService* previous_;

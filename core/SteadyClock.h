@@ -1,0 +1,3 @@
+#pragma once
+// The seconds of a steady clock since some fixed start.
+double SteadySeconds();

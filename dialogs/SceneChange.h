@@ -1,0 +1,69 @@
+#pragma once
+// A change of the scene made as one whole: the one owner of the rule every
+// command that samples and draws keeps. What the next scene will take is
+// judged against the memory left before anything changes; the change is
+// made, each step registering how it is taken back; then the view is built
+// once. When memory runs out on the way (a sample array, a list, the drawing
+// budget of core/DrawingBudget.h), what was begun is undone, last step first,
+// the view is built once more for the scene as it is again (only when the
+// failed build had begun: the lists may hold part of the change), and the
+// message says so once.
+//
+//   SceneChange change;
+//   if (!change.Judge(next)) return;              // refused: nothing changed
+//   change.Make([&] {
+//       ...                                        // the change, step by step,
+//       change.OnUndo([&] { ... });                // each with its way back
+//       return true;                               // false: a refusal it said itself
+//   });
+//
+// Undo steps move or swap what the change replaced rather than copy it, so
+// that taking a change back does not itself ask for memory. A change made
+// while another is being made (the tick inside a creation command) is part
+// of it: its undo steps join the outer change's, and only the outermost one
+// builds, undoes on memory and speaks.
+#include <cstddef>
+#include <functional>
+#include <vector>
+
+class GraphMemory;
+
+class SceneChange {
+public:
+    // Whether Make builds the view once the change is in, or a later step of
+    // the command does (a new graph's dialog: the graph's row shows it).
+    enum class View { Build, Later };
+    explicit SceneChange(View view = View::Build);
+    ~SceneChange();
+    SceneChange(const SceneChange&) = delete;
+    SceneChange& operator=(const SceneChange&) = delete;
+
+    // Whether going from the lists held to those of `next` fits in the memory
+    // left; when it does not, false after OutOfMemoryText() ("出错", critical).
+    bool Judge(const GraphMemory& next);
+    // A step that takes back part of the change (run last first).
+    void OnUndo(std::function<void()> step);
+    // Makes the change: `change` runs; true from it goes on to the view's
+    // build. False from it (a refusal it has said itself) takes back what it
+    // registered and answers false. Memory that runs out takes the whole
+    // change back, builds the view again if its build had begun, shows the
+    // message and answers false; any other error is taken back the same way
+    // and goes on. An error of the build other than memory is shown and the
+    // change stays. Nested: `change` runs, its refusal takes back its own
+    // steps, errors go on to the outer change.
+    bool Make(const std::function<bool()>& change);
+
+    // Whether this change is part of another.
+    bool Nested() const { return outer_ != nullptr; }
+
+private:
+    void UndoFrom(std::size_t first);
+    SceneChange& Owner() { return outer_ ? *outer_ : *this; }
+
+    SceneChange* outer_;
+    View view_;
+    // The owner's steps; a nested change's begin at its first.
+    std::vector<std::function<void()>> undo_;
+    std::size_t first_ = 0;
+    bool buildBegun_ = false;
+};
