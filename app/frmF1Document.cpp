@@ -77,6 +77,7 @@ bool frmF1::ApplyDocument(LoadedDocument document) {
     // while the document held keeps what it has until the new one is in.
     SceneChange change;
     GraphMemory next(document.Animation ? document.Animation->FrameCount : FrameCount);
+    next.TakeDocument(document.DocumentKind, document.Axes);
     for (DocumentRow& row : document.Rows) {
         next.AddShown(*row.Graph);
         next.AddSampled(*row.Graph);

@@ -11,11 +11,13 @@
 #include "app/frmF1.h"
 #include "bench/BenchMainWindow.h"
 #include "bench/ChildMeasure.h"
+#include "core/DrawingBudget.h"
 #include "core/Globals.h"
 #include "graph/Cls9.h"
 #include "platform/GlDrawingArea.h"
 #include "platform/GlFormat.h"
 #include "render/GraphMemory.h"
+#include "scene/Cls3.h"
 #include "scene/Cls8.h"
 #include "tests/support/DialogGraphs.h"
 
@@ -46,6 +48,7 @@ struct Case {
     std::int32_t documentKind;
     std::int32_t frames;
     std::function<Graphs(int size)> make; // size 0 small, 1 large
+    std::function<void(int size)> prepare = [](int) {}; // the document's settings (axes)
 };
 
 std::shared_ptr<Cls9> Graph(std::int32_t kind, std::int32_t coord, std::int32_t form, const std::string& x,
@@ -54,6 +57,8 @@ std::shared_ptr<Cls9> Graph(std::int32_t kind, std::int32_t coord, std::int32_t 
     auto g = Cls9::Init(0, "g", kind, coord, x, y, z, su, sv, u0, u1, v0, v1, FillStyle::TopToBottom, 255,
                         0xFF0000, 0, 1, 1, show, Smoothness::Smooth);
     g->FunForm = form;
+    // A plane curve draws only when shown, as its dialog sets it by default.
+    g->Show2DCurve = true;
     return g;
 }
 
@@ -100,6 +105,74 @@ std::vector<Case> Cases() {
     cases.push_back({"plane line, a zigzag", DrawnElement::PlaneLine, 1, 10, [big](int size) {
                          return One(Graph(GraphType::Function2D, CoordType::PlaneCartesian, FunForm::Explicit, "0",
                                           "x", "sin(150000*x)", 1, big(size, 100000, 1000000), 0, 0, -10, 10));
+                     }});
+    // y = sin(k x) crossing the x axis at nearly every segment: a marker and
+    // a result line at every root, extremum or inflection point.
+    const auto crossing = [big](int size) {
+        const std::int32_t n = big(size, 20000, 200000);
+        return Graph(GraphType::Function2D, CoordType::PlaneCartesian, FunForm::Explicit, "0", "x",
+                     "sin(" + std::to_string(n) + "*x/20*3.14159)", 1, n, 0, 0, -10, 10);
+    };
+    cases.push_back({"roots of sin(kx) at every other segment", DrawnElement::AnalysisPoint, 1, 10, [crossing](int size) {
+                         auto g = crossing(size);
+                         g->ShowRoot = true;
+                         g->RootSize = 3;
+                         g->RootSymbol = 1;
+                         return One(g);
+                     }});
+    cases.push_back({"maxima and minima of sin(kx)", DrawnElement::AnalysisPoint, 1, 10, [crossing](int size) {
+                         auto g = crossing(size);
+                         g->ShowMax = g->ShowMin = true;
+                         g->MaxSize = g->MinSize = 3;
+                         g->MaxSymbol = g->MinSymbol = 1;
+                         return One(g);
+                     }});
+    cases.push_back({"inflection points of sin(kx)", DrawnElement::AnalysisPoint, 1, 10, [crossing](int size) {
+                         auto g = crossing(size);
+                         g->ShowGuai = true;
+                         g->GuaiSize = 3;
+                         g->GuaiSymbol = 1;
+                         return One(g);
+                     }});
+    cases.push_back({"plane points, 2000 / 20000 graphs", DrawnElement::Marker, 1, 10, [](int size) {
+                         Graphs gs;
+                         for (int k = 0; k < (size == 0 ? 2000 : 20000); ++k)
+                             gs.push_back(Graph(GraphType::Point, CoordType::PlaneCartesian, 0, std::to_string(k % 7),
+                                                std::to_string(k % 5), "0", 1, 1, 0, 0, 0, 0));
+                         return gs;
+                     }});
+    // What every graph costs in every list besides what it draws: one-segment
+    // plane functions beside an animation of 100 frames.
+    cases.push_back({"graphs beside an animation, 100 / 1000 graphs", DrawnElement::GraphSetUp, 1, 100, [](int size) {
+                         Graphs gs;
+                         auto moving = Graph(GraphType::Function2DAnimation, CoordType::PlaneCartesian,
+                                             FunForm::Explicit, "0", "x", "sin(x+t)", 1, 1, 0, 0, -10, 10);
+                         moving->Animation = true;
+                         moving->MaxT = 6;
+                         gs.push_back(moving);
+                         for (int k = 0; k < (size == 0 ? 100 : 1000); ++k)
+                             gs.push_back(Graph(GraphType::Function2D, CoordType::PlaneCartesian, FunForm::Explicit,
+                                                "0", "x", "x+" + std::to_string(k), 1, 1, 0, 0, -10, 10));
+                         return gs;
+                     }});
+    // The axes: drawn once, whatever the frames.
+    const auto tiny = [] {
+        return One(Graph(GraphType::Surface3D, CoordType::Cartesian, FunForm::Explicit, "x", "y", "x*y", 1, 1, -1,
+                         1, -1, 1));
+    };
+    cases.push_back({"space axes, 300 / 3000 intervals an axis", DrawnElement::AxisInterval, 3, 10,
+                     [tiny](int) { return tiny(); },
+                     [](int size) {
+                         Axes.Show = true;
+                         Axes.LabelNumX = Axes.LabelNumY = Axes.LabelNumZ = size == 0 ? 300 : 3000;
+                     }});
+    cases.push_back({"plane axes and grids with pi ticks", DrawnElement::AxisInterval, 1, 10,
+                     [](int size) {
+                         return One(Graph(GraphType::Function2D, CoordType::PlaneCartesian, FunForm::Explicit, "0",
+                                          "x", "x", 1, 1, 0, 0, size == 0 ? -1000 : -10000, size == 0 ? 1000 : 10000));
+                     },
+                     [](int) {
+                         Axes.Show = Axes.ShowPI = Axes.ShowprimaryGrid = Axes.ShowSecondaryGrid = true;
                      }});
     cases.push_back({"ODE solutions, 101 / 1001 of 1000 steps", DrawnElement::PlaneSegment, 1, 10, [](int size) {
                          return One(OdeFamily("x-y", 0, 10, 1000, -5, 5, size == 0 ? 100 : 1000));
@@ -205,6 +278,7 @@ struct Measured {
     long estimate = 0;  // the estimate's bytes for the scene
     long counted = 0;   // the measured element counted by the estimate, in every list
     long samples = 0;   // the estimate's bytes for the samples
+    long charged = 0;   // what the drawing budget was charged while compiling
 };
 
 Measured Run(const Case& c, int size) {
@@ -218,6 +292,7 @@ Measured Run(const Case& c, int size) {
     Measured m;
     DocumentKind = c.documentKind;
     FrameCount = c.frames > 0 ? c.frames : (size == 0 ? 10 : 100);
+    c.prepare(size);
     Graphs graphs = c.make(size);
     std::int32_t id = 0;
     for (auto& g : graphs) {
@@ -229,10 +304,12 @@ Measured Run(const Case& c, int size) {
     for (auto& g : graphs) {
         estimate.AddShown(*g);
         estimate.AddSampled(*g);
-        for (const DrawnPart& p : DrawnParts(*g))
+        for (const DrawnPart& p : DrawnParts(*g, DocumentKind))
             if (p.element == c.element) m.counted += long(p.count);
     }
     m.counted *= long(estimate.animated ? FrameCount + 1 : 1);
+    if (c.element == DrawnElement::AxisInterval)
+        m.counted = long(AxesBytes(Axes, DocumentKind) / KeptBytesPerDrawn(DrawnElement::AxisInterval));
     m.estimate = long(MemoryAsked(GraphMemory(FrameCount), estimate));
     m.samples = long(estimate.samples);
     ResetPeak();
@@ -242,7 +319,9 @@ Measured Run(const Case& c, int size) {
     m.sampling = StatusBytes("VmHWM:") - before;
     ResetPeak();
     before = StatusBytes("VmRSS:");
+    const std::int64_t charged = DrawingCharged();
     w.BuildDisplayLists();
+    m.charged = long(DrawingCharged() - charged);
     w.picDraw()->makeCurrent();
     glFinish();
     w.picDraw()->doneCurrent();
@@ -254,17 +333,19 @@ Measured Run(const Case& c, int size) {
 } // namespace
 
 int main() {
-    std::printf("%-44s %10s %10s %12s %12s %8s %12s %12s\n", "case", "bytes/elem", "kept/elem", "large peak",
-                "estimate", "est/peak", "sampled", "est samples");
+    std::printf("%-44s %10s %10s %10s %12s %12s %8s %8s %12s %12s\n", "case", "bytes/elem", "kept/elem",
+                "charge/el", "large peak", "estimate", "est/peak", "chg/kept", "sampled", "est samples");
     for (const Case& c : Cases()) {
         const Measured a = InChild([&] { return Run(c, 0); }, Measured{});
         const Measured b = InChild([&] { return Run(c, 1); }, Measured{});
         const double elements = double(b.counted - a.counted);
         const double perDrawing = elements > 0 ? double(b.drawing - a.drawing) / elements : 0;
         const double perKept = elements > 0 ? double(b.kept - a.kept) / elements : 0;
+        const double perCharged = elements > 0 ? double(b.charged - a.charged) / elements : 0;
         const long peak = b.sampling + b.drawing;
-        std::printf("%-44s %10.1f %10.1f %12ld %12ld %8.2f %12ld %12ld\n", c.name, perDrawing, perKept, peak,
-                    b.estimate, peak > 0 ? double(b.estimate) / double(peak) : 0, b.sampling, b.samples);
+        std::printf("%-44s %10.1f %10.1f %10.1f %12ld %12ld %8.2f %8.2f %12ld %12ld\n", c.name, perDrawing, perKept,
+                    perCharged, peak, b.estimate, peak > 0 ? double(b.estimate) / double(peak) : 0,
+                    b.kept > 0 ? double(b.charged) / double(b.kept) : 0, b.sampling, b.samples);
         std::fflush(stdout);
     }
     return 0;

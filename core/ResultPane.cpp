@@ -1,5 +1,6 @@
 #include "core/ResultPane.h"
 
+#include "core/DrawingBudget.h"
 #include "core/Globals.h"
 
 namespace {
@@ -12,4 +13,9 @@ ResultPane* current = &memory;
 ResultPane& Result() { return *current; }
 void SetResultPane(ResultPane* pane) { current = pane ? pane : &memory; }
 
-void AppendResultLine(const std::string& line) { Result().AppendText(line + CrLf); }
+void AppendResultLine(const std::string& line) {
+    // The drawing writes its result lines while a list compiles: they are
+    // charged to its budget with its elements.
+    ChargeDrawing(ResultLineBytes(line.size()));
+    Result().AppendText(line + CrLf);
+}

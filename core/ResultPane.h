@@ -3,6 +3,8 @@
 // the start of every graph and appends one line per analysis result. The
 // application installs its text box; until then (and in tests) the text is
 // kept in memory.
+#include <cstddef>
+#include <cstdint>
 #include <string>
 
 class ResultPane {
@@ -32,5 +34,10 @@ ResultPane& Result();
 // Installs `pane` (not owned); nullptr restores the in-memory pane.
 void SetResultPane(ResultPane* pane);
 
-// Sets the pane's text to its old text followed by the line and CrLf.
+// What a line of `bytes` takes in the window's pane: the pane's own copy of
+// the text, the text box's copy in UTF-16 and its block (measured by
+// bench/drawing_memory).
+constexpr std::int64_t ResultLineBytes(std::size_t bytes) { return 160 + 3 * std::int64_t(bytes); }
+// Sets the pane's text to its old text followed by the line and CrLf, charged
+// to the drawing budget (core/DrawingBudget.h).
 void AppendResultLine(const std::string& line);

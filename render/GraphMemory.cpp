@@ -1,15 +1,20 @@
 #include "render/GraphMemory.h"
 
 #include "core/AvailableMemory.h"
+#include "core/Globals.h"
 #include "graph/Cls9.h"
 #include "graph/PointTable.h"
 #include "render/FieldDrawing.h"
 #include "render/ImplicitPlaneDrawing.h"
+#include "render/DrawingState.h"
+#include "render/ScreenText.h"
+#include "scene/Cls3.h"
 #include "scene/Cls8.h"
 
 #include <algorithm>
 #include <limits>
 #include <new>
+#include <string>
 
 namespace {
 
@@ -29,25 +34,33 @@ std::int64_t TableUpper(std::int32_t count) {
 // between a small and a large graph, over the elements counted: what the
 // lists keep (the resident size after the scene's lists are compiled) and
 // what the drawing holds only while it compiles (the peak less that: working
-// grids, normals, arrows), each kept rounded up.
-//   element          measured      kept  working   what one element compiles
-//   Marker             396 / 0      512       0   a sphere (a flat marker costs less)
-//   Vector          138008 / 0   147456       0   arrows, projections, their texts
-//   PlaneLine            0 / 0       16       0   merged to the pixels shown
-//   PlaneSegment        40 / 0       48       0   a segment of its own (ODE; integral 37)
-//   StepLine           320 / 0      352       0   two segments with their width and colour
-//   PlaneMarker       1451 / 0     1600       0   a flat marker and its stem (limits alike)
-//   ImplicitNode        17 / 0       24       0   a GL point (and the evaluator's column)
-//   StripEdge         158 / 64      176      72   both edges' quads, sides, normals
-//   SpaceCurve          23 / 0       28       0   a vertex of the curve
-//   SurfaceNode        92 / 64      104      72   its quad, normals, colours (filled,
-//                                                 wires and points alike)
-//   ColourMap          77 / 39       88      48   its coloured quad
-//   Arrows            754 / 43      832      48   the arrow and its dot's 20 triangles
-//   ContourNode         0 / 28        0      32   the grid's working copies
-//   ContourCrossing    26 / 0        48       0   a level line's segments per row or
-//                                                 column (sin u cos v; busier functions more)
-//   TableCurve        1501 / 0     1664       0   line, marker, fitted curve at a point
+// grids, normals, arrows), each kept rounded up, and never below what the
+// drawing budget is charged for the element (core/DrawingBudget.h), so that
+// a drawing the estimate lets in is not stopped by a budget it foresaw.
+//   element          measured  charged   kept  working   what one element compiles
+//   Marker             198 / 0      72    512       0   a sphere's list called
+//   Vector          138044 / 0   32770 147456       0   arrows, projections, their texts
+//   PlaneLine           61 / 0      31     64       0   a segment of a curve that never merges
+//                                                        (merged to the pixels shown, less)
+//   PlaneSegment        40 / 0      32     48       0   a segment of its own (ODE; integral 39)
+//   StepLine           319 / 0     280    352       0   two segments with their width and colour
+//   PlaneMarker       1453 / 0    1352   1600       0   a flat marker and its stem (limits alike;
+//                                                        a plane point's, drawn twice, 2600)
+//   ImplicitNode        17 / 0      12     24       0   a GL point (and the evaluator's column)
+//   StripEdge         159 / 64      80    176      72   both edges' quads, sides, normals
+//   SpaceCurve          22 / 0      24     28       0   a vertex of the curve
+//   SurfaceNode        92 / 64      96    104      72   its quad, normals, colours (filled,
+//                                                        wires and points alike)
+//   ColourMap          76 / 39      80     88      48   its coloured quad
+//   Arrows            756 / 42     740    832      48   the arrow and its dot's 20 triangles
+//   ContourNode         0 / 28       0      0      32   the grid's working copies
+//   ContourCrossing    26 / 0       30     48       0   a level line's segments per row or
+//                                                        column (sin u cos v; busier functions more)
+//   TableCurve        1503 / 0    1473   1664       0   line, marker, fitted curve at a point
+//   AnalysisPoint     2331 / 0    1584   2560       0   a root's marker and its result line
+//   GraphSetUp         281 / 0     414    448       0   a graph's state, material and header line
+//                                                        in every list, with a one-segment curve
+//   AxisInterval       643 / 0     268    768       0   a space axis' tick, label, grid lines
 struct ElementCost {
     std::int64_t kept;
     std::int64_t working;
@@ -57,7 +70,7 @@ ElementCost Cost(DrawnElement e) {
     switch (e) {
     case DrawnElement::Marker: return {512, 0};
     case DrawnElement::Vector: return {147456, 0};
-    case DrawnElement::PlaneLine: return {16, 0};
+    case DrawnElement::PlaneLine: return {64, 0};
     case DrawnElement::PlaneSegment: return {48, 0};
     case DrawnElement::StepLine: return {352, 0};
     case DrawnElement::PlaneMarker: return {1600, 0};
@@ -70,6 +83,9 @@ ElementCost Cost(DrawnElement e) {
     case DrawnElement::ContourNode: return {0, 32};
     case DrawnElement::ContourCrossing: return {48, 0};
     case DrawnElement::TableCurve: return {1664, 0};
+    case DrawnElement::AnalysisPoint: return {2560, 0};
+    case DrawnElement::GraphSetUp: return {448, 0};
+    case DrawnElement::AxisInterval: return {768, 0};
     }
     return {0, 0};
 }
@@ -112,14 +128,20 @@ void AddSurfaceViews(const Cls9& g, std::int64_t nodes, std::int64_t su, std::in
 
 } // namespace
 
-std::vector<DrawnPart> DrawnParts(const Cls9& g) {
+std::vector<DrawnPart> DrawnParts(const Cls9& g, std::int32_t documentKind) {
     std::vector<DrawnPart> parts;
+    parts.push_back({DrawnElement::GraphSetUp, 1});
     const std::int64_t su = AtLeastOne(g.StepU), sv = AtLeastOne(g.StepV);
     const std::int64_t nodes = Times(su + 1, sv + 1);
     const bool implicitForm = g.FunForm == FunForm::Implicit || g.FunForm == FunForm::Inequality;
     switch (g.GraphType) {
     case GraphType::Point:
-    case GraphType::PointAnimation: parts.push_back({DrawnElement::Marker, 1}); break;
+    case GraphType::PointAnimation:
+        // A plane document's marker is a flat symbol, a point drawn twice
+        // (once more over everything); the others call a sphere's list.
+        if (documentKind == 1) parts.push_back({DrawnElement::PlaneMarker, g.GraphType == GraphType::Point ? 2 : 1});
+        else parts.push_back({DrawnElement::Marker, g.GraphType == GraphType::Point ? 2 : 1});
+        break;
     case GraphType::Vector:
     case GraphType::VectorOperation: parts.push_back({DrawnElement::Vector, 1}); break;
     case GraphType::Function2D:
@@ -132,6 +154,10 @@ std::vector<DrawnPart> DrawnParts(const Cls9& g) {
             parts.push_back({DrawnElement::PlaneLine, Times(sv + 1, curves)});
             // The integral's region and its lines.
             if (g.ShowInt) parts.push_back({DrawnElement::PlaneSegment, Times(sv + 1, 2)});
+            // Roots, extrema and inflection points: at most one of each a
+            // segment, each a marker and a result line.
+            const std::int64_t analyses = g.ShowRoot + (g.ShowMax || g.ShowMin) + g.ShowGuai;
+            if (analyses > 0) parts.push_back({DrawnElement::AnalysisPoint, Times(sv, analyses)});
         }
         break;
     case GraphType::Series: parts.push_back({DrawnElement::PlaneLine, sv + 1}); break;
@@ -183,17 +209,61 @@ std::vector<DrawnPart> DrawnParts(const Cls9& g) {
 std::int64_t KeptBytesPerDrawn(DrawnElement element) { return Cost(element).kept; }
 std::int64_t WorkingBytesPerDrawn(DrawnElement element) { return Cost(element).working; }
 
-std::int64_t DrawingBytes(const Cls9& graph) {
+std::int64_t DrawingBytes(const Cls9& graph, std::int32_t documentKind) {
     std::int64_t bytes = 0;
-    for (const DrawnPart& part : DrawnParts(graph)) bytes = Add(bytes, Times(part.count, Cost(part.element).kept));
+    for (const DrawnPart& part : DrawnParts(graph, documentKind))
+        bytes = Add(bytes, Times(part.count, Cost(part.element).kept));
     return bytes;
 }
 
-std::int64_t DrawingWorkingBytes(const Cls9& graph) {
+std::int64_t DrawingWorkingBytes(const Cls9& graph, std::int32_t documentKind) {
     std::int64_t bytes = 0;
-    for (const DrawnPart& part : DrawnParts(graph))
+    for (const DrawnPart& part : DrawnParts(graph, documentKind))
         bytes = Add(bytes, Times(part.count, Cost(part.element).working));
     return bytes;
+}
+
+namespace {
+
+// The intervals of a space or strip axis as drawn (render/SpaceAxesDrawing.cpp).
+std::int64_t SpaceIntervals(std::int32_t count) {
+    return std::clamp<std::int64_t>(count, 1, MaxLinesPerPass / 3 - 1);
+}
+// A title: its record and characters.
+std::int64_t TitleBytes(const std::string& title) { return ScreenTextBytes + std::int64_t(title.size()); }
+
+} // namespace
+
+std::int64_t AxesBytes(const Cls3& a, std::int32_t documentKind) {
+    const std::int64_t interval = Cost(DrawnElement::AxisInterval).kept;
+    switch (documentKind) {
+    case 2:
+    case 3:
+    case 5:
+    case 6: {
+        if (!a.Show) return 0;
+        const std::int64_t intervals =
+            SpaceIntervals(a.LabelNumX) + SpaceIntervals(a.LabelNumY) + SpaceIntervals(a.LabelNumZ) + 3;
+        return Add(Times(intervals, interval), TitleBytes(a.TitleX) + TitleBytes(a.TitleY) + TitleBytes(a.TitleZ));
+    }
+    case 7:
+        // The frame's ticks at every whole number of the pictures' box: at
+        // most a pass of lines an edge.
+        return a.Show ? Times(MaxLinesPerPass, interval) : 0;
+    default: {
+        // The plane axes' ticks over a box of at most ten drawing units a
+        // side (Scale2D): some six intervals a side (twice that counted), or
+        // with the ticks at multiples of pi as many as a pass draws; five
+        // ticks an interval with the secondary labels. The grids' lines at
+        // the same steps, and the background.
+        const std::int64_t side = a.ShowPI ? MaxLinesPerPass / 20 : 12;
+        std::int64_t intervals = 1;
+        if (a.Show) intervals += 4 * side * (a.ShowSecondaryLabel ? 5 : 1);
+        if (a.ShowprimaryGrid) intervals += 4 * 12;
+        if (a.ShowSecondaryGrid) intervals += 4 * 12;
+        return Add(Times(intervals, interval), a.Show ? 2 * TitleBytes("X") : 0);
+    }
+    }
 }
 
 std::int64_t SampleBytes(Cls9& graph, std::int32_t frames) {
@@ -202,7 +272,13 @@ std::int64_t SampleBytes(Cls9& graph, std::int32_t frames) {
                  SampledAsOneLine(graph.GraphType) ? LineSampleRate : GridSampleRate);
 }
 
-GraphMemory::GraphMemory(std::int32_t frameCount) : frames(frameCount < 1 ? 1 : frameCount) {}
+GraphMemory::GraphMemory(std::int32_t frameCount)
+    : frames(frameCount < 1 ? 1 : frameCount), documentKind(DocumentKind), axes(AxesBytes(Axes, DocumentKind)) {}
+
+void GraphMemory::TakeDocument(std::int32_t kind, const Cls3& documentAxes) {
+    documentKind = kind;
+    axes = AxesBytes(documentAxes, kind);
+}
 
 GraphMemory::GraphMemory(const Cls8& scene, std::int32_t frameCount) : GraphMemory(frameCount) {
     for (const auto& e : scene.FunSurfs) AddShown(*e.graph);
@@ -211,16 +287,19 @@ GraphMemory::GraphMemory(const Cls8& scene, std::int32_t frameCount) : GraphMemo
 void GraphMemory::AddShown(Cls9& graph) {
     // A graph its sampling refuses has no samples to draw.
     if (SampledKind(graph.GraphType) && PlannedSamplePoints(graph, frames) == 0) return;
-    perList = Add(perList, DrawingBytes(graph));
+    perList = Add(perList, DrawingBytes(graph, documentKind));
     // The graphs are drawn one after the other: what one holds meanwhile is
     // given back before the next.
-    working = std::max(working, DrawingWorkingBytes(graph));
+    working = std::max(working, DrawingWorkingBytes(graph, documentKind));
     animated = animated || graph.Animation;
+    anyShown = true;
 }
 
 void GraphMemory::AddSampled(Cls9& graph) { samples = Add(samples, SampleBytes(graph, frames)); }
 
-std::int64_t GraphMemory::ListBytes() const { return Times(perList, animated ? std::int64_t(frames) + 1 : 1); }
+std::int64_t GraphMemory::ListBytes() const {
+    return Add(Times(perList, animated ? std::int64_t(frames) + 1 : 1), anyShown ? axes : 0);
+}
 
 std::int64_t MemoryAsked(const GraphMemory& held, const GraphMemory& next) {
     std::int64_t lists = next.ListBytes();

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <vector>
 
+class Cls3;
 class Cls8;
 class Cls9;
 
@@ -31,6 +32,9 @@ enum class DrawnElement {
     ContourNode,     // a contour plot's grid node (the working copies of the grid)
     ContourCrossing, // a level line crossing a grid row or column
     TableCurve,      // a point of a plane table's line, markers and fitted curve
+    AnalysisPoint,   // a root, extremum or inflection point: its marker and result line (up to one a segment)
+    GraphSetUp,      // what every graph's drawing sets in every list (material, colours, state, its header line)
+    AxisInterval,    // an interval of an axis: its tick, label and grid lines
 };
 
 struct DrawnPart {
@@ -38,17 +42,21 @@ struct DrawnPart {
     std::int64_t count;
 };
 
-// What one display list holds of the graph (one frame of an animated one),
-// as counts of drawn elements.
-std::vector<DrawnPart> DrawnParts(const Cls9& graph);
+// What one display list holds of the graph (one frame of an animated one) in a
+// document of `documentKind`, as counts of drawn elements.
+std::vector<DrawnPart> DrawnParts(const Cls9& graph, std::int32_t documentKind);
 // Bytes per drawn element that a list keeps, and that the drawing holds only
 // while it compiles, measured (bench/drawing_memory.cpp) and rounded up.
 std::int64_t KeptBytesPerDrawn(DrawnElement element);
 std::int64_t WorkingBytesPerDrawn(DrawnElement element);
 // Bytes one list keeps of the graph's drawing, and what its drawing holds
 // meanwhile.
-std::int64_t DrawingBytes(const Cls9& graph);
-std::int64_t DrawingWorkingBytes(const Cls9& graph);
+std::int64_t DrawingBytes(const Cls9& graph, std::int32_t documentKind);
+std::int64_t DrawingWorkingBytes(const Cls9& graph, std::int32_t documentKind);
+// Bytes the coordinate system of a document of `documentKind` takes in the
+// lists: drawn once, into a still scene's list or into the list every frame
+// of an animation calls; its ticks, labels, grid lines and titles.
+std::int64_t AxesBytes(const Cls3& axes, std::int32_t documentKind);
 // Bytes the graph's samples take with `frames` frames; 0 for the kinds that
 // are never sampled (tables and vectors carry their points as entered).
 std::int64_t SampleBytes(Cls9& graph, std::int32_t frames);
@@ -64,10 +72,18 @@ struct GraphMemory {
     // One list per frame (0..frames) when a graph shown is animated.
     bool animated = false;
     std::int32_t frames = 1;
+    // The document's kind and the bytes of its coordinate system, drawn once
+    // when a graph is shown.
+    std::int32_t documentKind;
+    std::int64_t axes;
+    bool anyShown = false;
 
+    // A document of the current kind and axes (DocumentKind, Axes).
     explicit GraphMemory(std::int32_t frameCount);
     // Every graph of the scene as shown (their samples are held already).
     GraphMemory(const Cls8& scene, std::int32_t frameCount);
+    // The document is of this kind, with these axes (an opened document's).
+    void TakeDocument(std::int32_t kind, const Cls3& documentAxes);
     // The graph drawn into every list (nothing for one its sampling refuses).
     void AddShown(Cls9& graph);
     // The graph's samples made anew.

@@ -7,12 +7,12 @@
 // a quadric.
 //
 // What a list keeps, measured on Mesa (bench/drawing_memory): a vertex its
-// position and every attribute set within its primitive; a primitive a few
-// bytes when it follows the one before without a state command between them
-// (the driver merges them into one run of vertices), and a whole new run of
-// vertices after a state command (some 230 bytes); a state command a node.
-// The charges keep to these figures from below, so that a compile's charge
-// stays under what its lists take.
+// position and every attribute set within its primitive (vertices that
+// repeat, as the corners quads share, once); a primitive a few bytes when it
+// follows the one before without a state command between them (the driver
+// merges them into one run of vertices), and a whole new run of vertices
+// after a state command (some 230 bytes); a state command a node. The charges
+// keep near these figures, a vertex at what a shared one costs.
 //
 // StateMark() counts the state commands recorded: a drawing that sets the
 // same colour and width before each of many primitives (a plane curve's runs)
@@ -27,13 +27,15 @@
 namespace Gl {
 
 // Bytes charged per command (kept at or below what Mesa's lists keep).
-inline constexpr std::int64_t VertexBytes = 24;
-inline constexpr std::int64_t AttributeBytes = 8;    // a normal, colour or texture coordinate in a primitive
-inline constexpr std::int64_t MergedBeginBytes = 16; // a primitive that follows the last without a state command
-inline constexpr std::int64_t NewRunBytes = 224;     // a primitive after a state command: a new run of vertices
+inline constexpr std::int64_t VertexBytes = 12;
+inline constexpr std::int64_t AttributeBytes = 4;    // a normal, colour or texture coordinate in a primitive
+inline constexpr std::int64_t MergedBeginBytes = 8;  // a primitive that follows the last without a state command
+inline constexpr std::int64_t NewRunBytes = 200;     // a primitive after a state command: a new run of vertices
 inline constexpr std::int64_t StateBytes = 8;        // a state command outside a primitive
-inline constexpr std::int64_t SphereQuadBytes = 52;   // a quadric sphere, per slice and stack
-inline constexpr std::int64_t CylinderQuadBytes = 12; // a quadric cylinder, per slice and stack
+inline constexpr std::int64_t SphereBytes = 20'000;   // a quadric sphere, and per slice and stack
+inline constexpr std::int64_t SphereQuadBytes = 28;
+inline constexpr std::int64_t CylinderBytes = 1'500;  // a quadric cylinder, and per slice and stack
+inline constexpr std::int64_t CylinderQuadBytes = 10;
 
 namespace detail {
 extern std::int64_t stateMark;
@@ -223,11 +225,11 @@ inline void CallLists(GLsizei count, GLenum type, const GLvoid* lists) {
 
 // Quadrics, which record their own primitives.
 inline void Sphere(GLUquadric* quadric, GLdouble radius, GLint slices, GLint stacks) {
-    detail::State(SphereQuadBytes * slices * stacks);
+    detail::State(SphereBytes + SphereQuadBytes * slices * stacks);
     gluSphere(quadric, radius, slices, stacks);
 }
 inline void Cylinder(GLUquadric* quadric, GLdouble base, GLdouble top, GLdouble height, GLint slices, GLint stacks) {
-    detail::State(CylinderQuadBytes * slices * stacks);
+    detail::State(CylinderBytes + CylinderQuadBytes * slices * stacks);
     gluCylinder(quadric, base, top, height, slices, stacks);
 }
 

@@ -1,5 +1,7 @@
 #include "render/ScreenText.h"
 
+#include "core/DrawingBudget.h"
+
 #include "core/ColorParts.h"
 #include "core/Globals.h"
 
@@ -118,7 +120,12 @@ std::uint32_t ScreenTextList() {
     return std::uint32_t(list);
 }
 
-void AddScreenText(const ScreenText& text) { Texts()[ScreenTextList()].push_back(text); }
+void AddScreenText(const ScreenText& text) {
+    // Charged to the drawing budget as the list's elements are: a list's
+    // texts live as long as it, and every frame of an animation may hold them.
+    ChargeDrawing(ScreenTextBytes + std::int64_t(text.text.size()));
+    Texts()[ScreenTextList()].push_back(text);
+}
 
 void ClearScreenTexts(std::uint32_t list) { Texts().erase(list); }
 

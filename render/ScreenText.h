@@ -31,7 +31,11 @@ struct ScreenText {
     bool smooth = true;             // antialiased glyphs, else every pixel fully inked or not
 };
 
-// Records the text for the display list being compiled (list 0 when none is).
+// What a recorded text keeps besides its characters (the record, the room a
+// growing list of them holds).
+inline constexpr std::int64_t ScreenTextBytes = 2 * sizeof(ScreenText);
+// Records the text for the display list being compiled (list 0 when none is),
+// charged to the drawing budget (core/DrawingBudget.h).
 void AddScreenText(const ScreenText& text);
 // Forgets the texts of a list (before it is compiled again).
 void ClearScreenTexts(std::uint32_t list);

@@ -28,14 +28,22 @@ std::shared_ptr<Cls9> Graph(std::int32_t kind, std::int32_t coord, std::int32_t 
     return g;
 }
 
-std::string Parts(const Cls9& g) {
-    static const char* const names[] = {"Marker",      "Vector",       "PlaneLine",   "PlaneSegment",
-                                        "StepLine",    "PlaneMarker",  "ImplicitNode", "StripEdge",
-                                        "SpaceCurve",  "SurfaceNode",  "ColourMap",    "Arrows",
-                                        "ContourNode", "ContourCrossing", "TableCurve"};
+// The parts of a graph's drawing in a document of `kind` (space by default),
+// but the set-up every graph has.
+std::string Parts(const Cls9& g, std::int32_t kind = 3) {
+    static const char* const names[] = {"Marker",      "Vector",          "PlaneLine",     "PlaneSegment",
+                                        "StepLine",    "PlaneMarker",     "ImplicitNode",  "StripEdge",
+                                        "SpaceCurve",  "SurfaceNode",     "ColourMap",     "Arrows",
+                                        "ContourNode", "ContourCrossing", "TableCurve",    "AnalysisPoint",
+                                        "GraphSetUp",  "AxisInterval"};
     std::string text;
-    for (const DrawnPart& p : DrawnParts(g))
+    for (const DrawnPart& p : DrawnParts(g, kind)) {
+        if (p.element == E::GraphSetUp) {
+            EXPECT_EQ(p.count, 1);
+            continue;
+        }
         text += std::string(text.empty() ? "" : " ") + names[int(p.element)] + " " + std::to_string(p.count);
+    }
     return text;
 }
 
@@ -106,7 +114,42 @@ TEST_F(GraphMemoryTest, EachKindDrawsItsElements) {
          "StripEdge 71"},
         {"space curve", [] { return Graph(GraphType::Curve3D, CoordType::Cartesian, FunForm::Parametric, 70, 1); },
          "SpaceCurve 71"},
-        {"point", [] { return Graph(GraphType::Point, CoordType::Cartesian, 0, 1, 1); }, "Marker 1"},
+        {"plane function with f(-x)",
+         [] {
+             auto g = Graph(GraphType::Function2D, CoordType::PlaneCartesian, FunForm::Explicit, 1, 100);
+             g->ShowJO = true;
+             return g;
+         },
+         "PlaneLine 202"},
+        {"plane function with roots, extrema and inflection points: at most one of each a segment",
+         [] {
+             auto g = Graph(GraphType::Function2D, CoordType::PlaneCartesian, FunForm::Explicit, 1, 100);
+             g->ShowRoot = g->ShowMax = g->ShowMin = g->ShowGuai = true;
+             return g;
+         },
+         "PlaneLine 101 AnalysisPoint 300"},
+        {"plane function with its minima alone",
+         [] {
+             auto g = Graph(GraphType::Function2D, CoordType::PlaneCartesian, FunForm::Explicit, 1, 100);
+             g->ShowMin = true;
+             return g;
+         },
+         "PlaneLine 101 AnalysisPoint 100"},
+        {"intersection: both curves", [] { return Graph(GraphType::Intersection, CoordType::PlaneCartesian, FunForm::Explicit, 1, 60); },
+         "PlaneLine 122"},
+        {"plane table: the points of its one row, by StepV",
+         [] { return Graph(GraphType::Table2D, CoordType::PlaneCartesian, 0, 3, 40); }, "TableCurve 41"},
+        {"limit: line and points",
+         [] {
+             auto g = Graph(GraphType::Limit, CoordType::PlaneCartesian, FunForm::Explicit, 1, 30);
+             g->LimitShowL = g->LimitShowP = true;
+             return g;
+         },
+         "PlaneSegment 31 PlaneMarker 31"},
+        {"point: its sphere, drawn twice", [] { return Graph(GraphType::Point, CoordType::Cartesian, 0, 1, 1); },
+         "Marker 2"},
+        {"point animation: its sphere", [] { return Graph(GraphType::PointAnimation, CoordType::Cartesian, 0, 1, 1); },
+         "Marker 1"},
         {"vector", [] { return Graph(GraphType::Vector, CoordType::Cartesian, 0, 1, 1); }, "Vector 1"},
         {"counts of 0 drawn as 1", [] { return Graph(GraphType::Surface3D, CoordType::Cartesian, FunForm::Explicit, 0, 0); },
          "SurfaceNode 4"},
@@ -116,6 +159,8 @@ TEST_F(GraphMemoryTest, EachKindDrawsItsElements) {
         SCOPED_TRACE(c.what);
         EXPECT_EQ(Parts(*c.make()), c.parts);
     }
+    // A plane document's point is a flat marker, drawn twice.
+    EXPECT_EQ(Parts(*Graph(GraphType::Point, CoordType::PlaneCartesian, 0, 1, 1), 1), "PlaneMarker 2");
 }
 
 // A still scene is one list; an animated one a list per frame 0..N, each
@@ -124,19 +169,24 @@ TEST_F(GraphMemoryTest, AnAnimatedSceneDrawsEveryGraphIntoEveryFrame) {
     auto surface = Graph(GraphType::Surface3D, CoordType::Cartesian, FunForm::Explicit, 10, 20);
     auto point = Graph(GraphType::PointAnimation, CoordType::Cartesian, 0, 1, 1);
     point->Animation = true;
-    const std::int64_t surfaceList = 231 * KeptBytesPerDrawn(E::SurfaceNode);
-    const std::int64_t pointList = KeptBytesPerDrawn(E::Marker);
+    const std::int64_t setUp = KeptBytesPerDrawn(E::GraphSetUp);
+    const std::int64_t surfaceList = 231 * KeptBytesPerDrawn(E::SurfaceNode) + setUp;
+    const std::int64_t pointList = KeptBytesPerDrawn(E::Marker) + setUp;
 
     GraphMemory still(20);
+    // The axes are drawn once, with the first graph shown.
+    EXPECT_EQ(still.ListBytes(), 0);
     still.AddShown(*surface);
     EXPECT_FALSE(still.animated);
-    EXPECT_EQ(still.ListBytes(), surfaceList);
+    EXPECT_GT(still.axes, 0);
+    EXPECT_EQ(still.ListBytes(), surfaceList + still.axes);
     EXPECT_EQ(still.working, 231 * WorkingBytesPerDrawn(E::SurfaceNode));
 
     GraphMemory animated = still;
     animated.AddShown(*point);
     EXPECT_TRUE(animated.animated);
-    EXPECT_EQ(animated.ListBytes(), 21 * (surfaceList + pointList));
+    // The frames call one list of the axes.
+    EXPECT_EQ(animated.ListBytes(), 21 * (surfaceList + pointList) + still.axes);
     // Sampled: the grid, and the point's frames with its grid.
     animated.AddSampled(*surface);
     animated.AddSampled(*point);
@@ -150,22 +200,23 @@ TEST_F(GraphMemoryTest, WhatARebuildAsksFor) {
     auto surface = Graph(GraphType::Surface3D, CoordType::Cartesian, FunForm::Explicit, 10, 20);
     auto moving = Graph(GraphType::Surface3DAnimation, CoordType::Cartesian, FunForm::Explicit, 10, 20);
     moving->Animation = true;
-    const std::int64_t grid = 231 * KeptBytesPerDrawn(E::SurfaceNode);
+    const std::int64_t grid = 231 * KeptBytesPerDrawn(E::SurfaceNode) + KeptBytesPerDrawn(E::GraphSetUp);
     const std::int64_t working = 231 * WorkingBytesPerDrawn(E::SurfaceNode);
 
     GraphMemory none(10);
     GraphMemory one(10);
+    const std::int64_t axes = one.axes;
     one.AddShown(*surface);
     one.AddSampled(*surface);
-    EXPECT_EQ(MemoryAsked(none, one), one.samples + grid + working);
+    EXPECT_EQ(MemoryAsked(none, one), one.samples + grid + axes + working);
     // The same still scene built again: asked for whole.
     GraphMemory again(10);
     again.AddShown(*surface);
-    EXPECT_EQ(MemoryAsked(one, again), grid + working);
+    EXPECT_EQ(MemoryAsked(one, again), grid + axes + working);
 
     GraphMemory frames(10);
     frames.AddShown(*moving);
-    EXPECT_EQ(MemoryAsked(none, frames), 11 * grid + working);
+    EXPECT_EQ(MemoryAsked(none, frames), 11 * grid + axes + working);
     GraphMemory more = frames;
     more.AddShown(*surface);
     // Ten frames more of the surface, and the one being compiled.
@@ -187,7 +238,7 @@ TEST_F(GraphMemoryTest, AGraphBeyondItsCapAsksForNothing) {
     // Tables and vectors are not sampled.
     auto table = Graph(GraphType::Table3D, CoordType::Cartesian, 0, 10, 10);
     EXPECT_EQ(SampleBytes(*table, 10), 0);
-    EXPECT_GT(DrawingBytes(*table), 0);
+    EXPECT_GT(DrawingBytes(*table, 3), 0);
 }
 
 // Documents whose graphs, each legal alone, ask for gigabytes together: their
