@@ -64,13 +64,13 @@ private:
 
 // Holds a list's tick handling (onItemCheck) off while it lives: for rows the
 // program ticks, unticks or removes itself, whose graphs it has put into or
-// taken out of view already.
+// taken out of view already. The handler is taken out and left empty
+// explicitly (a moved-from function is not promised to be empty), and put
+// back at the end; guards nest, the innermost holding an empty handler.
 class TickHandlingOff {
 public:
-    explicit TickHandlingOff(CheckListBox& list) : list_(list), handling_(std::move(list.onItemCheck)) {
-        list.onItemCheck = nullptr;
-    }
-    ~TickHandlingOff() { list_.onItemCheck = std::move(handling_); }
+    explicit TickHandlingOff(CheckListBox& list) : list_(list), handling_(std::exchange(list.onItemCheck, nullptr)) {}
+    ~TickHandlingOff() { list_.onItemCheck = std::exchange(handling_, nullptr); }
     TickHandlingOff(const TickHandlingOff&) = delete;
     TickHandlingOff& operator=(const TickHandlingOff&) = delete;
 

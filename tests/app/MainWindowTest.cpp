@@ -2,6 +2,7 @@
 // and their hints, the splitter bars, the model and projection buttons, the
 // close, and errors of a handler. Messages, the document commands and the file
 // association are scripted.
+#include "app/CommandAvailability.h"
 #include "app/DocumentCommands.h"
 #include "app/frmF1.h"
 #include "core/BusyWork.h"
@@ -171,17 +172,34 @@ TEST_F(MainWindowTest, CommandLineDocumentOrPlaneDocument) {
     }
 }
 
-// Whether the wait cursor was up when the main window was first exposed
-// (installed on the application, so that it sees the window from its start).
+// The commands of the availability table whose state is not the plane
+// document's (playback among them, off in every kind).
+std::vector<std::string> OutsideThePlaneSet(frmF1& w) {
+    std::vector<std::string> outside;
+    for (const MenuAvailability& r : MenuItemAvailability())
+        if (w.MenuItem(r.menuItem)->isEnabled() != r.on[Set2D]) outside.emplace_back(r.menuItem);
+    ToolStrip* strips[3] = {w.Toolbar1, w.Toolbar2, w.Toolbar3};
+    for (const ButtonAvailability& r : ToolbarAvailability())
+        for (int i = r.first; i <= r.last; ++i)
+            if (strips[r.toolbar - 1]->IsButtonEnabled(i) != r.on[Set2D])
+                outside.push_back("Toolbar" + std::to_string(r.toolbar) + " " + std::to_string(i));
+    return outside;
+}
+
+// Whether the wait cursor was up when the main window was first exposed, and
+// the commands it offered then (installed on the application, so that it
+// sees the window from its start).
 class FirstExposure : public QObject {
 public:
     explicit FirstExposure(const std::unique_ptr<frmF1>& window) : window_(window) {}
     bool seen = false, waitCursor = false;
+    std::vector<std::string> outsideThePlaneSet;
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (!seen && event->type() == QEvent::Expose && window_ && watched == window_->windowHandle() &&
             window_->windowHandle()->isExposed()) {
             seen = true;
             waitCursor = QApplication::overrideCursor() && QApplication::overrideCursor()->shape() == Qt::WaitCursor;
+            outsideThePlaneSet = OutsideThePlaneSet(*window_);
         }
         return false;
     }
@@ -193,7 +211,8 @@ private:
 // Started as `vexilon FILE`, as a file manager starts it: the window is
 // shown, exposed and under the wait cursor (from its first exposure) before
 // the first graph of the document is sampled (a document may take long to
-// sample), and the document is opened all the same.
+// sample), and the document is opened all the same. While it waits, the
+// window offers what an empty plane document offers, playback off.
 TEST_F(MainWindowTest, TheCommandLinesDocumentIsSampledOnceTheWindowShows) {
     SetDocumentCommands(nullptr);
     QTemporaryDir dir;
@@ -221,6 +240,7 @@ TEST_F(MainWindowTest, TheCommandLinesDocumentIsSampledOnceTheWindowShows) {
     qApp->removeEventFilter(&exposure);
     EXPECT_TRUE(exposure.seen);
     EXPECT_TRUE(exposure.waitCursor);
+    EXPECT_EQ(exposure.outsideThePlaneSet, std::vector<std::string>{});
     EXPECT_TRUE(sampled);
     EXPECT_TRUE(shown);
     EXPECT_TRUE(exposed);

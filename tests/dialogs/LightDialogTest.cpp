@@ -103,6 +103,43 @@ TEST_F(LightDialog, OkStoresTheLeadingNumbersAndUnloads) {
     EXPECT_FALSE(Check(again, 3)->isChecked());
 }
 
+// Each switch goes to its own value: one box ticked alone, then one left
+// alone unticked, against the light's values set the other way round; the
+// dialog opened again shows each box as stored.
+TEST_F(LightDialog, EachCheckBoxSetsItsOwnSwitch) {
+    const struct {
+        bool lighting, twoSides, globalAmbient;
+    } rows[] = {
+        {true, false, false}, {false, true, false}, {false, false, true},
+        {false, true, true},  {true, false, true},  {true, true, false},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(testing::Message() << int(r.lighting) << int(r.twoSides) << int(r.globalAmbient));
+        Light.Enabled = !r.lighting;
+        Light.TwoSides(0) = r.twoSides ? 0.0f : 1.0f;
+        Light.GlobalAmbient(0) = r.globalAmbient ? 0.0f : 1.0f;
+        frmF8& f = Open();
+        EXPECT_EQ(Check(f, 1)->isChecked(), !r.lighting);
+        EXPECT_EQ(Check(f, 2)->isChecked(), !r.twoSides);
+        EXPECT_EQ(Check(f, 3)->isChecked(), !r.globalAmbient);
+        Check(f, 1)->setChecked(r.lighting);
+        Check(f, 2)->setChecked(r.twoSides);
+        Check(f, 3)->setChecked(r.globalAmbient);
+        Click(f, "Command1");
+        ASSERT_FALSE(frmF8::Loaded());
+        EXPECT_EQ(Light.Enabled, r.lighting);
+        EXPECT_EQ(Light.TwoSides(0), r.twoSides ? 1.0f : 0.0f);
+        EXPECT_EQ(Light.GlobalAmbient(0), r.globalAmbient ? 1.0f : 0.0f);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        frmF8& again = Open();
+        EXPECT_EQ(Check(again, 1)->isChecked(), r.lighting);
+        EXPECT_EQ(Check(again, 2)->isChecked(), r.twoSides);
+        EXPECT_EQ(Check(again, 3)->isChecked(), r.globalAmbient);
+        Click(again, "Command2");
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
 TEST_F(LightDialog, BoxesAreReadByTheirNumericValue) {
     // Blanks anywhere, D exponents and &H / &O numbers, as every count and
     // size box of the dialogs reads them.

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <functional>
 #include <string>
 #include <vector>
@@ -648,6 +649,103 @@ TEST(Cls9Copy, TabEqualToSharesTheTablePoints) {
     // A change through the source is seen through the receiver.
     src.VertTab3D(3, 1).x = -7;
     EXPECT_EQ(dst.VertTab3D(3, 1).x, -7.0f);
+}
+
+// Every setting the table copy carries comes from the edited table, each
+// from its own field: all of them set apart from one another and from the
+// receiver's, the three view switches one ticked alone in turn. The rest
+// keeps the receiver's values.
+TEST(Cls9Copy, TabEqualToCarriesEachTableSettingFromItsOwnField) {
+    const struct {
+        const char* name;
+        std::array<bool, 3> on; // line, scatter, fitted curve
+    } rows[] = {{"line", {true, false, false}}, {"scatter", {false, true, false}}, {"curve", {false, false, true}}};
+    for (const auto& [name, on] : rows) {
+        SCOPED_TRACE(name);
+        Cls9 src, dst;
+        src.NameS = "edited";
+        src.LineColor = 1001;
+        src.LineWidth = 7;
+        src.GraphType = GraphType::Table3D;
+        src.CoordType = 5;
+        src.StepU = 4;
+        src.StepV = 8;
+        src.FillStyle = 3;
+        src.FirstColor = 1002;
+        src.SecondColor = 1003;
+        src.Material = 12;
+        src.Show = 2;
+        src.Smoothness = 1;
+        src.Show2DLine = on[0];
+        src.Show2DScatter = on[1];
+        src.ShowSmoothCurve = on[2];
+        src.ScatterSize = 10;
+        src.ScatterColor = 1004;
+        src.SmoothCurveColor = 1005;
+        src.SmoothCurveWidth = 9;
+        src.Symbol = 11;
+        // What the copy leaves alone, set apart too.
+        src.ID = 20;
+        src.ExpressZ = "x";
+        src.PointColor = 1006;
+        src.FunForm = 13;
+        src.MinU = -3;
+
+        dst.NameS = "old";
+        dst.LineColor = 2001;
+        dst.LineWidth = 1;
+        dst.GraphType = GraphType::Table2D;
+        dst.CoordType = 1;
+        dst.StepU = 1;
+        dst.StepV = 2;
+        dst.FillStyle = 4;
+        dst.FirstColor = 2002;
+        dst.SecondColor = 2003;
+        dst.Material = 4;
+        dst.Show = 3;
+        dst.Smoothness = 3;
+        dst.Show2DLine = !on[0];
+        dst.Show2DScatter = !on[1];
+        dst.ShowSmoothCurve = !on[2];
+        dst.ScatterSize = 2;
+        dst.ScatterColor = 2004;
+        dst.SmoothCurveColor = 2005;
+        dst.SmoothCurveWidth = 5;
+        dst.Symbol = 6;
+        dst.ID = 21;
+        dst.ExpressZ = "y";
+        dst.PointColor = 2006;
+        dst.FunForm = 2;
+        dst.MinU = 3;
+
+        dst.TabEqualTo(src);
+        EXPECT_EQ(dst.NameS, "edited");
+        EXPECT_EQ(dst.LineColor, 1001);
+        EXPECT_EQ(dst.LineWidth, 7);
+        EXPECT_EQ(dst.GraphType, GraphType::Table3D);
+        EXPECT_EQ(dst.CoordType, 5);
+        EXPECT_EQ(dst.StepU, 4);
+        EXPECT_EQ(dst.StepV, 8);
+        EXPECT_EQ(dst.FillStyle, 3);
+        EXPECT_EQ(dst.FirstColor, 1002);
+        EXPECT_EQ(dst.SecondColor, 1003);
+        EXPECT_EQ(dst.Material, 12);
+        EXPECT_EQ(dst.Show, 2);
+        EXPECT_EQ(dst.Smoothness, 1);
+        EXPECT_EQ(dst.Show2DLine, on[0]);
+        EXPECT_EQ(dst.Show2DScatter, on[1]);
+        EXPECT_EQ(dst.ShowSmoothCurve, on[2]);
+        EXPECT_EQ(dst.ScatterSize, 10);
+        EXPECT_EQ(dst.ScatterColor, 1004);
+        EXPECT_EQ(dst.SmoothCurveColor, 1005);
+        EXPECT_EQ(dst.SmoothCurveWidth, 9);
+        EXPECT_EQ(dst.Symbol, 11);
+        EXPECT_EQ(dst.ID, 21);
+        EXPECT_EQ(dst.ExpressZ, "y");
+        EXPECT_EQ(dst.PointColor, 2006);
+        EXPECT_EQ(dst.FunForm, 2);
+        EXPECT_EQ(dst.MinU, 3.0f);
+    }
 }
 
 TEST(Cls9Copy, TabEqualToRowsByTableKind) {

@@ -133,6 +133,39 @@ TEST_F(PlaneTableDrawingTest, MarkersLieOverBothLines) {
     for (const auto& p : f.polygons) EXPECT_TRUE(Feedback::HasColour(p[0], 0, 0, 255));
 }
 
+// The polyline and the fitted curve each at their own width: a straight
+// table through a row of pixel centres, the curve drawn over the polyline,
+// and the pixels of each colour counted across them.
+TEST_F(PlaneTableDrawingTest, PolylineAndFittedCurveEachHaveTheirWidth) {
+    const struct {
+        std::int32_t line, curve;
+        int red, green; // pixels across, at a place between the points
+    } rows[] = {
+        {1, 7, 0, 7},
+        {7, 1, 6, 1},
+        {3, 5, 0, 5},
+        {5, 3, 2, 3},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(testing::Message() << r.line << " / " << r.curve);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        // At y = 0.05, the centre of a row of pixels.
+        auto g = Table({{-12, 0.1f}, {0, 0.1f}, {12, 0.1f}});
+        g->Show2DScatter = false;
+        g->LineWidth = r.line;
+        g->SmoothCurveWidth = r.curve;
+        g->Draw();
+        int red = 0, green = 0;
+        for (int k = -20; k <= 20; ++k) {
+            const Colour c = At(-3, 0.05f + float(k) / 10);
+            if (c == Colour{255, 0, 0}) ++red;
+            if (c == Colour{0, 255, 0}) ++green;
+        }
+        EXPECT_EQ(red, r.red);
+        EXPECT_EQ(green, r.green);
+    }
+}
+
 TEST_F(PlaneTableDrawingTest, AllViewsOffDrawsNothingAndEndsLit) {
     auto g = Table({{-4, 2}, {0, 3}, {6, -8}});
     g->Show2DLine = g->Show2DScatter = g->ShowSmoothCurve = false;
