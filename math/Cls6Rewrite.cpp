@@ -103,8 +103,9 @@ bool FoldableFunction(std::uint8_t code) {
 
 class Folder {
 public:
-    // Room for a text of `steps` steps: each step makes at most one part.
-    explicit Folder(std::size_t steps) : table_(steps) {}
+    // Room for a text of `steps` steps: each step makes at most one part, and
+    // a long text's parts are not copied as they grow.
+    explicit Folder(std::size_t steps) : table_(steps) { nodes.reserve(steps); }
 
     std::vector<Node> nodes;
 
@@ -316,7 +317,9 @@ private:
 class Emitter {
 public:
     explicit Emitter(const std::vector<Node>& nodes)
-        : nodes_(nodes), uses_(nodes.size(), 0), registers_(nodes.size(), -1) {}
+        : nodes_(nodes), uses_(nodes.size(), 0), registers_(nodes.size(), -1) {
+        touched_.reserve(nodes.size());
+    }
 
     void Count(std::int32_t root) {
         std::vector<std::int32_t> pending{root};
@@ -495,17 +498,23 @@ void Cls6::Fold(Program& program) {
         tree->raises = true;
         tree->raising = *raising;
     }
+    // The rewritten steps are kept only when fewer than the written ones.
     std::vector<Op>& folded = program.folded;
+    folded.reserve(ops.size() + 1);
     std::size_t maxDepth = 0;
     const std::size_t registers = EmitSteps(folder.nodes, roots, folded, maxDepth);
     if (raising != nullptr) folded.push_back(*raising);
+    // The tree and the steps are kept for the run: room left by many parts
+    // shared (or many steps saved) is given back.
+    if (folder.nodes.size() * 2 < folder.nodes.capacity()) folder.nodes.shrink_to_fit();
     tree->nodes = std::move(folder.nodes);
     program.tree = std::move(tree);
     // Steps that are not fewer than the written ones are not worth the check.
     if (folded.size() >= ops.size()) {
-        folded.clear();
+        folded = {};
         return;
     }
+    if (folded.size() * 2 < folded.capacity()) folded.shrink_to_fit();
     program.maxDepth = std::max(program.maxDepth, maxDepth);
     program.registers = registers;
     program.hasFolded = true;
