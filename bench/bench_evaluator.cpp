@@ -4,7 +4,7 @@
 // machine is shared. Arg(k) selects expression k.
 // Then long sums of sin(x*k+j) terms (Arg: the number of terms), evaluated
 // as a plane curve is sampled: the time per sample should grow in proportion
-// to the terms.
+// to the terms, and so should the time to compile and prepare a sum.
 #include "math/Cls6.h"
 #include "math/SafeEvaluate.h"
 
@@ -223,10 +223,11 @@ void BM_LongSumPoint(benchmark::State& state) {
 }
 
 // Compiling and preparing a long text the run has not seen (each iteration a
-// text of its own: the compiler and the preparation keep what they did).
+// text of its own: the compiler and the preparation keep what they did; the
+// serial runs on over repetitions, which would otherwise find their texts kept).
 void BM_LongSumCompile(benchmark::State& state) {
     const std::string base = SelectedSum(state);
-    std::int64_t serial = 0;
+    static std::int64_t serial = 0;
     for (auto _ : state) {
         state.PauseTiming();
         const std::string infix = base + "+" + std::to_string(++serial);
@@ -248,7 +249,7 @@ BENCHMARK(BM_PlainCpp)->DenseRange(0, 4)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_LongSumCurve)->ArgsProduct({{500, 1000, 1200, 2000, 5000}, {1, 0}})->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LongSumPoint)->ArgsProduct({{500, 1000, 1200, 2000, 5000}, {1, 0}})->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LongSumCompile)
-    ->ArgsProduct({{500, 1000, 1200, 2000, 5000, 20000, 100000}, {1, 0}})
+    ->ArgsProduct({{500, 1000, 1200, 2000, 5000, 20000, 50000, 100000}, {1, 0}})
     ->Unit(benchmark::kMillisecond);
 
 } // namespace

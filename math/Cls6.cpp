@@ -215,6 +215,8 @@ Cls6::Program Cls6::Tokenize(const std::string& sExpression) {
     Program program;
     program.text = sExpression;
     std::vector<Op>& ops = program.ops;
+    // One step a token (and End), so that a long text's steps are not copied as they grow.
+    ops.reserve(static_cast<std::size_t>(std::count(sExpression.begin(), sExpression.end(), ' ')) + 1);
 
     // Tokens are the pieces that end with a blank; text after the last blank is ignored.
     std::size_t start = 0;

@@ -7,7 +7,6 @@
 #include <cmath>
 #include <limits>
 #include <memory>
-#include <unordered_map>
 
 using namespace cls6steps;
 using Op = Cls6Step;
@@ -19,20 +18,81 @@ namespace {
 // same message, and written out again. Every fact below holds when each variable
 // the text reads is finite; the evaluator runs the written steps otherwise.
 
-struct NodeKey {
-    std::uint8_t code;
-    std::uint32_t index;
-    std::uint64_t bits;
-    std::int32_t a, b;
-    bool operator==(const NodeKey&) const = default;
-};
-struct NodeKeyHash {
-    std::size_t operator()(const NodeKey& k) const {
-        std::uint64_t h = k.bits * 0x9E3779B97F4A7C15ull;
-        h ^= (std::uint64_t{k.code} << 56) ^ (std::uint64_t{k.index} << 24);
-        h ^= static_cast<std::uint64_t>(static_cast<std::uint32_t>(k.a)) * 0xC2B2AE3D27D4EB4Full;
-        h ^= static_cast<std::uint64_t>(static_cast<std::uint32_t>(k.b)) * 0x165667B19E3779F9ull;
-        return static_cast<std::size_t>(h ^ (h >> 29));
+// The parts made so far, by what makes two parts one: code, index, the bits of
+// the value and the operands. Open addressing over one array of 8-byte slots
+// (the part's id and 32 bits of its hash), so that a lookup touches one or two
+// slots and reads a part only when those bits agree. A map that allocated each
+// entry missed the cache several times a lookup once a long text's parts
+// outgrew it, and compiling grew faster than the text.
+class PartTable {
+public:
+    // Room for `expected` parts without growing.
+    explicit PartTable(std::size_t expected) { Resize(std::bit_ceil(expected + expected / 3 + 16)); }
+
+    // The id of the part of `nodes` that equals `n`, or -1; remembers where
+    // `n` goes should it be added next (Add).
+    std::int32_t Find(const std::vector<Node>& nodes, const Node& n) {
+        const std::uint64_t h = Hash(n);
+        const auto tag = static_cast<std::uint32_t>(h >> 32);
+        std::size_t i = static_cast<std::size_t>(h) & mask_;
+        for (;; i = (i + 1) & mask_) {
+            const Slot slot = slots_[i];
+            if (slot.id < 0) break;
+            if (slot.tag == tag && Same(nodes[static_cast<std::size_t>(slot.id)], n)) return slot.id;
+        }
+        free_ = i;
+        tag_ = tag;
+        return -1;
+    }
+
+    // Adds part `id` where the last Find that found nothing left room.
+    void Add(const std::vector<Node>& nodes, std::int32_t id) {
+        slots_[free_] = Slot{id, tag_};
+        if (++count_ * 4 > slots_.size() * 3) {
+            const std::vector<Slot> old = std::move(slots_);
+            Resize(old.size() * 2);
+            for (const Slot& slot : old)
+                if (slot.id >= 0) Place(Hash(nodes[static_cast<std::size_t>(slot.id)]), slot.id);
+        }
+    }
+
+private:
+    struct Slot {
+        std::int32_t id;
+        std::uint32_t tag;
+    };
+    std::vector<Slot> slots_;
+    std::size_t mask_ = 0;
+    std::size_t count_ = 0;
+    std::size_t free_ = 0;
+    std::uint32_t tag_ = 0;
+
+    void Resize(std::size_t size) {
+        slots_.assign(size, Slot{-1, 0});
+        mask_ = size - 1;
+    }
+    void Place(std::uint64_t h, std::int32_t id) {
+        std::size_t i = static_cast<std::size_t>(h) & mask_;
+        while (slots_[i].id >= 0) i = (i + 1) & mask_;
+        slots_[i] = Slot{id, static_cast<std::uint32_t>(h >> 32)};
+    }
+    static bool Same(const Node& x, const Node& y) {
+        return x.code == y.code && x.index == y.index &&
+               std::bit_cast<std::uint64_t>(x.value) == std::bit_cast<std::uint64_t>(y.value) && x.a == y.a &&
+               x.b == y.b;
+    }
+    // Every field reaches every bit (the finalizer of MurmurHash3).
+    static std::uint64_t Hash(const Node& n) {
+        std::uint64_t h = std::bit_cast<std::uint64_t>(n.value);
+        h ^= (std::uint64_t{n.code} << 32 | n.index) * 0x9E3779B97F4A7C15ull;
+        h ^= (std::uint64_t{static_cast<std::uint32_t>(n.a)} << 32 | static_cast<std::uint32_t>(n.b)) *
+             0xC2B2AE3D27D4EB4Full;
+        h ^= h >> 33;
+        h *= 0xFF51AFD7ED558CCDull;
+        h ^= h >> 33;
+        h *= 0xC4CEB9FE1A85EC53ull;
+        h ^= h >> 33;
+        return h;
     }
 };
 
@@ -43,6 +103,10 @@ bool FoldableFunction(std::uint8_t code) {
 
 class Folder {
 public:
+    // Room for a text of `steps` steps: each step makes at most one part, and
+    // a long text's parts are not copied as they grow.
+    explicit Folder(std::size_t steps) : table_(steps) { nodes.reserve(steps); }
+
     std::vector<Node> nodes;
 
     std::int32_t Constant(double value) { return Make(Node{Number, 0, value}); }
@@ -135,18 +199,17 @@ public:
     }
 
 private:
-    std::unordered_map<NodeKey, std::int32_t, NodeKeyHash> ids_;
+    PartTable table_;
     std::uint32_t serial_ = 0;
 
     std::int32_t Make(Node n) {
         if (n.code == Rnd) n.index = serial_++;
-        const NodeKey key{n.code, n.index, std::bit_cast<std::uint64_t>(n.value), n.a, n.b};
-        const auto found = ids_.find(key);
-        if (found != ids_.end()) return found->second;
+        const std::int32_t found = table_.Find(nodes, n);
+        if (found >= 0) return found;
         Describe(n);
         const auto id = static_cast<std::int32_t>(nodes.size());
         nodes.push_back(n);
-        ids_.emplace(key, id);
+        table_.Add(nodes, id);
         return id;
     }
 
@@ -254,7 +317,9 @@ private:
 class Emitter {
 public:
     explicit Emitter(const std::vector<Node>& nodes)
-        : nodes_(nodes), uses_(nodes.size(), 0), registers_(nodes.size(), -1) {}
+        : nodes_(nodes), uses_(nodes.size(), 0), registers_(nodes.size(), -1) {
+        touched_.reserve(nodes.size());
+    }
 
     void Count(std::int32_t root) {
         std::vector<std::int32_t> pending{root};
@@ -402,7 +467,7 @@ void Cls6::Fold(Program& program) {
 
     // The values left on the stack, as parts of the tree, and the step that
     // raises at the end, if any (nothing after it was kept).
-    Folder folder;
+    Folder folder(ops.size());
     std::vector<std::int32_t> values;
     const Op* raising = nullptr;
     for (const Op& op : ops) {
@@ -433,17 +498,23 @@ void Cls6::Fold(Program& program) {
         tree->raises = true;
         tree->raising = *raising;
     }
+    // The rewritten steps are kept only when fewer than the written ones.
     std::vector<Op>& folded = program.folded;
+    folded.reserve(ops.size() + 1);
     std::size_t maxDepth = 0;
     const std::size_t registers = EmitSteps(folder.nodes, roots, folded, maxDepth);
     if (raising != nullptr) folded.push_back(*raising);
+    // The tree and the steps are kept for the run: room left by many parts
+    // shared (or many steps saved) is given back.
+    if (folder.nodes.size() * 2 < folder.nodes.capacity()) folder.nodes.shrink_to_fit();
     tree->nodes = std::move(folder.nodes);
     program.tree = std::move(tree);
     // Steps that are not fewer than the written ones are not worth the check.
     if (folded.size() >= ops.size()) {
-        folded.clear();
+        folded = {};
         return;
     }
+    if (folded.size() * 2 < folded.capacity()) folded.shrink_to_fit();
     program.maxDepth = std::max(program.maxDepth, maxDepth);
     program.registers = registers;
     program.hasFolded = true;

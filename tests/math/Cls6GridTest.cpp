@@ -147,6 +147,14 @@ TEST_F(GridTest, EveryNodeIsWhatItsTextGivesAlone) {
         "acos(exp(x*y)*0-1)", "(exp(x*y)*0-8)^(exp(x*y)*0+1/3)", "(exp(x*y)*0-8)^(exp(x*y)*0+3)",
         "(x*y-8)^2", "exp(exp(x*y)*0+709)*(x-y)", "sec(exp(x*y)*0+90)", "ctan(exp(x*y)*0)",
         "atanh(exp(x*y)*0+1)",
+        // Parts of a row (or of a column) that share a part with a later one,
+        // with another part between them that keeps a repeated part of its
+        // own; and row and column parts in turn.
+        "(exp(x)*exp(x)+y)*(sin(x)*sin(x)+y)*(exp(x)+y)",
+        "(exp(x)*exp(x)+y)*(sin(x)*sin(x)+y)*(exp(x)*3+y)",
+        "(cos(y)*cos(y)+x)*(atan(y)*atan(y)+x)*(cos(y)-x)",
+        "(log(x)*log(x)+y)/(sqr(x)*sqr(x)+y)+log(x)*y",
+        "(exp(x)*exp(x)+y)*(atan(y)*atan(y)+x)*(exp(x)+y)*(atan(y)+x)",
     };
     for (const std::string& text : infix) {
         const std::optional<std::string> postfix = Compile(text);
