@@ -16,6 +16,8 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -180,6 +182,32 @@ TEST_F(PlaneCommand, IntegralAndArcLengthWriteTheTrueValues) {
         }
         EXPECT_NEAR(ParseNumericPrefix(value), c.value, c.within) << value;
     }
+}
+
+// A curve whose line in the result pane has 4406 characters: the pane shows
+// its first 4096 and "…", the list its row cut alike; a copy of the whole pane
+// gives the line whole.
+TEST_F(PlaneCommand, ALineOfMoreThan4096CharactersIsShownCutAndCopiedWhole) {
+    Start();
+    std::string sum = "x";
+    while (sum.size() < 4401) sum += "+x";
+    Choose("mnuDraw2DCart", [&sum](frmF5& f) {
+        f.Text2->setText(QString::fromStdString(sum));
+        QTest::mouseClick(f.Command1, Qt::LeftButton);
+    });
+    EXPECT_EQ(box.Count(), 0u);
+    const QString line = QString::fromStdString("函数 y=" + sum);
+    ASSERT_EQ(line.size(), 4406);
+    const QStringList shown = W().Result->toPlainText().split(QLatin1Char('\n'));
+    ASSERT_FALSE(shown.isEmpty());
+    EXPECT_EQ(shown[0], line.left(4096) + QChar(0x2026));
+    EXPECT_EQ(W().List1->item(0)->text(), QString::fromStdString("二维曲线  y=" + sum).left(4096) + QChar(0x2026));
+    EXPECT_EQ(W().List1->ItemText(0), "二维曲线  y=" + sum);
+
+    W().Result->setFocus();
+    QTest::keyClick(W().Result, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(W().Result, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QGuiApplication::clipboard()->text().split(QLatin1Char('\n')).value(0), line);
 }
 
 TEST_F(PlaneCommand, PolarCommandOpensThePolarForms) {
