@@ -100,7 +100,9 @@ public:
     // before is not shown again. An error raised by a graph's drawing ends
     // the list being compiled and goes on to the caller.
     void BuildDisplayLists(bool bolOnlyTurning = false);
-    // Its drawing said what it had to when the scene was first built.
+    // After a command was undone (memory ran out): compiles the lists again
+    // for the scene as it is now with every message of the drawing silenced
+    // and whatever the compiling raises dropped, then shows the current frame.
     void RebuildAfterUndo() override;
     // How many frame lists hold steps (none for a still scene).
     std::int64_t FrameListsHeld() const;
@@ -366,10 +368,10 @@ private:
     int ScaleHeight() const;
     int ResultPaneTop(int Hc) const;
     void OpenAfterThisPaint();
+    void OpenCommandLineDocument();
     // frmF1List.cpp
     GraphMemory TickedGraphsMemory() const;
     void UntickRows(const std::vector<int>& rows);
-    void OpenCommandLineDocument();
     // frmF1Menus.cpp, frmF1Demo.cpp
     void CreateMenus();
     void CreateSampleMenu(QMenu* demo);

@@ -51,6 +51,21 @@ MsgAnswer AskToSave() {
     return MsgBox("是否保存当前图形？", MsgIcon::Exclamation, NoticeTitle, MsgButtons::YesNoCancel);
 }
 
+// The Save As type that a typed extension names, whatever type the dialog
+// showed: 1 for ".pgp" (the document), 2 for ".bmp" (the picture), in any
+// case of letters; 0 when the name ends in neither.
+std::int32_t SaveAsTypeOfName(const std::string& path) {
+    const std::size_t slash = path.find_last_of('/');
+    const std::size_t dot = path.find_last_of('.');
+    if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) return 0;
+    std::string ext = path.substr(dot);
+    for (char& c : ext)
+        if (c >= 'A' && c <= 'Z') c = char(c - 'A' + 'a');
+    if (ext == ".pgp") return 1;
+    if (ext == ".bmp") return 2;
+    return 0;
+}
+
 } // namespace
 
 // The graphs and the result pane emptied.
@@ -161,7 +176,10 @@ void frmF1::mnuFileSave_Click() {
 }
 
 // Saves the document, or the view as it was before the dialog opened as a
-// BMP picture, under a name the user picks. A cancelled dialog ends it.
+// BMP picture, under a name the user picks. A name ending in ".pgp" or ".bmp"
+// decides what is written, whatever type the dialog showed (a document is
+// never lost to a picture under its name); other names follow the type. The
+// type written is offered first next time. A cancelled dialog ends it.
 void frmF1::mnuFileSaveAs_Click() {
     const std::optional<PictureRows> view = CaptureDrawnView();
     FileDialogRequest request;
@@ -173,8 +191,10 @@ void frmF1::mnuFileSaveAs_Click() {
     const std::optional<FileDialogChoice> choice = FileDialogs().ChooseFileAndType(request);
     QCoreApplication::processEvents();
     if (!choice || choice->path.empty()) return;
-    dlgSaveFilterIndex = choice->filterIndex;
-    if (choice->filterIndex == 1) {
+    const std::int32_t named = SaveAsTypeOfName(choice->path);
+    const std::int32_t type = named != 0 ? named : choice->filterIndex;
+    dlgSaveFilterIndex = type;
+    if (type == 1) {
         WriteDocument(choice->path);
         return;
     }

@@ -1,5 +1,6 @@
 // The Help menu: Vexilon's own pages in "help" beside the executable, opened
-// through the shell (whose answer is not examined), and the about box.
+// through the shell (a page it cannot open is named in a message), and the
+// about box.
 #include "app/frmF1.h"
 #include "dialogs/HelpPages.h"
 #include "dialogs/frmF2.h"

@@ -244,7 +244,7 @@ void frmF23::Command5_Click() {
     }
     messages.Restore();
     if (messages.first) MsgBox(messages.first->text, messages.first->icon, messages.first->title);
-    if (writeFailed) MsgBox(WithFileErrorCause(WriteErrorText, writeError), MsgIcon::Information, AppTitle);
+    if (writeFailed) MsgBox(WithFileErrorCause(WriteErrorText, writeError), MsgIcon::Critical, AppTitle);
 }
 
 void frmF23::RecordFrame() {
@@ -262,7 +262,7 @@ void frmF23::RecordFrame() {
     if (!picture || !WriteBmpFile(FrameFilePath(n), *picture, error)) {
         // The frames written so far stay listed; the play goes on.
         RecordingFrames = false;
-        MsgBox(WithFileErrorCause(WriteErrorText, error), MsgIcon::Information, AppTitle);
+        MsgBox(WithFileErrorCause(WriteErrorText, error), MsgIcon::Critical, AppTitle);
         return;
     }
     RecordedFrameCount = n;

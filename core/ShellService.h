@@ -8,7 +8,7 @@ class ShellService {
 public:
     virtual ~ShellService() = default;
     // Asks the desktop to open the file at the absolute path `sFile`. True when
-    // the desktop took the request; callers do not examine the answer.
+    // the desktop took the request (the help commands say when it did not).
     virtual bool Open(const std::string& sFile) = 0;
 };
 

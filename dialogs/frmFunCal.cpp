@@ -145,6 +145,9 @@ void frmFunCal::Command17_Click() {
 
 void frmFunCal::Command18_Click() {
     const MessageModeOn mode;
+    // The result shows only this expression's value: every refusal (the
+    // filter, the compiler, a mathematical failure) leaves it empty.
+    Text2->clear();
 
     std::string clean;
     if (!CheckExpression(TextOf(Text1), clean)) {
@@ -159,27 +162,20 @@ void frmFunCal::Command18_Click() {
 
     float result = 0;
     bool evaluated = false;
-    bool faulted = false;
     try {
         evaluated = engine.DoEvaluate(postfix, true, result, 1, 1, 0, 0, 0, 0, 0, 0, 0);
     } catch (const MathFault& fault) {
         // A value beyond the number range (or another fault no guard caught) is
-        // reported like the guarded failures, and the last value stays.
+        // reported like the guarded failures.
         MsgBox(MathFaultMessage(fault.GetKind()), MsgIcon::Critical, ErrorTitle);
         return;
     } catch (const RaisedError&) {
-        faulted = true;
-    }
-    if (evaluated && !engine.LastEvaluationSilent()) {
-        SetText(Text2, SingleText(result));
         return;
     }
-    // A False from a compiled text that yields a value is a reported failure:
-    // its message was shown and the last value stays. Every other end showed
-    // nothing and computed nothing, so neither UndefinedValue nor the last
-    // answer may stand as this expression's value.
-    const bool reported = !evaluated && !faulted && postfix.find_first_not_of(' ') != std::string::npos;
-    if (!reported) Text2->clear();
+    // A False (its failure reported) or a silent end computed no value, so
+    // neither UndefinedValue nor the last answer may stand as this
+    // expression's value.
+    if (evaluated && !engine.LastEvaluationSilent()) SetText(Text2, SingleText(result));
 }
 
 void frmFunCal::Command19_Click() {

@@ -10,6 +10,11 @@ namespace {
 
 // The last halving pass: its 16384 midpoints are the most a 16-bit count holds.
 constexpr int kMaxPasses = 15;
+// The passes always made (64 intervals) before two results that agree end the
+// halving: the first few trapezoid values of a periodic or stepped integrand
+// can agree by symmetry while far from the integral (sin^2 over 0..2pi gives
+// 0 after one and two intervals).
+constexpr int kMinPasses = 6;
 
 float EvalCompiled(Cls6& evaluator, const std::string& postfix, float value, std::int32_t mode) {
     float result = 0.0f;
@@ -43,7 +48,7 @@ float Integrate(float a, float b, float tolerance, const std::string& expression
     float trapezoid = ToSingle((static_cast<double>(fb) + fa) * h / 2.0);
     float next = trapezoid;
     float d = ToSingle(static_cast<double>(tolerance) + 1.0);
-    for (int pass = 1; d >= tolerance && pass <= kMaxPasses; ++pass) {
+    for (int pass = 1; pass <= kMaxPasses && (pass <= kMinPasses || d >= tolerance); ++pass) {
         float sum = 0.0f;
         for (std::int32_t i = 0; i < n; ++i) {
             const float m = ToSingle((i + 0.5) * h + a);

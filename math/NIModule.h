@@ -12,9 +12,10 @@
 float EvalFunctionAt(const std::string& expression, float value, std::int32_t mode);
 
 // The integral of `expression` over the variable of `mode` from a to b (a > b
-// gives the negated integral). Each pass halves the step until two successive
-// results differ by less than `tolerance`, or after the 15th pass; the result
-// is the last pass's value. The text is compiled once: a text that does not
+// gives the negated integral). Each pass halves the step; after the 6th pass
+// (64 intervals) the halving ends when two successive results differ by less
+// than `tolerance`, and after the 15th in any case; the result is the last
+// pass's value. The text is compiled once: a text that does not
 // compile shows one message and integrates as 0. Undefined points count with
 // the value UndefinedValue. Every quantity is stored as a 32-bit float; a sum
 // beyond the float range raises MathFault.

@@ -7,7 +7,6 @@
 #include "graph/Cls9.h"
 #include "graph/VectorOperation.h"
 #include "render/DrawingState.h"
-#include "scene/Trackball.h"
 #include "render/ListElements.h"
 
 #include <GL/gl.h>
@@ -15,6 +14,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <string>
 
 namespace {
@@ -49,12 +49,12 @@ V Unit(const V& d) {
     return {F(double(d.X) / length), F(double(d.Y) / length), F(double(d.Z) / length)};
 }
 
-// The angle in degrees of a cosine, with the constant 3.1416 for pi. The
-// cosine is clamped first: rounding can carry it just past 1, where ArcCos
-// raises the invalid fault.
+// The angle in degrees of a cosine, with pi at full precision as the
+// calculator has it (a cosine of 0 gives 90, -1 gives 180). The cosine is
+// clamped first: rounding can carry it just past 1.
 float AngleOf(float cosine) {
-    float c = std::clamp(cosine, -1.0f, 1.0f);
-    return F(ArcCos(c) / 3.1416 * 180);
+    const double c = std::clamp(cosine, -1.0f, 1.0f);
+    return F(std::acos(c) / std::numbers::pi * 180);
 }
 
 // Turns the drawing z axis onto u: about z x u by the angle between them.

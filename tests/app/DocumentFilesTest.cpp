@@ -1192,6 +1192,55 @@ TEST_F(DocumentFilesTest, SaveAsWritesTheViewAsABitmapOrTheDocument) {
     }
 }
 
+// A typed ".pgp" or ".bmp" decides what Save As writes, whatever type the
+// dialog showed; another name follows the type. The type written is offered
+// first the next time.
+TEST_F(DocumentFilesTest, SaveAsWritesWhatATypedExtensionNames) {
+    Start();
+    Point(1, 0, 0, RGB(0, 0, 255));
+    QCoreApplication::processEvents();
+    const struct {
+        const char* name;
+        std::int32_t shownType;
+        bool document;
+    } cases[] = {
+        {"lesson.pgp", 2, true},   {"view.bmp", 1, false},   {"LESSON.PGP", 2, true}, {"View.Bmp", 1, false},
+        {"lesson.pgp", 1, true},   {"view.bmp", 2, false},   {"plain", 1, true},      {"plain", 2, false},
+        {"notes.txt", 2, false},   {"notes.txt", 1, true},   {"x.pgp.txt", 2, false}, {"x.bmp.pgp", 2, true},
+        {"lesson.pgpx", 2, false}, {"dotted.pgp/name", 2, false},
+    };
+    ASSERT_TRUE(QDir(dir_.path()).mkpath(QStringLiteral("dotted.pgp")));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.name << " under type " << c.shownType);
+        const std::string path = Path(QString::fromUtf8(c.name));
+        QFile::remove(QString::fromStdString(path));
+        fileDialog.Choose(path, c.shownType);
+        box.Clear();
+        Run("mnuFileSaveAs");
+        EXPECT_EQ(box.Count(), 0u);
+        const std::string bytes = ReadFile(path);
+        ASSERT_GE(bytes.size(), 4u);
+        if (c.document) {
+            EXPECT_EQ(DocumentText(path).substr(0, 6), "S71 1 ");
+        } else {
+            EXPECT_EQ(bytes.substr(0, 2), "BM");
+            EXPECT_FALSE(QImage(QString::fromStdString(path), "BMP").isNull());
+        }
+        fileDialog.Cancel();
+        Run("mnuFileSaveAs");
+        EXPECT_EQ(fileDialog.requests.back().filterIndex, c.document ? 1 : 2);
+    }
+
+    // The document written under the picture type opens again.
+    const std::string lesson = Path(QStringLiteral("lesson.pgp"));
+    fileDialog.Choose(lesson, 2);
+    Run("mnuFileSaveAs");
+    OpenOverAnotherDocument(lesson);
+    ASSERT_EQ(W().RowCount(), 1);
+    EXPECT_EQ(DocumentScene.FunSurfs.Item(1)->GraphType, 7);
+    EXPECT_EQ(DocumentScene.FunSurfs.Item(1)->PointColor, RGB(0, 0, 255));
+}
+
 TEST_F(DocumentFilesTest, PrintPutsTheViewOnOnePageAtScreenSize) {
     Start();
     Point(1, 0, 0);

@@ -39,10 +39,12 @@ protected:
 
 } // namespace
 
+// Each help command opens its page beside the executable, whatever the
+// current folder; when the shell cannot open it (no web browser), a message
+// says that the help could not be shown and where the page lies.
 TEST_F(HelpAndToolsMenu, HelpCommandsOpenTheirPagesBesideTheExecutable) {
     Start();
     RecordingShell shell;
-    shell.answer = false; // a page that does not open changes nothing and shows nothing
     RecordingMessageBox box;
     QTemporaryDir elsewhere;
     const QString before = QDir::currentPath();
@@ -53,15 +55,27 @@ TEST_F(HelpAndToolsMenu, HelpCommandsOpenTheirPagesBesideTheExecutable) {
         {"主页", [&] { W().MenuItem("mnuHelpHome")->trigger(); }, "home.html"},
         {"支持", [&] { W().MenuItem("mnuHelpCus")->trigger(); }, "support.html"},
     };
-    for (const auto& r : rows) {
-        shell.opened.clear();
-        r.choose();
-        ASSERT_EQ(shell.opened.size(), 1u) << r.what;
-        EXPECT_EQ(shell.opened[0], Page(r.page)) << r.what;
-        EXPECT_TRUE(QDir::isAbsolutePath(QString::fromStdString(shell.opened[0]))) << r.what;
+    for (const bool browser : {true, false}) {
+        shell.answer = browser;
+        for (const auto& r : rows) {
+            SCOPED_TRACE(testing::Message() << r.what << (browser ? "" : ", no browser"));
+            shell.opened.clear();
+            box.Clear();
+            r.choose();
+            ASSERT_EQ(shell.opened.size(), 1u);
+            EXPECT_EQ(shell.opened[0], Page(r.page));
+            EXPECT_TRUE(QDir::isAbsolutePath(QString::fromStdString(shell.opened[0])));
+            if (browser) {
+                EXPECT_EQ(box.Count(), 0u);
+                continue;
+            }
+            ASSERT_EQ(box.Count(), 1u);
+            EXPECT_EQ(box.Last().text, "无法显示帮助。" + CrLf + "帮助页面在：" + Page(r.page));
+            EXPECT_EQ(box.Last().title, "出错");
+            EXPECT_EQ(box.Last().icon, MsgIcon::Critical);
+        }
     }
     QDir::setCurrent(before);
-    EXPECT_EQ(box.Count(), 0u);
 }
 
 TEST_F(HelpAndToolsMenu, AboutBoxIsModalAndItsLinkOpensTheAboutPage) {
@@ -79,6 +93,21 @@ TEST_F(HelpAndToolsMenu, AboutBoxIsModalAndItsLinkOpensTheAboutPage) {
     EXPECT_FALSE(frmF2::Loaded());
     ASSERT_EQ(shell.opened.size(), 1u);
     EXPECT_EQ(shell.opened[0], Page("about.html"));
+
+    // Without a browser the link says so, and the about box stays.
+    shell.answer = false;
+    RecordingMessageBox box;
+    bool openAfterMessage = false;
+    RunModal("mnuHelpAbout", [&] {
+        frmF2& f = frmF2::Get();
+        QTest::mouseClick(f.findChild<QLabel*>(QStringLiteral("Label1")), Qt::LeftButton);
+        openAfterMessage = frmF2::Loaded() && QApplication::activeModalWidget() == &f;
+        QTest::keyClick(&f, Qt::Key_Return);
+    });
+    EXPECT_TRUE(openAfterMessage);
+    ASSERT_EQ(box.Count(), 1u);
+    EXPECT_EQ(box.Last().text, "无法显示帮助。" + CrLf + "帮助页面在：" + Page("about.html"));
+    EXPECT_EQ(box.Last().icon, MsgIcon::Critical);
 }
 
 TEST_F(HelpAndToolsMenu, CalculatorIsModalAndReportsItsFailuresOnly) {
@@ -102,8 +131,8 @@ TEST_F(HelpAndToolsMenu, CalculatorIsModalAndReportsItsFailuresOnly) {
     EXPECT_TRUE(modal != nullptr && modal->objectName() == QStringLiteral("frmFunCal"));
     EXPECT_FALSE(frmFunCal::Loaded());
     EXPECT_EQ(results[0], "1");
-    EXPECT_EQ(results[1], "1"); // the reported failure keeps the last value
-    EXPECT_EQ(results[2], "1"); // so does the overflow, said once (not again by the handler guard)
+    EXPECT_EQ(results[1], ""); // a reported failure leaves the result empty
+    EXPECT_EQ(results[2], ""); // so does the overflow, said once (not again by the handler guard)
     ASSERT_EQ(box.Count(), 2u);
     EXPECT_EQ(box.requests[0].text, "除数为零。");
     EXPECT_EQ(box.requests[1].text, "溢出");

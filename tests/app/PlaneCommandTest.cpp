@@ -2,6 +2,7 @@
 // plane function dialog opened by the menu items, typed into and confirmed,
 // the graph drawn with its ticked row; the animation command's frame count,
 // speed and playback; and an edit of the drawn curve through "编辑...".
+#include "core/NumberText.h"
 #include "dialogs/FormControls.h"
 #include "dialogs/frmF19.h"
 #include "dialogs/functions/GraphControls.h"
@@ -15,6 +16,8 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -132,6 +135,79 @@ TEST_F(PlaneCommand, PositionsTypedAsExpressionsAreDrawnWhereTheyShow) {
     const QRect drawn = PixelBounds(img, circle);
     ASSERT_FALSE(drawn.isNull());
     EXPECT_NEAR(double(drawn.width()) / img.width() * Camera.VolWidth * unit, 2, 0.1);
+}
+
+// 积分 and 弧长 typed in the dialog: the values written are the integrals,
+// also where the first halvings agree by symmetry (sin^2 and the arc lengths
+// of sin and sin^2 over their periods, int(x) over 0..1000).
+TEST_F(PlaneCommand, IntegralAndArcLengthWriteTheTrueValues) {
+    Start();
+    const struct {
+        const char* function;
+        const char* from;
+        const char* to;
+        bool length; // 弧长, else 积分
+        const char* line; // the value's line up to the value
+        double value, within;
+        const char* text; // the value as written, when it is exact
+    } cases[] = {
+        {"sin(x)^2", "0", "2*pi", false, "    面积为 ", 3.14159265, 2e-6, "3.141593"},
+        {"sin(x)", "0", "2*pi", true, "    弧长  从 0 到 6.283185 长度为 ", 7.64039558, 2e-6, nullptr},
+        {"sin(x)^2", "0", "pi", true, "    弧长  从 0 到 3.141593 长度为 ", 3.82019779, 2e-6, nullptr},
+        {"x", "0", "100", false, "    面积为 ", 5000, 0, "5000"},
+        {"x^2", "0", "3", false, "    面积为 ", 9, 0.001, nullptr},
+        {"int(x)", "0", "1000", false, "    面积为 ", 499500, 0.5, nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.function << (c.length ? " 弧长" : " 积分") << " " << c.from << ".." << c.to);
+        W().DeleteAllGraphs();
+        Choose("mnuDraw2DCart", [&c](frmF5& f) {
+            Type(f.Text2, c.function);
+            Type(f.Text4, c.from);
+            Type(f.Text5, c.to);
+            (c.length ? f.Check13 : f.Check4)->setChecked(true);
+            Type(c.length ? f.Text17 : f.Text13, c.from);
+            Type(c.length ? f.Text18 : f.Text14, c.to);
+            QTest::mouseClick(f.Command1, Qt::LeftButton);
+        });
+        EXPECT_EQ(box.Count(), 0u);
+        ASSERT_EQ(DocumentScene.FunSurfs.Count(), 1);
+        const std::string pane = W().Result->toPlainText().toStdString();
+        const std::size_t at = pane.find(c.line);
+        ASSERT_NE(at, std::string::npos) << pane;
+        const std::size_t start = at + std::string(c.line).size();
+        const std::string value = pane.substr(start, pane.find('\n', start) - start);
+        if (c.text) {
+            EXPECT_EQ(value, c.text);
+        }
+        EXPECT_NEAR(ParseNumericPrefix(value), c.value, c.within) << value;
+    }
+}
+
+// A curve whose line in the result pane has 4406 characters: the pane shows
+// its first 4096 and "…", the list its row cut alike; a copy of the whole pane
+// gives the line whole.
+TEST_F(PlaneCommand, ALineOfMoreThan4096CharactersIsShownCutAndCopiedWhole) {
+    Start();
+    std::string sum = "x";
+    while (sum.size() < 4401) sum += "+x";
+    Choose("mnuDraw2DCart", [&sum](frmF5& f) {
+        f.Text2->setText(QString::fromStdString(sum));
+        QTest::mouseClick(f.Command1, Qt::LeftButton);
+    });
+    EXPECT_EQ(box.Count(), 0u);
+    const QString line = QString::fromStdString("函数 y=" + sum);
+    ASSERT_EQ(line.size(), 4406);
+    const QStringList shown = W().Result->toPlainText().split(QLatin1Char('\n'));
+    ASSERT_FALSE(shown.isEmpty());
+    EXPECT_EQ(shown[0], line.left(4096) + QChar(0x2026));
+    EXPECT_EQ(W().List1->item(0)->text(), QString::fromStdString("二维曲线  y=" + sum).left(4096) + QChar(0x2026));
+    EXPECT_EQ(W().List1->ItemText(0), "二维曲线  y=" + sum);
+
+    W().Result->setFocus();
+    QTest::keyClick(W().Result, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(W().Result, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QGuiApplication::clipboard()->text().split(QLatin1Char('\n')).value(0), line);
 }
 
 TEST_F(PlaneCommand, PolarCommandOpensThePolarForms) {

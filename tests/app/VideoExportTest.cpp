@@ -409,7 +409,7 @@ TEST_F(VideoExport, AFailedWriteLeavesTheOldFileAndSaysSo) {
         ASSERT_EQ(box.Count(), 1u);
         EXPECT_EQ(box.Last().text, "写文件时出错。" + CrLf + "磁盘已满。");
         EXPECT_EQ(box.Last().title, AppTitle);
-        EXPECT_EQ(box.Last().icon, MsgIcon::Information);
+        EXPECT_EQ(box.Last().icon, MsgIcon::Critical);
         for (int n = 1; n <= 3; ++n) EXPECT_FALSE(Exists(FrameFilePath(n))) << n;
     }
     QFile f(existing);
@@ -450,7 +450,7 @@ TEST_F(VideoExport, AVideoOrFrameThatCannotBeWrittenSaysWhy) {
         ASSERT_EQ(box.Count(), 1u);
         EXPECT_EQ(box.Last().text, "写文件时出错。" + CrLf + r.cause);
         EXPECT_EQ(box.Last().title, AppTitle);
-        EXPECT_EQ(box.Last().icon, MsgIcon::Information);
+        EXPECT_EQ(box.Last().icon, MsgIcon::Critical);
     }
     EXPECT_TRUE(QDir(out.path()).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
 
@@ -464,6 +464,8 @@ TEST_F(VideoExport, AVideoOrFrameThatCannotBeWrittenSaysWhy) {
     }
     ASSERT_EQ(box.Count(), 1u);
     EXPECT_EQ(box.Last().text, "写文件时出错。" + CrLf + "文件系统是只读的。");
+    EXPECT_EQ(box.Last().title, AppTitle);
+    EXPECT_EQ(box.Last().icon, MsgIcon::Critical);
     EXPECT_FALSE(RecordingFrames);
     EXPECT_EQ(d.List1->count(), 0);
 }
@@ -515,7 +517,7 @@ TEST_F(VideoExport, AFrameFileThatCannotBeWrittenStopsTheRecording) {
     ASSERT_EQ(box.Count(), 1u);
     EXPECT_EQ(box.Last().text, "写文件时出错。" + CrLf + std::strerror(EISDIR));
     EXPECT_EQ(box.Last().title, AppTitle);
-    EXPECT_EQ(box.Last().icon, MsgIcon::Information);
+    EXPECT_EQ(box.Last().icon, MsgIcon::Critical);
     EXPECT_FALSE(RecordingFrames);
     EXPECT_EQ(RecordedFrameCount, 3);
     EXPECT_EQ(Texts(d.List1), Numbers(1, 3));

@@ -158,7 +158,7 @@ TEST_F(Calculator, EvaluationsFailuresAndTheMessageModeAfterEach) {
     for (const Row& r : rows) {
         RecordingMessageBox box;
         if (r.end != End::Value) {
-            // Every failure comes after an earlier result.
+            // Every failure comes after an earlier result, which it clears.
             Type(f, "7");
             Click(f, 18);
             ASSERT_EQ(TextOf(f, "Text2"), "7") << r.typed;
@@ -172,7 +172,7 @@ TEST_F(Calculator, EvaluationsFailuresAndTheMessageModeAfterEach) {
             EXPECT_EQ(box.Count(), 0u) << r.typed;
             break;
         case End::Message:
-            EXPECT_EQ(TextOf(f, "Text2"), "7") << r.typed;
+            EXPECT_EQ(TextOf(f, "Text2"), "") << r.typed;
             ASSERT_EQ(box.Count(), 1u) << r.typed;
             EXPECT_EQ(box.Last().title, r.title) << r.typed;
             if (r.text != nullptr) {

@@ -2,6 +2,7 @@
 // result lines through a recording pane, their lines, cones and spheres
 // through GL feedback (depth read back as drawing z).
 #include "core/Globals.h"
+#include "core/NumberText.h"
 #include "graph/Cls9.h"
 
 #include "tests/support/DialogGraphs.h"
@@ -109,15 +110,15 @@ TEST_F(VectorDrawingTest, ResultLinesNameTheMathematicalAxes) {
         {"vector (3, 4, 0) from the origin",
          SpaceVector({0, 0, 0}, {3, 4, 0}),
          {"向量:", "  起点: x=0, y=0, z=0", "  终点: x=3, y=4, z=0", "  向量: dx=3, dy=4, dz=0", "  模: 5",
-          "  方向角: ", "    X方向: 53.12998", "    Y方向: 36.86981", "    Z方向: 89.99979"}},
+          "  方向角: ", "    X方向: 53.1301", "    Y方向: 36.8699", "    Z方向: 90"}},
         {"start and end in the order x, y, z",
          SpaceVector({1, 2, 3}, {-1, 2, 5}),
          {"向量:", "  起点: x=1, y=2, z=3", "  终点: x=-1, y=2, z=5", "  向量: dx=-2, dy=0, dz=2", "  模: 2.828427",
-          "  方向角: ", "    X方向: 134.9997", "    Y方向: 89.99979", "    Z方向: 44.9999"}},
+          "  方向角: ", "    X方向: 135", "    Y方向: 90", "    Z方向: 45"}},
         {"zero vector",
          SpaceVector({2, 2, 2}, {2, 2, 2}),
          {"向量:", "  起点: x=2, y=2, z=2", "  终点: x=2, y=2, z=2", "  向量: dx=0, dy=0, dz=0", "  模: 0",
-          "  方向角: ", "    X方向: 89.99979", "    Y方向: 89.99979", "    Z方向: 89.99979"}},
+          "  方向角: ", "    X方向: 90", "    Y方向: 90", "    Z方向: 90"}},
         {"sum",
          VectorOperationGraph(VecOperation::Sum, {1, 0, 0}, {0, 1, 0}),
          {"向量 1(红): dx=1, dy=0, dz=0", "向量 2(绿): dx=0, dy=1, dz=0", "向量1 + 向量2 (兰):  dx=1, dy=1, dz=0"}},
@@ -137,7 +138,7 @@ TEST_F(VectorDrawingTest, ResultLinesNameTheMathematicalAxes) {
         {"scalar product of perpendicular vectors",
          VectorOperationGraph(VecOperation::DotProduct, {1, 0, 0}, {0, 1, 0}),
          {"向量 1(红): dx=1, dy=0, dz=0", "向量 2(绿): dx=0, dy=1, dz=0", "向量1 .* 向量2 (兰):  值=0",
-          "  向量1与向量2之间的夹角: 89.99979"}},
+          "  向量1与向量2之间的夹角: 90"}},
         // The cosine rounds to 1.0000001 and is clamped: no fault, angle 0.
         {"scalar product of equal vectors",
          VectorOperationGraph(VecOperation::DotProduct, {3, 3, 0}, {3, 3, 0}),
@@ -146,11 +147,11 @@ TEST_F(VectorDrawingTest, ResultLinesNameTheMathematicalAxes) {
         {"scalar product of opposite vectors",
          VectorOperationGraph(VecOperation::DotProduct, {0, 3, 3}, {0, -3, -3}),
          {"向量 1(红): dx=0, dy=3, dz=3", "向量 2(绿): dx=0, dy=-3, dz=-3", "向量1 .* 向量2 (兰):  值=-18",
-          "  向量1与向量2之间的夹角: 179.9996"}},
+          "  向量1与向量2之间的夹角: 180"}},
         {"scalar product with a zero vector",
          VectorOperationGraph(VecOperation::DotProduct, {0, 0, 0}, {0, 1, 0}),
          {"向量 1(红): dx=0, dy=0, dz=0", "向量 2(绿): dx=0, dy=1, dz=0", "向量1 .* 向量2 (兰):  值=0",
-          "  向量1与向量2之间的夹角: 89.99979"}},
+          "  向量1与向量2之间的夹角: 90"}},
         {"cross product",
          VectorOperationGraph(VecOperation::CrossProduct, {1, 0, 0}, {0, 1, 0}),
          {"向量 1(红): dx=1, dy=0, dz=0", "向量 2(绿): dx=0, dy=1, dz=0", "向量1 * 向量2 (粉红):  dx=0, dy=0  dz=1"}},
@@ -167,6 +168,52 @@ TEST_F(VectorDrawingTest, ResultLinesNameTheMathematicalAxes) {
         // Operations 1 and 2 end with the yellow lines (width 1), the others with an arrow (2).
         const std::int32_t op = c.graph->VecOperation;
         ExpectLineStateEnded(c.graph->GraphType == GraphType::Vector || op == 1 || op == 2 ? 1.0f : 2.0f);
+    }
+}
+
+// The number after `head` in the pane's line that begins with it.
+double ValueAfter(const std::vector<std::string>& lines, const std::string& head) {
+    for (const std::string& line : lines)
+        if (line.compare(0, head.size(), head) == 0) return ParseNumericPrefix(line.substr(head.size()));
+    ADD_FAILURE() << "no line " << head;
+    return 0;
+}
+
+// The angle between two vectors and the direction angles, in degrees with pi
+// at full precision: right angles are 90, not 89.99979.
+TEST_F(VectorDrawingTest, AnglesAreDegreesWithPiAtFullPrecision) {
+    const struct {
+        MathPoint v1, v2;
+        double angle;
+    } products[] = {
+        {{1, 0, 0}, {0, 1, 0}, 90},         {{1, 0, 0}, {-1, 1, 0}, 135}, {{-1, 0, 0}, {1, 0, 0}, 180},
+        {{1, 0, 0}, {1, 1, 0}, 45},         {{1, 2, 3}, {4, -5, 6}, 68.5624469},
+        {{0, 0, 0}, {0, 1, 0}, 90}, // a zero vector: the cosine 0
+    };
+    for (const auto& c : products) {
+        SCOPED_TRACE(testing::Message() << "(" << c.v1.x << ", " << c.v1.y << ", " << c.v1.z << ") and (" << c.v2.x
+                                        << ", " << c.v2.y << ", " << c.v2.z << ")");
+        RecordingResultPane pane;
+        VectorOperationGraph(VecOperation::DotProduct, c.v1, c.v2)->Draw();
+        EXPECT_NEAR(ValueAfter(PaneLines(pane.Text()), "  向量1与向量2之间的夹角: "), c.angle, 1e-4);
+    }
+    const struct {
+        MathPoint end;
+        double x, y, z;
+    } directions[] = {
+        {{1, 1, 0}, 45, 45, 90},
+        {{0, 0, 1}, 90, 90, 0},
+        {{0, -2, 0}, 90, 180, 90},
+        {{3, 4, 0}, 53.1301024, 36.8698976, 90},
+    };
+    for (const auto& c : directions) {
+        SCOPED_TRACE(testing::Message() << "(" << c.end.x << ", " << c.end.y << ", " << c.end.z << ")");
+        RecordingResultPane pane;
+        SpaceVector({0, 0, 0}, c.end)->Draw();
+        const std::vector<std::string> lines = PaneLines(pane.Text());
+        EXPECT_NEAR(ValueAfter(lines, "    X方向: "), c.x, 1e-4);
+        EXPECT_NEAR(ValueAfter(lines, "    Y方向: "), c.y, 1e-4);
+        EXPECT_NEAR(ValueAfter(lines, "    Z方向: "), c.z, 1e-4);
     }
 }
 

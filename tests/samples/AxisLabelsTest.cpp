@@ -1,7 +1,8 @@
 // The axes' numbers as a user reads them in the window: sample documents
 // opened, their graphs left out of the picture, and the ink of the labels
 // taken apart into glyphs and words read back from the drawing area; and
-// the numbers read against a graph's fill drawn under them.
+// in every sample the numbers and titles read against the graphs drawn under
+// them.
 #include "core/Globals.h"
 #include "scene/Cls4.h"
 #include "scene/Cls8.h"
@@ -13,6 +14,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <functional>
+#include <tuple>
 #include <map>
 #include <string>
 #include <utility>
@@ -318,41 +320,110 @@ NumbersOnFill ReadNumbersOnFill(const QImage& shownImage, const QImage& bareImag
     return out;
 }
 
-// Samples whose filled region lies under the axes' numbers: the fill is drawn
-// in its own colour, and the numbers standing on it keep a contrast with it
-// that reads, in every frame looked at, at the tests' area and at the area of
-// the window at its designed size.
+// A glyph of the axes' texts (of a number or a title) that a graph lies under:
+// where it is, and the contrast of its ink as shown with the graph around it.
+struct GlyphOnGraph {
+    QRect box;
+    double contrast = 0;
+};
+// The glyphs of the axes' texts in the bare view (`ink` tells their pixels;
+// the plane axis lines, dark like their numbers, are left out, and so are
+// points and minus signs) that stand on a graph in the shown view: more than
+// half of the pixels around their ink (within 2 pixels of their box, their
+// counters included) are the graphs' own. The contrast is that of the mean
+// luminance of the glyph's pixels and of the graphs' pixels around them, both
+// as shown.
+std::vector<GlyphOnGraph> GlyphsOnGraphs(const QImage& shownImage, const QImage& bareImage, const Ink& ink,
+                                         bool planeAxes) {
+    const QImage shown = shownImage.convertToFormat(QImage::Format_RGB32);
+    const QImage bare = bareImage.convertToFormat(QImage::Format_RGB32);
+    int axisRow = -100, axisColumn = -100;
+    if (planeAxes) std::tie(axisRow, axisColumn) = AxisRowAndColumn(bare);
+    const auto onAxis = [&](QPoint p) { return std::abs(p.y() - axisRow) <= 2 || std::abs(p.x() - axisColumn) <= 2; };
+    std::vector<GlyphOnGraph> out;
+    for (const Blob& g : Blobs(bare, ink, bare.rect().adjusted(2, 2, -2, -2))) {
+        if (g.box.height() < 5 || g.box.width() > 30 || g.box.height() > 30 || onAxis(g.box.center())) continue;
+        double inkLuminance = 0, graphLuminance = 0;
+        int inkPixels = 0, around = 0, graphPixels = 0;
+        const QRect area = g.box.adjusted(-2, -2, 2, 2);
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            for (int x = area.left(); x <= area.right(); ++x) {
+                const QPoint p(x, y);
+                if (onAxis(p)) continue;
+                if (ink(bare.pixel(p))) {
+                    if (g.box.contains(p)) {
+                        inkLuminance += Luminance(shown.pixel(p));
+                        ++inkPixels;
+                    }
+                    continue;
+                }
+                ++around;
+                if (Near(shown.pixel(p), bare.pixel(p), 23)) continue;
+                graphLuminance += Luminance(shown.pixel(p));
+                ++graphPixels;
+            }
+        if (inkPixels == 0 || 2 * graphPixels <= around) continue;
+        out.push_back({g.box, Contrast(inkLuminance / inkPixels, graphLuminance / graphPixels)});
+    }
+    return out;
+}
+
+// The axes' numbers and titles read on the graphs drawn under them in every
+// sample, in every frame (of an animation, each it plays), at
+// the tests' area and at the area of the window at its designed size. The
+// samples whose fill lies under the numbers by design show it in its colour,
+// with enough of the numbers on it.
 TEST_F(AxisLabelsTest, AxisNumbersReadOnTheFillsUnderThem) {
-    struct Row {
-        const char* file;
-        QRgb fill;
-        std::vector<std::int32_t> frames;
-    };
     const QRgb lightBlue = qRgb(140, 190, 255);
-    const Row rows[] = {
-        {"2D/inequation2.pgp", lightBlue, {0}},
-        {"animation/2D/inequation.pgp", lightBlue, {1, 6, 11}},
+    const std::map<std::string, QRgb> fills = {
+        {"2D/inequation2.pgp", lightBlue},
+        {"animation/2D/inequation.pgp", lightBlue},
     };
+    int glyphsOnGraphs = 0;
     for (const QSize area : {QSize(640, 480), QSize(470, 498)}) {
         ResizeArea(area);
         ASSERT_EQ(AreaSize(), area);
-        for (const Row& r : rows) {
-            OpenAnotherSample(r.file);
-            for (const std::int32_t frame : r.frames) {
-                SCOPED_TRACE(testing::Message() << r.file << " frame " << frame << " in " << area.width() << " x "
+        for (const SampleFile& file : SampleFiles()) {
+            OpenAnotherSample(file.path);
+            std::vector<std::int32_t> frames{0};
+            if (IsAnimated(file)) {
+                frames.clear();
+                for (std::int32_t f = 1; f <= file.frames + 1; ++f) frames.push_back(f);
+            }
+            // The bare views first, the graphs left out of one build of the lists.
+            std::vector<QImage> bare;
+            W().SetGraphDrawingLeftOut(true);
+            W().BuildDisplayLists();
+            for (const std::int32_t frame : frames) bare.push_back(Render(frame));
+            W().SetGraphDrawingLeftOut(false);
+            W().BuildDisplayLists();
+            const bool plane = DocumentKind == 1 || DocumentKind == 7;
+            for (std::size_t i = 0; i < frames.size(); ++i) {
+                const std::int32_t frame = frames[i];
+                SCOPED_TRACE(testing::Message() << file.path << " frame " << frame << " in " << area.width() << " x "
                                                 << area.height());
                 const QImage shown = Render(frame);
                 ASSERT_FALSE(shown.isNull());
-                shown.save(SampleRenderPath(
-                    r.file, QString("-fill-%1x%2-frame-%3").arg(area.width()).arg(area.height()).arg(frame)));
-                const NumbersOnFill seen = ReadNumbersOnFill(shown, RenderWithoutGraphs(frame));
-                EXPECT_TRUE(Near(seen.fill, r.fill, 6))
+                const QString name = QString("-fill-%1x%2-frame-%3").arg(area.width()).arg(area.height()).arg(frame);
+                const std::vector<GlyphOnGraph> glyphs =
+                    GlyphsOnGraphs(shown, bare[i], plane ? Ink(Dark) : Ink(Blue), plane);
+                const auto fill = fills.find(file.path);
+                if (!glyphs.empty() || fill != fills.end()) shown.save(SampleRenderPath(file.path, name));
+                for (const GlyphOnGraph& g : glyphs)
+                    EXPECT_GE(g.contrast, 4.5) << "the glyph at (" << g.box.x() << ", " << g.box.y() << "), "
+                                               << g.box.width() << " x " << g.box.height();
+                glyphsOnGraphs += int(glyphs.size());
+                if (fill == fills.end()) continue;
+                const NumbersOnFill seen = ReadNumbersOnFill(shown, bare[i]);
+                EXPECT_TRUE(Near(seen.fill, fill->second, 6))
                     << "filled in (" << qRed(seen.fill) << ", " << qGreen(seen.fill) << ", " << qBlue(seen.fill) << ")";
                 ASSERT_GE(seen.pixels, 40) << "too few of the numbers' pixels on the fill";
                 EXPECT_GE(seen.contrast, 4.5) << seen.pixels << " pixels of the numbers on the fill";
             }
         }
     }
+    // The glyphs on the inequations' fills at least were read.
+    EXPECT_GE(glyphsOnGraphs, 40);
 }
 
 } // namespace

@@ -54,7 +54,7 @@ const std::vector<Expectation>& Expectations() {
           {"曲率圆的圆心:", {-1, 2.5}}}},
         {"2D/intersection.pgp", {{"交点:", {-1, 1}}, {"交点:", {2, 4}}, {"相交区域的面积", {4.5}}}, 0.01, false},
         {"3D/vector.pgp", {{"模:", {5.385165}}}},
-        {"3D/vecscalar.pgp", {{"值=", {6}}, {"夹角:", {44.9999}}}},
+        {"3D/vecscalar.pgp", {{"值=", {6}}, {"夹角:", {45}}}},
         {"3D/vecvecproduct.pgp", {{"(粉红):", {0, 0, 6}}}},
     };
     return table;

@@ -536,10 +536,13 @@ void AddSpaceSamples(std::vector<SampleFile>& files) {
     files.push_back({"3D/pd0.pgp", 3, {partial(ShownSurface::Function)}});
     files.push_back({"3D/pdx.pgp", 3, {partial(ShownSurface::DzDx)}});
     files.push_back({"3D/pdy.pgp", 3, {partial(ShownSurface::DzDy)}});
+    // The point on the helix's second turn: its normal plane, drawn in the
+    // blue of the space axes' texts, then stands clear of the X axis's
+    // numbers and title (on the first turn it lay under them, blue on blue).
     files.push_back({"3D/tangent and normal of 3d curve.pgp", 3,
                      {With(SpaceCurve("2*cos(u)", "2*sin(u)", "0.5*u", "0", "4*pi", "200"), [](SpaceFunctionBoxes& b) {
-                         b.tangent = {true, "2", ""};
-                         b.normal = {true, "2", ""};
+                         b.tangent = {true, "2+2*pi", ""};
+                         b.normal = {true, "2+2*pi", ""};
                      })}});
     files.push_back({"3D/tangent and normal of 3d surface.pgp", 3,
                      {With(Surface(C::Cartesian, "4-(x^2+y^2)/2", "-2.5", "2.5", "24", "-2.5", "2.5", "24"),
