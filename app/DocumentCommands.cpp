@@ -25,7 +25,7 @@ bool WriteDocumentText(const std::string& path, const std::string& text) {
 class FileDocuments : public DocumentCommands {
 public:
     bool OpenDocument(frmF1& window, const std::string& path) override {
-        std::optional<LoadedDocument> document = LoadDocument(QString::fromStdString(path), Axes);
+        std::optional<LoadedDocument> document = LoadDocument(path, Axes);
         return document && window.ApplyDocument(std::move(*document));
     }
 

@@ -72,9 +72,10 @@ public:
 
     GlDrawingArea* picDraw() const { return picDraw_; }
     // The command-line text: the path of the document the load step opens
-    // (empty: a new plane document).
-    void SetCommandLine(const QString& text) { commandLine_ = text; }
-    const QString& CommandLine() const { return commandLine_; }
+    // (empty: a new plane document), the file system's bytes of the name as
+    // the program was given them (they need not be UTF-8).
+    void SetCommandLine(const std::string& bytes) { commandLine_ = bytes; }
+    const std::string& CommandLine() const { return commandLine_; }
     // Whether the command line's document is still to be opened: from the
     // load step until the window, shown, has opened it.
     bool OpeningCommandLine() const { return openPending_; }
@@ -441,7 +442,7 @@ private:
     ResultPane* paneBefore_ = nullptr;
     MainWindowLink* linkBefore_ = nullptr;
     std::map<std::string, QAction*> menuItems_;
-    QString commandLine_;
+    std::string commandLine_;
     // The command line's document waits for the window to show; the wait
     // cursor is on meanwhile.
     bool openPending_ = false;

@@ -5,12 +5,15 @@
 #include "app/frmF1.h"
 #include "core/BusyWork.h"
 #include "core/FileAssociation.h"
+#include "core/FileErrorText.h"
 #include "core/Globals.h"
 #include "core/MessageService.h"
+#include "core/ReadableFile.h"
 #include "core/ResultPane.h"
 #include "core/ViewCapture.h"
 #include "dialogs/DialogForm.h"
 #include "dialogs/FormControls.h"
+#include "document/DocumentFile.h"
 #include "platform/CheckListBox.h"
 #include "platform/GlDrawingArea.h"
 #include "platform/GlViewCapture.h"
@@ -23,7 +26,6 @@
 
 #include <QCloseEvent>
 #include <QEvent>
-#include <QFileInfo>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPlainTextEdit>
@@ -191,14 +193,16 @@ void frmF1::OpenCommandLineDocument() {
         ~Done() { pending = false; }
     } done{openPending_};
     if (UnloadRequested) return;
-    const std::string path = ToStdString(commandLine_);
-    const QFileInfo file(commandLine_);
-    if (!file.isFile() || !file.isReadable()) {
-        MsgBox("无法打开文件：" + path, MsgIcon::Critical, ErrorTitle);
+    // A name that is no readable regular file gets its message and cause here
+    // (the reader opens the file again, as safely).
+    const int error = ReadableFile(commandLine_).Error();
+    if (error != 0) {
+        MsgBox(WithFileOpenErrorCause(DocumentOpenFailedText + FileNameText(commandLine_), error, commandLine_),
+               MsgIcon::Critical, ErrorTitle);
         mnuFileNew2D_Click();
         return;
     }
-    if (!OpenDocument(path)) mnuFileNew2D_Click();
+    if (!OpenDocument(commandLine_)) mnuFileNew2D_Click();
 }
 
 // The load step, once before the window is first shown. The drawing area's
@@ -237,7 +241,7 @@ void frmF1::Form_Load() {
     } catch (...) {
     }
 
-    if (commandLine_.isEmpty()) {
+    if (commandLine_.empty()) {
         mnuFileNew2D_Click();
         return;
     }

@@ -1,3 +1,4 @@
+#include "app/CommandLine.h"
 #include "app/RegionalFormat.h"
 #include "app/frmF1.h"
 #include "core/ClipboardService.h"
@@ -24,7 +25,6 @@
 #include "platform/TerminationHandler.h"
 
 #include <QApplication>
-#include <QStringList>
 
 int main(int argc, char** argv) {
     InstallDrawingSurfaceFormat();
@@ -58,11 +58,8 @@ int main(int argc, char** argv) {
     // Space and strip tick labels follow the desktop's number format.
     TakeSystemNumberFormat();
 
-    // The command line is one text: the arguments joined by blanks, so a
-    // path with blanks arrives whole.
-    QStringList args = QApplication::arguments();
-    if (!args.isEmpty()) args.removeFirst();
-    window.SetCommandLine(args.join(QLatin1Char(' ')));
+    // The arguments Qt left (it takes out its own options), joined by blanks.
+    window.SetCommandLine(CommandLineText(argc, argv));
     window.show();
     const int rc = QApplication::exec();
     SetClipboardService(nullptr);

@@ -52,7 +52,7 @@ void OpenLargestTable(benchmark::State& state) {
     QTemporaryDir dir;
     const QString path = dir.filePath("table.pgp");
     SaveDocumentFile(path, ComposeDocumentText(3, LargestTableScene(), Cls3{}));
-    for (auto _ : state) benchmark::DoNotOptimize(LoadDocument(path, Cls3{}));
+    for (auto _ : state) benchmark::DoNotOptimize(LoadDocument(path.toStdString(), Cls3{}));
 }
 BENCHMARK(OpenLargestTable)->Unit(benchmark::kMillisecond);
 

@@ -7,7 +7,6 @@
 #include "document/DocumentFile.h"
 #include "render/GraphMemory.h"
 
-#include <QtCore/QString>
 
 #include <chrono>
 #include <iostream>
@@ -30,7 +29,7 @@ int main(int argc, char** argv) {
     SetMessageService(&messages);
     for (int k = 1; k < argc; ++k) {
         const auto start = std::chrono::steady_clock::now();
-        auto doc = LoadDocument(QString::fromLocal8Bit(argv[k]), Cls3{});
+        auto doc = LoadDocument(argv[k], Cls3{});
         const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
         std::cout << argv[k] << ": " << (doc ? std::to_string(doc->Rows.size()) + " graphs" : std::string("refused"))
                   << " in " << took.count() << " s";

@@ -5,37 +5,39 @@
 #include "core/Globals.h"
 #include "core/MessageService.h"
 #include "core/NumberText.h"
+#include "core/ReadableFile.h"
 #include "core/ReplacementFile.h"
 #include "document/DocumentContainer.h"
 #include "document/DocumentReader.h"
 #include "document/RecordFormat.h"
 
-#include <QtCore/QFile>
 
-std::optional<LoadedDocument> LoadDocument(const QString& path, const Cls3& currentAxes) {
-    if (path.isEmpty()) return std::nullopt;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        MsgBox(DocumentOpenFailedText + path.toStdString(), MsgIcon::Critical, ErrorTitle);
+std::optional<LoadedDocument> LoadDocument(const std::string& path, const Cls3& currentAxes) {
+    if (path.empty()) return std::nullopt;
+    ReadableFile file(path);
+    if (!file.IsOpen()) {
+        MsgBox(WithFileOpenErrorCause(DocumentOpenFailedText + FileNameText(path), file.Error(), path),
+               MsgIcon::Critical, ErrorTitle);
         return std::nullopt;
     }
     try {
         // Only the framed text is read, and only as far as the reading goes:
         // its head says how long it is, a file too short for that is refused
         // at once, and a text that fails early is never read to its end.
-        const QByteArray head = file.read(static_cast<qint64>(LongFrameHeadBytes));
-        const FrameHead frame = ReadFrameHead(std::string_view(head.constData(), std::size_t(head.size())));
-        const auto fileBytes = static_cast<std::uint64_t>(file.size());
+        char head[LongFrameHeadBytes];
+        std::size_t headBytes = 0;
+        while (headBytes < sizeof head) {
+            const std::size_t got = file.Read(head + headBytes, sizeof head - headBytes);
+            if (got == 0) break;
+            headBytes += got;
+        }
+        const FrameHead frame = ReadFrameHead(std::string_view(head, headBytes));
+        const std::uint64_t fileBytes = file.Size();
         if (fileBytes < frame.HeadBytes || fileBytes - frame.HeadBytes < frame.TextBytes)
             throw DocumentFormatError("the text is cut short");
-        if (!file.seek(static_cast<qint64>(frame.HeadBytes))) throw DocumentFormatError("the text is cut short");
+        if (!file.Seek(frame.HeadBytes)) throw DocumentFormatError("the text is cut short");
         return ReadDocumentFrom(
-            frame.TextBytes,
-            [&file](char* into, std::size_t most) {
-                const qint64 got = file.read(into, static_cast<qint64>(most));
-                return got > 0 ? static_cast<std::size_t>(got) : std::size_t{0};
-            },
-            currentAxes);
+            frame.TextBytes, [&file](char* into, std::size_t most) { return file.Read(into, most); }, currentAxes);
     } catch (const DocumentFormatError&) {
         MsgBox(DocumentMalformedText, MsgIcon::Critical, ErrorTitle);
         return std::nullopt;

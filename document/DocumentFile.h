@@ -14,11 +14,13 @@ inline const std::string DocumentMalformedText = "文件格式不正确。";
 inline const std::string DocumentOpenFailedText = "无法打开文件：";
 inline const std::string DocumentWriteFailedText = "无法保存文件：";
 
-// Reads the document at `path` over a copy of `currentAxes` and changes
-// nothing. An empty path gives nothing, silently; a file that cannot be opened
-// shows "无法打开文件：" + path, and a file that is no readable document
+// Reads the document at `path` (the file system's bytes of the name) over a
+// copy of `currentAxes` and changes nothing. An empty path gives nothing,
+// silently; a file that cannot be opened, or is no regular file, shows
+// "无法打开文件：" + path with the cause on the line below
+// (FileOpenErrorCause), and a file that is no readable document
 // "文件格式不正确。" (title "出错", error icon), and gives nothing.
-std::optional<LoadedDocument> LoadDocument(const QString& path, const Cls3& currentAxes);
+std::optional<LoadedDocument> LoadDocument(const std::string& path, const Cls3& currentAxes);
 
 // The document text of a scene: the header for the document kind, the number
 // of graphs, their records and the axes record.

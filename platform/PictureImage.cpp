@@ -1,9 +1,29 @@
 #include "platform/PictureImage.h"
 
+#include "core/ReadableFile.h"
+
+#include <QFile>
 #include <QImage>
+#include <QImageReader>
+
+#include <unistd.h>
 
 #include <cstring>
 #include <new>
+
+QImage ReadImageFile(const std::string& path, bool autoTransform) {
+    ReadableFile opened(path);
+    if (!opened.IsOpen()) return QImage();
+    QFile file;
+    const int fd = opened.Release();
+    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return QImage();
+    }
+    QImageReader reader(&file);
+    reader.setAutoTransform(autoTransform);
+    return reader.read();
+}
 
 std::optional<PictureRows> PictureRowsFromImage(const QImage& source) {
     if (source.isNull()) return std::nullopt;

@@ -4,8 +4,15 @@
 #include "core/PictureService.h"
 
 #include <optional>
+#include <string>
 
 class QImage;
+
+// The picture in the file at `path` (the file system's bytes of its name),
+// decoded by what its contents are; a null image when the name is no
+// readable regular file (it is opened without blocking, core/ReadableFile.h)
+// or Qt cannot decode it. `autoTransform` turns it as its own data says.
+QImage ReadImageFile(const std::string& path, bool autoTransform = false);
 
 // The image's pixels (alpha dropped) as bottom-first rows; nothing for a null
 // or empty image, or one too large to convert.

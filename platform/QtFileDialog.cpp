@@ -1,13 +1,14 @@
 #include "platform/QtFileDialog.h"
 
 #include "platform/OwnerWindow.h"
+#include "platform/PictureImage.h"
 
 #include <QCheckBox>
+#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QImage>
-#include <QImageReader>
 #include <QLabel>
 #include <QPixmap>
 #include <QRegularExpression>
@@ -64,10 +65,8 @@ constexpr int PreviewSize = 200;
 
 // The picture file at `path` scaled into the preview, or nothing.
 QPixmap PreviewOf(const QString& path) {
-    if (path.isEmpty() || !QFileInfo(path).isFile()) return {};
-    QImageReader reader(path);
-    reader.setAutoTransform(true);
-    const QImage image = reader.read();
+    if (path.isEmpty()) return {};
+    const QImage image = ReadImageFile(QFile::encodeName(path).toStdString(), true);
     if (image.isNull()) return {};
     const QImage fitted = image.width() > PreviewSize || image.height() > PreviewSize
                               ? image.scaled(PreviewSize, PreviewSize, Qt::KeepAspectRatio, Qt::SmoothTransformation)

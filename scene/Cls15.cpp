@@ -2,13 +2,13 @@
 
 #include "core/Globals.h"
 #include "core/MessageService.h"
+#include "core/ReadableFile.h"
 
 #include <GL/gl.h>
 #include <GL/glu.h>
 
 #include <algorithm>
 #include <cctype>
-#include <fstream>
 #include <new>
 
 namespace {
@@ -60,39 +60,46 @@ private:
     GLint pack_ = 4;
 };
 
-std::int32_t ReadLong(std::istream& in) {
+// Reads exactly `bytes` bytes; false when the file ends first or fails.
+bool ReadExactly(ReadableFile& file, char* into, std::size_t bytes) {
+    while (bytes > 0) {
+        const std::size_t got = file.Read(into, bytes);
+        if (got == 0) return false;
+        into += got;
+        bytes -= got;
+    }
+    return true;
+}
+
+bool ReadLong(ReadableFile& file, std::int32_t& value) {
     unsigned char b[4] = {0, 0, 0, 0};
-    in.read(reinterpret_cast<char*>(b), 4);
+    if (!ReadExactly(file, reinterpret_cast<char*>(b), 4)) return false;
     const std::uint32_t v = std::uint32_t(b[0]) | std::uint32_t(b[1]) << 8 | std::uint32_t(b[2]) << 16 |
                             std::uint32_t(b[3]) << 24;
-    return static_cast<std::int32_t>(v);
+    value = static_cast<std::int32_t>(v);
+    return true;
 }
 
 // A raw image: width, height, then the rows. Sides that OpenGL 1.1 would
-// refuse, or more bytes than the file holds, give no image.
+// refuse, or more bytes than the file holds, give no image; so does a name
+// that is no regular file.
 bool ReadRawImage(const std::string& fileName, std::vector<std::uint8_t>& image, std::int32_t& height,
                   std::int32_t& width) {
-    std::ifstream in(fileName, std::ios::binary);
-    if (!in) return false;
-    const std::int32_t w = ReadLong(in);
-    const std::int32_t h = ReadLong(in);
-    if (!in) return false;
+    ReadableFile in(fileName);
+    std::int32_t w = 0;
+    std::int32_t h = 0;
+    if (!in.IsOpen() || !ReadLong(in, w) || !ReadLong(in, h)) return false;
     const GLint limit = MaxTextureSize();
     if (!IsPowerOfTwo(w) || !IsPowerOfTwo(h) || w > limit || h > limit) return false;
     const std::int64_t bytes = std::int64_t(w) * h * 3;
-    const std::streamoff start = in.tellg();
-    in.seekg(0, std::ios::end);
-    const std::streamoff end = in.tellg();
-    if (start < 0 || end < 0 || end - start < bytes) return false;
-    in.seekg(start);
+    if (in.Size() < 8 || in.Size() - 8 < std::uint64_t(bytes)) return false;
     try {
         image.assign(static_cast<std::size_t>(bytes), 0);
     } catch (const std::bad_alloc&) {
         image.clear();
         return false;
     }
-    in.read(reinterpret_cast<char*>(image.data()), bytes);
-    if (!in) {
+    if (!ReadExactly(in, reinterpret_cast<char*>(image.data()), std::size_t(bytes))) {
         image.clear();
         return false;
     }

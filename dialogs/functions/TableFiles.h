@@ -13,7 +13,8 @@
 // blank and TAB, an empty token between two separators in a row; token 1 must
 // end in the format's header word, tokens 2 (and 3) are the counts, the cells
 // follow in grid order (a token past the last reads as an empty cell). A file
-// of another format is ignored without a message.
+// of another format is ignored without a message. Reading stops where the
+// table ends; a token of more than 1,000 characters refuses the file.
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -25,6 +26,7 @@ enum class TableFormat { D2, D25, D3 };
 // The refusals of an import (title "出错").
 inline const std::string ImportedCountTooLargeMessage = "导入的数据个数不能超过201。";
 inline const std::string ImportedCountWrongMessage = "导入文件中的数据个数不正确。";
+inline const std::string ImportedItemTooLongMessage = "导入文件中的数据过长。";
 
 // The counts of a format's header: n (D2, D25), or rows and columns (D3).
 std::size_t TableFileCounts(TableFormat format);
@@ -51,7 +53,9 @@ struct ImportedTable {
 };
 
 // A table read from a file's text: nothing when the header does not match;
-// a count above 201 or below 0 refuses with its message ("出错").
+// a count above 201 or below 0, or a token of more than 1,000 characters
+// before the table's end, refuses with its message ("出错"). The tokens kept
+// are those up to the table's last cell.
 std::optional<ImportedTable> ReadTableFileText(TableFormat format, std::string_view text);
 
 // 导出...: the save dialog ("导出", "(*.txt)|*.txt", no name offered); the
@@ -62,6 +66,8 @@ std::optional<ImportedTable> ReadTableFileText(TableFormat format, std::string_v
 void ExportTableFile(TableFormat format, const std::vector<std::int32_t>& counts,
                      const std::vector<std::vector<std::string>>& rows, std::string& fileName);
 // 导入...: the open dialog ("打开", "(*.txt)|*.txt", offering `fileName`), the
-// chosen file read as ReadTableFileText reads it; nothing when cancelled,
-// unreadable (said), of another format or refused.
+// chosen file read as ReadTableFileText reads it, in pieces and only as far
+// as the table goes; nothing when cancelled, not a readable regular file
+// ("无法打开文件：" + path, the cause below it), of another format or
+// refused.
 std::optional<ImportedTable> ImportTableFile(TableFormat format, std::string& fileName);

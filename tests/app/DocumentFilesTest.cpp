@@ -29,6 +29,7 @@
 #include "tests/support/PdfReading.h"
 #include "tests/support/RunFolder.h"
 #include "tests/support/SmallDisk.h"
+#include "tests/support/UnreadableNames.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -48,6 +49,7 @@
 #include <cstring>
 #include <functional>
 #include <iostream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -838,7 +840,7 @@ TEST_F(DocumentFilesTest, FilesThatAreNoDocumentChangeNothing) {
     box.Answer(MsgAnswer::No);
     fileDialog.Choose(dir_.path().toStdString());
     Run("mnuFileOpen");
-    ExpectMessage("无法打开文件：" + dir_.path().toStdString());
+    ExpectMessage("无法打开文件：" + dir_.path().toStdString() + CrLf + "这是文件夹，不是文件。");
     EXPECT_EQ(Rows(), rows);
     box.Answer(MsgAnswer::No);
     fileDialog.Choose(Path("good.pgp"));
@@ -854,6 +856,42 @@ TEST_F(DocumentFilesTest, FilesThatAreNoDocumentChangeNothing) {
     EXPECT_TRUE(Rows().empty());
     EXPECT_EQ(DocumentKind, 1);
     EXPECT_FALSE(Axes.Show);
+}
+
+// 打开 of a name that is no readable regular file: after the save question,
+// the message says why below the file's name, and the document on screen
+// stays; a FIFO is never waited on.
+TEST_F(DocumentFilesTest, OpenOfANameThatIsNoReadableFileSaysWhy) {
+    Start();
+    Point(1, 0, 0);
+    Point(2, 1, 1);
+    DocumentKind = 3;
+    const std::vector<std::string> rows = Rows();
+    UnreadableNames names;
+    for (const UnreadableName& row : names.Rows()) {
+        SCOPED_TRACE(row.what);
+        box.Clear();
+        box.Answer(MsgAnswer::No);
+        fileDialog.Choose(row.path);
+        {
+            std::optional<ReadingAsAnotherUser> other;
+            if (row.asAnotherUser) {
+                other.emplace();
+                if (!other->Works()) {
+                    std::cout << "[ SKIPPED row ] " << row.what << ": " << other->Why() << '\n';
+                    continue;
+                }
+            }
+            Run("mnuFileOpen");
+        }
+        ASSERT_EQ(box.Count(), 2u);
+        EXPECT_EQ(box.requests[0].text, "是否保存当前图形？");
+        ExpectMessage("无法打开文件：" + row.path + CrLf + row.cause);
+        EXPECT_EQ(Rows(), rows);
+        EXPECT_EQ(IDs(VisibleScene), (std::vector<std::int32_t>{1, 2}));
+        EXPECT_EQ(DocumentKind, 3);
+    }
+    EXPECT_FALSE(names.BlockedOnFifo());
 }
 
 TEST_F(DocumentFilesTest, SaveWritesTheVisibleSceneAndReportsWhatHappened) {

@@ -37,6 +37,10 @@ protected:
 
     // A new main window with this command line, shown, its document opened.
     frmF1& Start(const QString& commandLine = QString(), QSize size = QSize(1000, 700)) {
+        return StartWithBytes(commandLine.toStdString(), size);
+    }
+    // The same with the command line's bytes as the system gives them.
+    frmF1& StartWithBytes(const std::string& commandLine, QSize size = QSize(1000, 700)) {
         window_.reset();
         window_ = std::make_unique<frmF1>();
         window_->SetCommandLine(commandLine);

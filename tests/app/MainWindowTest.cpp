@@ -3,6 +3,7 @@
 // close, and errors of a handler. Messages, the document commands and the file
 // association are scripted.
 #include "app/CommandAvailability.h"
+#include "app/CommandLine.h"
 #include "app/DocumentCommands.h"
 #include "app/frmF1.h"
 #include "core/BusyWork.h"
@@ -27,6 +28,8 @@
 #include "tests/scene/SceneFixture.h"
 #include "tests/support/RecordingServices.h"
 #include "tests/support/RunFolder.h"
+#include "tests/support/TempFolder.h"
+#include "tests/support/UnreadableNames.h"
 
 #include <QAction>
 #include <QApplication>
@@ -51,7 +54,9 @@
 
 #include <cmath>
 #include <functional>
+#include <iostream>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -144,8 +149,9 @@ TEST_F(MainWindowTest, CommandLineDocumentOrPlaneDocument) {
         std::int32_t kind;
     };
     const Case cases[] = {
-        {"missing file, blanks kept", "/no/such dir/a b.pgp", -1, "无法打开文件：/no/such dir/a b.pgp", 1},
-        {"a folder", "/tmp", -1, "无法打开文件：/tmp", 1},
+        {"missing file, blanks kept", "/no/such dir/a b.pgp", -1,
+         "无法打开文件：/no/such dir/a b.pgp" + CrLf + "文件夹不存在。", 1},
+        {"a folder", "/tmp", -1, "无法打开文件：/tmp" + CrLf + "这是文件夹，不是文件。", 1},
         {"refused by the reader", readable, 0, "", 1},
         {"opened", readable, 1, "", 3},
     };
@@ -170,6 +176,74 @@ TEST_F(MainWindowTest, CommandLineDocumentOrPlaneDocument) {
         else EXPECT_EQ(documents.opened, std::vector<std::string>{c.path});
         EXPECT_EQ(DocumentKind, c.kind);
     }
+}
+
+// A command line that names no readable regular file: the message says why,
+// the reader is not asked, and the window starts an empty plane document; a
+// FIFO is never waited on.
+TEST_F(MainWindowTest, ACommandLineNameThatIsNoReadableFileSaysWhy) {
+    UnreadableNames names;
+    for (const UnreadableName& row : names.Rows()) {
+        SCOPED_TRACE(row.what);
+        box.Clear();
+        documents.opened.clear();
+        DocumentKind = 0;
+        {
+            std::optional<ReadingAsAnotherUser> other;
+            if (row.asAnotherUser) {
+                other.emplace();
+                if (!other->Works()) {
+                    std::cout << "[ SKIPPED row ] " << row.what << ": " << other->Why() << '\n';
+                    continue;
+                }
+            }
+            StartWithBytes(row.path);
+        }
+        ASSERT_EQ(box.Count(), 1u);
+        EXPECT_EQ(box.Last().text, "无法打开文件：" + row.path + CrLf + row.cause);
+        EXPECT_EQ(box.Last().title, "出错");
+        EXPECT_EQ(box.Last().icon, MsgIcon::Critical);
+        EXPECT_TRUE(documents.opened.empty());
+        EXPECT_EQ(DocumentKind, 1);
+    }
+    EXPECT_FALSE(names.BlockedOnFifo());
+}
+
+// A file name that is not UTF-8 arrives as the system's bytes and opens; one
+// that names nothing shows them with U+FFFD for what is not text.
+TEST_F(MainWindowTest, ACommandLineNameThatIsNotUtf8Opens) {
+    SetDocumentCommands(nullptr);
+    TempFolder folder;
+    const std::string valid = folder.File("lesson.pgp");
+    const std::string odd = folder.File("\xBF\xCE \xB1\xED.pgp"); // "课 表" in GBK
+    Cls8 scene;
+    Add(scene, Cls9::Init(1, "P", GraphType::Point, CoordType::Cartesian, "1", "2", "3", 1, 1, 0, 0, 0, 0,
+                          FillStyle::OneColor, 0, 0, 0, 1, 0, Show::FilledSurface, Smoothness::Smooth));
+    ASSERT_EQ(SaveDocumentFile(QString::fromStdString(valid), ComposeDocumentText(3, scene, Cls3{})),
+              SaveResult::Written);
+    ASSERT_EQ(::rename(valid.c_str(), odd.c_str()), 0);
+
+    StartWithBytes(odd);
+    EXPECT_EQ(box.Count(), 0u);
+    EXPECT_EQ(DocumentKind, 3);
+    EXPECT_EQ(W().RowCount(), 1);
+
+    W().DeleteAllGraphs(); // no save question when the window goes
+    box.Clear();
+    StartWithBytes(odd + "x");
+    ASSERT_EQ(box.Count(), 1u);
+    EXPECT_EQ(box.Last().text, "无法打开文件：" + folder.Path() + "/\uFFFD\uFFFD \uFFFD\uFFFD.pgpx" + CrLf +
+                                   "文件不存在。");
+    EXPECT_EQ(DocumentKind, 1);
+}
+
+TEST(CommandLineText, TheArgumentsJoinedByBlanksKeepTheirBytes) {
+    const char* const none[] = {"vexilon"};
+    const char* const one[] = {"vexilon", "/tmp/a b.pgp"};
+    const char* const split[] = {"vexilon", "/tmp/课", "\xBF\xCE.pgp"};
+    EXPECT_EQ(CommandLineText(1, none), "");
+    EXPECT_EQ(CommandLineText(2, one), "/tmp/a b.pgp");
+    EXPECT_EQ(CommandLineText(3, split), "/tmp/课 \xBF\xCE.pgp");
 }
 
 // The commands of the availability table whose state is not the plane

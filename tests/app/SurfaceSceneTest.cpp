@@ -13,6 +13,7 @@
 #include "scene/TextureCache.h"
 #include "tests/app/ShownWindowFixture.h"
 #include "tests/support/RunFolder.h"
+#include "tests/support/UnreadableNames.h"
 
 #include <QImage>
 #include <QTemporaryDir>
@@ -153,6 +154,30 @@ TEST_F(SurfaceSceneTest, TexturedSurfaceUploadsItsPictureOnceAndAgainForANewCont
     // Back into the main window before either goes.
     Window().setCentralWidget(area);
     ASSERT_TRUE(QTest::qWaitFor([&] { return area->HasContext(); }, 5000));
+}
+
+// A texture file that is a FIFO (a picture or a raw file by its name) is no
+// texture: the lists are built without waiting for a writer, and the surface
+// is drawn in its own colour (blended with the texture it would be tinted).
+TEST_F(SurfaceSceneTest, ATextureThatNamesAFifoIsNoTextureAndTheRestIsDrawn) {
+    Light.Enabled = false;
+    for (const char* ending : {".bmp", ".mot"}) {
+        SCOPED_TRACE(ending);
+        UnreadableNames names(ending);
+        VisibleScene.FunSurfs.Clear();
+        auto g = Panel(1, -8, 8, -8, 8, 0, Red);
+        g->ShowTex = true;
+        g->TexMode = TexMode::Blend;
+        g->TransAlpha = 1;
+        g->TexName = names.Fifo();
+        Window().BuildDisplayLists();
+        const QImage img = Show(CurrentFrame);
+        img.save(RunFile(QStringLiteral("surface_fifo_texture%1.png").arg(QString::fromLatin1(ending))));
+        EXPECT_EQ(CachedTextureName(g->TexName), 0u);
+        EXPECT_EQ(At(img, -5, 0), qRgb(255, 0, 0));
+        EXPECT_EQ(At(img, 5, 0), qRgb(255, 0, 0));
+        EXPECT_FALSE(names.BlockedOnFifo());
+    }
 }
 
 TEST_F(SurfaceSceneTest, TransparentSurfaceLetsTheOneBehindShowThrough) {

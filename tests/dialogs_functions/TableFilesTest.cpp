@@ -12,6 +12,7 @@
 #include "dialogs/functions/frmF12.h"
 #include "tests/dialogs_functions/GraphDialogFixture.h"
 #include "tests/support/SmallDisk.h"
+#include "tests/support/UnreadableNames.h"
 
 #include <QDir>
 
@@ -21,13 +22,42 @@
 
 #include <cerrno>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
 #include <initializer_list>
+#include <iostream>
+#include <optional>
 #include <string>
 #include <vector>
 
 namespace {
 
 using Tokens = std::vector<std::string>;
+
+const char* const TooLong = ImportedItemTooLongMessage.c_str();
+
+std::string Repeated(const std::string& text, int times) {
+    std::string out;
+    for (int k = 0; k < times; ++k) out += text;
+    return out;
+}
+
+// The peak resident memory of this process since the last ResetPeakMemory, in
+// bytes; -1 when the system does not tell.
+std::int64_t PeakMemory() {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.rfind("VmHWM:", 0) == 0) return std::stoll(line.substr(6)) * 1024;
+    return -1;
+}
+// Makes the peak the present resident memory; false when the system cannot.
+bool ResetPeakMemory() {
+    std::ofstream clear("/proc/self/clear_refs");
+    clear << "5";
+    clear.flush();
+    return bool(clear);
+}
 
 TEST(TableFileText, EachFormatFramesItsRows) {
     EXPECT_EQ(TableFileText(TableFormat::D2, {5}, {{"", ""}, {"", ""}, {"", ""}, {"", ""}, {"", ""}}),
@@ -170,6 +200,13 @@ TEST_F(TableFileDialogs, HandWrittenFilesImportIntoTheRightCells) {
         {"two blanks: the count reads 0", "D2  5\r\n1 2\r\n", "0", {}},
         {"missing cells are empty", "D2 3\r\n1", "3", {{"1", ""}, {"", ""}, {"", ""}}},
         {"GBK text", "D2 1\r\n数 据\r\n", "1", {{"数", "据"}}},
+        // The longest cells taken: 1,000 characters, in one byte or two of GBK each.
+        {"a cell of 1,000 digits", "D2 1\r\n1 " + std::string(1000, '5') + "\r\n", "1",
+         {{"1", std::string(1000, '5')}}},
+        {"a cell of 1,000 Chinese characters", "D2 1\r\n1 " + Repeated("数", 1000) + "\r\n", "1",
+         {{"1", Repeated("数", 1000)}}},
+        {"what follows the table is not read", "D2 1\r\n1 2\r\n" + std::string(5000, 'x') + "\r\n", "1",
+         {{"1", "2"}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -200,6 +237,11 @@ TEST_F(TableFileDialogs, RefusedAndForeignFilesLeaveTheDialogUnchanged) {
         {"a surface file", "\"D3\t1\t1\r\n1\t2\t3\r\n\"\r\n", ""},
         {"no header", "1 2\r\n", ""},
         {"an empty file", "", ""},
+        // A word far longer than any number: refused at once.
+        {"a cell of 1,001 digits", "D2 2\r\n1 2\r\n3 " + std::string(1001, '4') + "\r\n", TooLong},
+        {"a cell of 1,001 Chinese characters", "D2 1\r\n1 " + Repeated("数", 1001) + "\r\n", TooLong},
+        {"a count of 1,001 digits", "D2 " + std::string(1001, '0') + "\r\n", TooLong},
+        {"a first word of 1,001 characters", std::string(999, 'x') + "D2 1\r\n1 2\r\n", TooLong},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -222,6 +264,81 @@ TEST_F(TableFileDialogs, RefusedAndForeignFilesLeaveTheDialogUnchanged) {
     files.Cancel();
     Click(&f, "Command1");
     EXPECT_EQ(TextOf(f.Text2), "5");
+}
+
+// A name that is no readable regular file: the message names it and says why
+// below it, and the dialog stays as it was; a FIFO is never waited on.
+TEST_F(TableFileDialogs, ANameThatIsNoReadableFileSaysWhy) {
+    UnreadableNames names(".txt");
+    for (const UnreadableName& row : names.Rows()) {
+        SCOPED_TRACE(row.what);
+        box.Clear();
+        frmF11& f = Open<frmF11>();
+        SetText(f.Text2, "2");
+        Click(&f, "Command5");
+        f.fgdGrid->SetCellText(1, 1, "a");
+        files.Choose(row.path);
+        {
+            std::optional<ReadingAsAnotherUser> other;
+            if (row.asAnotherUser) {
+                other.emplace();
+                if (!other->Works()) {
+                    std::cout << "[ SKIPPED row ] " << row.what << ": " << other->Why() << '\n';
+                    continue;
+                }
+            }
+            Click(&f, "Command1");
+        }
+        ASSERT_EQ(box.Count(), 1u);
+        EXPECT_EQ(box.Last().text, "无法打开文件：" + row.path + CrLf + row.cause);
+        EXPECT_EQ(box.Last().title, "出错");
+        EXPECT_EQ(box.Last().icon, MsgIcon::Critical);
+        EXPECT_EQ(TextOf(f.Text2), "2");
+        EXPECT_EQ(Cells(*f.fgdGrid), (std::vector<Tokens>{{"a", ""}, {"", ""}}));
+        f.Unload();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    EXPECT_FALSE(names.BlockedOnFifo());
+}
+
+// A file of 200 MB (sparse: its NUL bytes take no disk) is read only as far
+// as the table goes: a cell that runs on is refused after its first few
+// kilobytes, and what follows a whole table is never read. Either way the
+// import takes a few megabytes, not a multiple of the file.
+TEST_F(TableFileDialogs, AHugeFileIsReadOnlyAsFarAsTheTableGoes) {
+    constexpr std::uintmax_t Huge = std::uintmax_t{200} << 20;
+    struct Case {
+        const char* what;
+        std::string head;
+        const char* message;
+        std::vector<Tokens> cells;
+    };
+    const Case cases[] = {
+        {"a line of 200 MB", "D2 1\r\n1 ", TooLong, {{"a", ""}, {"", ""}}},
+        {"200 MB after the table", "D2 1\r\n1 2\r\n", "", {{"1", "2"}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        box.Clear();
+        frmF11& f = Open<frmF11>();
+        SetText(f.Text2, "2");
+        Click(&f, "Command5");
+        f.fgdGrid->SetCellText(1, 1, "a");
+        Write("huge.txt", c.head);
+        std::filesystem::resize_file(Path("huge.txt"), Huge);
+        const bool measured = ResetPeakMemory();
+        const std::int64_t before = PeakMemory();
+        Import(&f, "huge.txt");
+        const std::int64_t grown = PeakMemory() - before;
+        ExpectImportMessage(c.message);
+        EXPECT_EQ(Cells(*f.fgdGrid), c.cells);
+        if (measured && before >= 0)
+            EXPECT_LT(grown, std::int64_t{16} << 20) << grown << " bytes for a file of " << Huge;
+        else
+            std::cout << "[ note ] the peak memory cannot be reset here; not measured\n";
+        f.Unload();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 }
 
 TEST_F(TableFileDialogs, ExportRefusesMoreRowsThanTheGridHas) {

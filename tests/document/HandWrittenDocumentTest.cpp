@@ -20,7 +20,7 @@ TEST(HandWrittenDocument, OpensWithEveryValueTheFormatGives) {
     Cls3 before;
     before.ShowShadow = true; // the record's last field says 0
     before.AxisStyle = 2;     // not in the record: kept
-    const auto doc = LoadDocument(path, before);
+    const auto doc = LoadDocument(path.toStdString(), before);
     ASSERT_TRUE(doc.has_value());
     EXPECT_EQ(messages.Count(), 0u);
 

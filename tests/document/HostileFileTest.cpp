@@ -10,6 +10,8 @@
 #include "tests/document/DocumentFileBytes.h"
 #include "tests/document/LargeDocuments.h"
 #include "tests/document/SampleDocuments.h"
+#include "tests/support/TempFolder.h"
+#include "tests/support/UnreadableNames.h"
 
 #include <QDir>
 #include <QFile>
@@ -21,6 +23,8 @@
 #include <algorithm>
 #include <cstring>
 #include <fstream>
+#include <iostream>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -128,7 +132,7 @@ TEST(HostileFiles, EachShowsTheFormatMessageAndChangesNothing) {
             EXPECT_NE(std::string(e.what()).find(c.reason), std::string::npos) << e.what();
         }
         RecordingMessageBox messages;
-        EXPECT_FALSE(LoadDocument(path, axes).has_value());
+        EXPECT_FALSE(LoadDocument(path.toStdString(), axes).has_value());
         ASSERT_EQ(messages.Count(), 1u);
         EXPECT_EQ(messages.Last().text, "文件格式不正确。");
         EXPECT_EQ(messages.Last().title, "出错");
@@ -164,7 +168,7 @@ TEST(HostileFiles, LargeOnesAreRefusedAtTheirFirstFault) {
 
         ASSERT_NO_FATAL_FAILURE(WriteBytes(path, c.bytes));
         RecordingMessageBox messages;
-        EXPECT_FALSE(LoadDocument(path, Cls3{}).has_value());
+        EXPECT_FALSE(LoadDocument(path.toStdString(), Cls3{}).has_value());
         ASSERT_EQ(messages.Count(), 1u);
         EXPECT_EQ(messages.Last().text, "文件格式不正确。");
     }
@@ -184,7 +188,7 @@ TEST(HostileFiles, ASparseFileDeclaringAGibibyte) {
         QFile file(path);
         ASSERT_TRUE(file.resize(LongFrameHeadBytes + kDeclared));
         RecordingMessageBox messages;
-        const auto doc = LoadDocument(path, Cls3{});
+        const auto doc = LoadDocument(path.toStdString(), Cls3{});
         EXPECT_EQ(doc.has_value(), !start.empty());
         if (doc) {
             EXPECT_TRUE(doc->Rows.empty());
@@ -274,19 +278,62 @@ TEST(HostileFiles, TablesAlongAColumnOrARowTakeMemoryAfterTheirBytes) {
 TEST(OpeningFiles, MissingFileAndEmptyPath) {
     QTemporaryDir dir;
     RecordingMessageBox messages;
-    EXPECT_FALSE(LoadDocument(QString(), Cls3{}).has_value());
+    EXPECT_FALSE(LoadDocument(std::string(), Cls3{}).has_value());
     EXPECT_EQ(messages.Count(), 0u);
 
-    const QString missing = dir.filePath("无此文件.pgp");
+    const std::string missing = dir.filePath("无此文件.pgp").toStdString();
     EXPECT_FALSE(LoadDocument(missing, Cls3{}).has_value());
     ASSERT_EQ(messages.Count(), 1u);
-    EXPECT_EQ(messages.Last().text, "无法打开文件：" + missing.toStdString());
+    EXPECT_EQ(messages.Last().text, "无法打开文件：" + missing + CrLf + "文件不存在。");
     EXPECT_EQ(messages.Last().title, "出错");
 
     messages.Clear();
-    EXPECT_FALSE(LoadDocument(dir.path(), Cls3{}).has_value());
+    EXPECT_FALSE(LoadDocument(dir.path().toStdString(), Cls3{}).has_value());
     ASSERT_EQ(messages.Count(), 1u);
     EXPECT_EQ(messages.Last().title, "出错");
+}
+
+// Every name that is no readable regular file: the message names the file
+// and says why below it; a FIFO is never waited on.
+TEST(OpeningFiles, ANameThatIsNoReadableFileSaysWhy) {
+    UnreadableNames names;
+    for (const UnreadableName& row : names.Rows()) {
+        SCOPED_TRACE(row.what);
+        RecordingMessageBox messages;
+        {
+            std::optional<ReadingAsAnotherUser> other;
+            if (row.asAnotherUser) {
+                other.emplace();
+                if (!other->Works()) {
+                    std::cout << "[ SKIPPED row ] " << row.what << ": " << other->Why() << '\n';
+                    continue;
+                }
+            }
+            EXPECT_FALSE(LoadDocument(row.path, Cls3{}).has_value());
+        }
+        ASSERT_EQ(messages.Count(), 1u);
+        EXPECT_EQ(messages.Last().text, "无法打开文件：" + row.path + CrLf + row.cause);
+        EXPECT_EQ(messages.Last().title, "出错");
+        EXPECT_EQ(messages.Last().icon, MsgIcon::Critical);
+    }
+    EXPECT_FALSE(names.BlockedOnFifo());
+
+    // A name that is not UTF-8 opens by its bytes; a message shows it with
+    // U+FFFD for what is not text.
+    TempFolder folder;
+    const std::string odd = folder.File("a\xFF\xFE.pgp");
+    {
+        std::ofstream file(odd, std::ios::binary);
+        file << FrameDocumentText("S72 0 0");
+    }
+    RecordingMessageBox messages;
+    const auto doc = LoadDocument(odd, Cls3{});
+    ASSERT_TRUE(doc.has_value());
+    EXPECT_EQ(doc->DocumentKind, 3);
+    EXPECT_EQ(messages.Count(), 0u);
+    EXPECT_FALSE(LoadDocument(odd + "x", Cls3{}).has_value());
+    ASSERT_EQ(messages.Count(), 1u);
+    EXPECT_EQ(messages.Last().text, "无法打开文件：" + folder.Path() + "/a\uFFFD\uFFFD.pgpx" + CrLf + "文件不存在。");
 }
 
 } // namespace

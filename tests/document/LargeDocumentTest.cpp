@@ -62,7 +62,7 @@ TEST(LargeDocument, SavesAndReopensWithEveryValue) {
         FrameCount = 10;
         FramesPerSecond = 10;
 
-        const auto doc = LoadDocument(path, Cls3{});
+        const auto doc = LoadDocument(path.toStdString(), Cls3{});
         ASSERT_TRUE(doc.has_value());
         EXPECT_EQ(messages.Count(), 0u);
         EXPECT_EQ(doc->DocumentKind, d.kind);
@@ -110,7 +110,7 @@ TEST(LargeDocument, CutShortOrDamagedIsRefusedWhole) {
         const QString path = dir.filePath("cut.pgp");
         WriteBytes(path, c.bytes);
         RecordingMessageBox messages;
-        EXPECT_FALSE(LoadDocument(path, Cls3{}).has_value());
+        EXPECT_FALSE(LoadDocument(path.toStdString(), Cls3{}).has_value());
         ASSERT_EQ(messages.Count(), 1u);
         EXPECT_EQ(messages.Last().text, "文件格式不正确。");
     }

@@ -20,7 +20,7 @@ void ExpectOpensAsFixture(const OldDocumentFixture& c, const QString& path) {
     ASSERT_NO_FATAL_FAILURE(WriteBytes(path, c.bytes));
 
     RecordingMessageBox messages;
-    const auto doc = LoadDocument(path, OldFixtureAxes());
+    const auto doc = LoadDocument(path.toStdString(), OldFixtureAxes());
     if (c.damaged) {
         EXPECT_FALSE(doc.has_value());
         ASSERT_EQ(messages.Count(), 1u);

@@ -37,7 +37,7 @@ TEST(DocumentRoundTrip, EveryFieldOfEveryKindComesBack) {
         FrameCount = 10;
         FramesPerSecond = 10;
 
-        const auto doc = LoadDocument(path, Cls3{});
+        const auto doc = LoadDocument(path.toStdString(), Cls3{});
         ASSERT_TRUE(doc.has_value());
         EXPECT_EQ(messages.Count(), 0u);
         EXPECT_EQ(doc->DocumentKind, sample.documentKind);

@@ -4,6 +4,7 @@
 // the document: the save question with graphs on screen (Cancel, No, Yes with
 // the save written, cancelled or failing) and a missing or damaged sample.
 #include "app/DocumentCommands.h"
+#include "core/Globals.h"
 #include "core/MessageService.h"
 #include "document/DocumentFile.h"
 #include "graph/Cls9.h"
@@ -15,14 +16,22 @@
 #include "tests/support/CameraState.h"
 #include "tests/support/ImageInk.h"
 #include "tests/support/RunFolder.h"
+#include "tests/support/UnreadableNames.h"
 
+#include <QDir>
 #include <QMenu>
 #include <QMenuBar>
 #include <QRect>
 #include <QTemporaryDir>
 
+#include <fcntl.h>
+#include <functional>
+#include <iostream>
+#include <optional>
 #include <set>
 #include <string>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -251,6 +260,7 @@ public:
     explicit SetAside(QString path) : path_(std::move(path)) { EXPECT_TRUE(QFile::rename(path_, path_ + ".aside")); }
     ~SetAside() {
         QFile::remove(path_);
+        QDir().rmdir(path_);
         EXPECT_TRUE(QFile::rename(path_ + ".aside", path_));
     }
     SetAside(const SetAside&) = delete;
@@ -267,10 +277,60 @@ TEST_F(SampleCommand, AMissingSampleLeavesTheDocument) {
     Run("mnuDemoSphere");
     ExpectQuestion();
     ASSERT_EQ(box.Count(), 2u);
-    EXPECT_EQ(box.requests[1].text, DocumentOpenFailedText + path);
+    EXPECT_EQ(box.requests[1].text, DocumentOpenFailedText + path + CrLf + "文件不存在。");
     EXPECT_EQ(box.requests[1].title, "出错");
     EXPECT_EQ(box.requests[1].icon, MsgIcon::Critical);
     ExpectUnchanged();
+}
+
+// A sample whose name is no readable regular file: the message says why, and
+// the document stays; a FIFO is never waited on.
+TEST_F(SampleCommand, ASampleThatIsNoReadableFileSaysWhyAndLeavesTheDocument) {
+    const std::string path = SamplesFolder() + "/3D/sphere.pgp";
+    const char* const name = path.c_str();
+    struct Case {
+        const char* what;
+        std::function<void()> make;
+        std::string cause;
+        bool asAnotherUser;
+    };
+    const Case cases[] = {
+        {"folder", [&] { ::mkdir(name, 0755); }, "这是文件夹，不是文件。", false},
+        {"FIFO", [&] { ::mkfifo(name, 0644); }, "这不是普通文件。", false},
+        {"link loop", [&] { ::symlink(name, name); }, "符号链接的层数过多。", false},
+        {"no read permission",
+         [&] {
+             ::close(::open(name, O_CREAT | O_WRONLY, 0));
+             ::chmod(name, 0);
+         },
+         "没有读取权限。", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetAside aside(QString::fromStdString(path));
+        c.make();
+        FifoGuard guard(path);
+        box.Clear();
+        box.Answer(MsgAnswer::No);
+        {
+            std::optional<ReadingAsAnotherUser> other;
+            if (c.asAnotherUser) {
+                other.emplace();
+                if (!other->Works()) {
+                    std::cout << "[ SKIPPED row ] " << c.what << ": " << other->Why() << '\n';
+                    continue;
+                }
+            }
+            Run("mnuDemoSphere");
+        }
+        ExpectQuestion();
+        ASSERT_EQ(box.Count(), 2u);
+        EXPECT_EQ(box.requests[1].text, DocumentOpenFailedText + path + CrLf + c.cause);
+        EXPECT_EQ(box.requests[1].title, "出错");
+        EXPECT_EQ(box.requests[1].icon, MsgIcon::Critical);
+        ExpectUnchanged();
+        EXPECT_FALSE(guard.Blocked());
+    }
 }
 
 TEST_F(SampleCommand, ADamagedOrEmptySampleLeavesTheDocument) {

@@ -5,6 +5,7 @@
 #include "core/MessageService.h"
 #include "tests/support/GlTestContext.h"
 #include "tests/support/RecordingServices.h"
+#include "tests/support/UnreadableNames.h"
 #include "graph/Cls9.h"
 #include "scene/Cls15.h"
 #include "scene/Cls8.h"
@@ -161,6 +162,23 @@ TEST_F(TextureLoadingTest, PicturesBecomePowerOfTwoTexturesBottomRowFirst) {
         Cls15 loader;
         EXPECT_FALSE(loader.LoadGLTextures(name));
         EXPECT_EQ(loader.TextureName, 0u);
+    }
+}
+
+// A name that is no regular file gives no texture, pictures and raw files
+// alike; a FIFO is never waited on.
+TEST_F(TextureLoadingTest, ANameThatIsNoRegularFileGivesNoTexture) {
+    for (const char* ending : {".bmp", ".JPG", ".gif", ".mot"}) {
+        SCOPED_TRACE(ending);
+        UnreadableNames names(ending);
+        for (const UnreadableName& row : names.Rows()) {
+            SCOPED_TRACE(row.what);
+            if (row.asAnotherUser) continue; // its bytes are no picture either: it would tell nothing
+            Cls15 loader;
+            EXPECT_FALSE(loader.LoadGLTextures(row.path));
+            EXPECT_EQ(loader.TextureName, 0u);
+        }
+        EXPECT_FALSE(names.BlockedOnFifo());
     }
 }
 
