@@ -6,6 +6,16 @@
 //   sixty_four_surfaces.pgp     64 surfaces at the cap
 //   three_series.pgp            3 series at the evaluation cap (long to sample)
 //   one_surface.pgp             1 surface at the cap (fits)
+// and those whose drawing makes more than its samples tell:
+//   roots.pgp                   y = sin(kx) at 1,666,665 segments, a root, extremum or
+//                               inflection point at nearly every one
+//   ten_roots.pgp               ten of them
+//   animated_axes.pgp           a 1 x 1 animated surface of 1,000 frames, 3,332 intervals an axis
+//   long_titles.pgp             the same with axis titles of 100,000 characters
+//   beside_an_animation.pgp     an animated plane function beside 1,000 one-segment ones
+//   never_merging.pgp           ten curves of 1,000,000 segments that never merge
+//   points.pgp                  20,000 points in a plane document
+//   tiny_tables.pgp             200,000 one-point plane tables
 // Each graph is built as its dialog's OK builds it. Opening them measures the
 // program under /usr/bin/time -v; not a Google Benchmark.
 #include "core/Globals.h"
@@ -88,20 +98,56 @@ std::shared_ptr<Cls9> Series() {
     return BuildGraph(b);
 }
 
+// y = f over -10..10 in `segments` segments, as the plane dialog makes it.
+PlaneFunctionBoxes PlaneFunction(std::string f, std::string segments) {
+    PlaneFunctionBoxes b;
+    b.f = std::move(f);
+    b.from = std::string("-10");
+    b.to = std::string("10");
+    b.segments = std::move(segments);
+    return b;
+}
+
+// Its roots, maxima, minima and inflection points shown: sin(kx) crosses the
+// axis at nearly every one of its 1,666,665 segments (the cap of its six
+// arrays).
+std::shared_ptr<Cls9> Roots() {
+    PlaneFunctionBoxes b = PlaneFunction("sin(261799*x)", "1666665");
+    b.roots.on = b.maxima.on = b.minima.on = b.inflections.on = true;
+    return BuildGraph(b);
+}
+
+std::shared_ptr<Cls9> TinyAnimatedSurface() {
+    SpaceFunctionBoxes b = SurfaceBoxes(SpaceCoord::Cartesian, "sin(x+t)*cos(y)", "-3", "3", "1");
+    b.animated = true;
+    b.tFrom = std::string("0");
+    b.tTo = std::string("6");
+    return BuildGraph(b);
+}
+
 bool Write(const QString& folder, const char* name, std::int32_t kind, int count,
-           const std::function<std::shared_ptr<Cls9>()>& make) {
+           const std::function<std::shared_ptr<Cls9>(int k)>& make, const Cls3& axes) {
     Cls8 scene;
     for (int k = 1; k <= count; ++k) {
-        std::shared_ptr<Cls9> g = make();
+        std::shared_ptr<Cls9> g = make(k);
         g->ID = k;
         scene.FunSurfs.Add(g, GraphKey(k));
     }
-    Cls3 axes;
-    axes.Show = true;
     const std::string text = ComposeDocumentText(kind, scene, axes);
     const bool written = SaveDocumentFile(QDir(folder).filePath(QString::fromLatin1(name)), text) == SaveResult::Written;
     std::printf("%s: %d graphs, %zu bytes of text%s\n", name, count, text.size(), written ? "" : " NOT WRITTEN");
     return written;
+}
+
+Cls3 ShownAxes() {
+    Cls3 axes;
+    axes.Show = true;
+    return axes;
+}
+
+bool Write(const QString& folder, const char* name, std::int32_t kind, int count,
+           const std::function<std::shared_ptr<Cls9>()>& make) {
+    return Write(folder, name, kind, count, [&make](int) { return make(); }, ShownAxes());
 }
 
 } // namespace
@@ -123,5 +169,44 @@ int main(int argc, char** argv) {
                 [] { return Surface(SpaceCoord::Cartesian, "sin(x)*cos(y)"); });
     ok &= Write(folder, "three_series.pgp", 1, 3, Series);
     ok &= Write(folder, "one_surface.pgp", 3, 1, [] { return Surface(SpaceCoord::Cartesian, "sin(x)*cos(y)"); });
+    ok &= Write(folder, "roots.pgp", 1, 1, Roots);
+    ok &= Write(folder, "ten_roots.pgp", 1, 10, Roots);
+    Cls3 busy = ShownAxes();
+    busy.LabelNumX = busy.LabelNumY = busy.LabelNumZ = 3332;
+    ok &= Write(folder, "animated_axes.pgp", 3, 1, [](int) { return TinyAnimatedSurface(); }, busy);
+    busy.TitleX = std::string(100000, 'X');
+    busy.TitleY = std::string(100000, 'Y');
+    busy.TitleZ = std::string(100000, 'Z');
+    ok &= Write(folder, "long_titles.pgp", 3, 1, [](int) { return TinyAnimatedSurface(); }, busy);
+    ok &= Write(
+        folder, "beside_an_animation.pgp", 1, 1001,
+        [](int k) {
+            PlaneFunctionBoxes b = PlaneFunction(k == 1 ? "sin(x+t)" : "x+" + std::to_string(k), "1");
+            if (k == 1) {
+                b.animated = true;
+                b.tFrom = std::string("0");
+                b.tTo = std::string("6");
+            }
+            return BuildGraph(b);
+        },
+        ShownAxes());
+    ok &= Write(folder, "never_merging.pgp", 1, 10, [] { return BuildGraph(PlaneFunction("sin(150000*x)", "1000000")); });
+    ok &= Write(
+        folder, "points.pgp", 1, 20000,
+        [](int k) {
+            PointBoxes b;
+            b.x = std::to_string(k % 100);
+            b.y = std::to_string(k / 100);
+            return BuildGraph(b, 1);
+        },
+        ShownAxes());
+    ok &= Write(
+        folder, "tiny_tables.pgp", 1, 200000,
+        [](int k) {
+            PlaneTableBoxes b;
+            b.rows.push_back({std::to_string(k % 1000), std::to_string(k / 1000), std::string()});
+            return BuildGraph(b);
+        },
+        ShownAxes());
     return ok ? 0 : 1;
 }
