@@ -74,7 +74,8 @@ void frmF19::Command1_Click() {
     if (!framesPerSecond) return Refuse("速度太大。");
 
     const std::int32_t frameCount = WholeCountOf(text1);
-    if (frameCount != FrameCount && !FramesFitInMemory(frameCount)) return;
+    // Refused: the dialog stays open and shows the count in force again.
+    if (frameCount != FrameCount && !FramesFitInMemory(frameCount)) return SetText(text1, LongText(FrameCount));
     FrameCount = frameCount;
     FramesPerSecond = *framesPerSecond;
     ApplyPlaySpeed(FramesPerSecond);

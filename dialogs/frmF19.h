@@ -33,8 +33,11 @@ public:
     // below 1 or beyond 32 bits, then a new frame count whose sampling and
     // lists would need more memory than the computer has left
     // (OutOfMemoryText()) (each with its message, the dialog staying open and
-    // nothing changed); else stores both, gives the main window's timer the
-    // interval of the new speed and unloads.
+    // nothing changed; the last shows the count in force again); else stores
+    // both, gives the main window's timer the interval of the new speed and
+    // unloads. The graphs are sampled with the new count by the command that
+    // showed the dialog (frmF1::mnuAniOpt_Click), which takes it back when a
+    // sampling refuses it.
     void Command1_Click();
     // Cancel: unloads; nothing changes.
     void Command2_Click();

@@ -14,17 +14,22 @@
 #include "document/DocumentFile.h"
 #include "document/GraphLabels.h"
 #include "platform/CheckListBox.h"
+#include "render/GraphMemory.h"
 #include "scene/Cls3.h"
 #include "tests/app/GraphCommandFixture.h"
 #include "tests/support/ScriptedFaults.h"
 
 #include <QApplication>
+#include <QImage>
 #include <QCursor>
 #include <QTimer>
 #include <QTemporaryDir>
 #include <QWindow>
 
+#include <functional>
+#include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -124,6 +129,36 @@ protected:
         SetBusyWorkObserver([this](std::string_view what, bool starting) {
             if (starting && what == BusyWorkKind::Sampling) ++samplings_;
         });
+    }
+
+    // The drawing area's picture.
+    QImage Picture() { return W().picDraw()->grabFramebuffer(); }
+    // The animation options dialog driven: `frames` typed, OK; when the
+    // dialog stays open (refused), what its box shows, then Cancel.
+    std::optional<std::string> SetFrameCount(const char* frames) {
+        std::optional<std::string> stayedWith;
+        bool acted = false;
+        QTimer::singleShot(0, [&] {
+            frmF19& f = frmF19::Get();
+            f.text1->setText(QString::fromLatin1(frames));
+            QTest::mouseClick(f.Command1, Qt::LeftButton);
+            acted = true;
+            if (!f.isVisible()) return;
+            stayedWith = f.text1->text().toStdString();
+            QTest::mouseClick(f.Command2, Qt::LeftButton);
+        });
+        W().MenuItem("mnuAniOpt")->trigger();
+        EXPECT_TRUE(acted);
+        return stayedWith;
+    }
+    // Counts the drawings of graphs while it lives, by their ID.
+    std::map<std::int32_t, int> drawn_;
+    void CountDrawings(std::function<bool(const Cls9&)> fails = nullptr) {
+        drawn_.clear();
+        faults_.drawing = [this, fails](const Cls9& g) {
+            ++drawn_[g.ID];
+            return fails && fails(g);
+        };
     }
 
     QTemporaryDir dir_;
@@ -464,6 +499,210 @@ TEST_F(MemoryBound, ADrawingThatOutgrowsItsEstimateStopsWithTheMessage) {
         OpenThroughTheMenu(d.path);
         EXPECT_EQ(box.Count(), 1u); // the save question alone
         EXPECT_EQ(W().RowCount(), 1);
+    }
+}
+
+// A change that memory stops while the view is built with it is taken back
+// whole, and the view is built once more, for the document as it was: the
+// held graphs are drawn once by the failed build and once after it, by every
+// command (before, a new graph's undo built the view three more times). A
+// change stopped while it samples builds nothing at all.
+TEST_F(MemoryBound, AChangeMemoryStopsIsTakenBackWithOneMoreBuild) {
+    const std::string failing = Document("failing.pgp", {Surface(1, 10)});
+    RecordingClipboard clipboard;
+    Start();
+    HoldDocument();
+    W().ClipboardGraphCount = 1;
+    clipboard.text = ClipboardGraphText(3, *Surface(9, 10));
+    const std::string before = Held();
+    // The view as the held document draws it (its title and turn taken).
+    W().Rebuild();
+    const QImage picture = Picture();
+    // The held surface (ID 4) is drawn first in every build; the new graph
+    // (z = x*y, or the pasted and opened ones of ID 9 and 1) last.
+    const auto fails = [](const Cls9& g) { return g.ExpressZ == "x*y" || (g.ID != 4 && g.ID != 6); };
+    const struct {
+        const char* command;
+        std::function<void()> run;
+        int heldDrawings; // the held surface's
+    } rows[] = {
+        {"a new graph", [&] { Run<frmF6>(Menu("mnuDraw3DCart"), [&](frmF6& f) { TypeSurface(f, "10"); Ok(&f); }); }, 2},
+        // The edited surface is drawn as edited by the failed build.
+        {"an edit", [&] { Run<frmF6>(EditRow(0), [&](frmF6& f) { Type(&f, {{"Text2", "x*y"}}); Ok(&f); }); }, 2},
+        {"a paste", [&] { W().MenuItem("mnuEditPaste")->trigger(); }, 2},
+        {"an open", [&] { OpenThroughTheMenu(failing); }, 1},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.command);
+        CountDrawings(fails);
+        box.Clear();
+        row.run();
+        ExpectMemoryMessage();
+        EXPECT_EQ(Held(false), before.substr(0, before.find(" counter ")) + before.substr(before.find(" frames ")));
+        EXPECT_EQ(drawn_[4], row.heldDrawings);
+        EXPECT_TRUE(Picture() == picture);
+        GraphIDCounter = 7;
+    }
+    // A tick whose graph memory stops: the row unticked again.
+    W().List1->SetTicked(0, false);
+    const std::string unticked = Held();
+    CountDrawings([](const Cls9& g) { return g.ID == 4; });
+    box.Clear();
+    W().List1->SetTicked(0, true);
+    ExpectMemoryMessage();
+    EXPECT_EQ(Held(), unticked);
+    // The point, drawn before the ticked surface (now last) fails, then twice
+    // by the build after (once more over everything).
+    EXPECT_EQ(drawn_[6], 1 + 2);
+    // Memory that runs out while the graphs are sampled builds nothing.
+    int arrays = 0;
+    CountDrawings();
+    faults_.sampleArray = [&arrays] { return ++arrays == 1; };
+    box.Clear();
+    W().List1->SetTicked(0, true);
+    ExpectMemoryMessage();
+    EXPECT_EQ(Held(), unticked);
+    EXPECT_TRUE(drawn_.empty());
+    faults_.sampleArray = nullptr;
+}
+
+// An open that memory stops puts the view's rotation back with the document:
+// the picture shown before, not the held document turned as the new one.
+TEST_F(MemoryBound, AnOpenMemoryStopsKeepsTheViewsRotation) {
+    Cls8 turned;
+    auto s = Surface(1, 10);
+    turned.RotRoll = 30;
+    turned.RotPitch = -60;
+    turned.RotYaw = 10;
+    Add(turned, s);
+    const std::string path = Path("turned.pgp");
+    ASSERT_EQ(SaveDocumentFile(QString::fromStdString(path), ComposeDocumentText(3, turned, Cls3{})),
+              SaveResult::Written);
+    Start();
+    HoldDocument();
+    W().ViewQuat = {0.1f, 0.2f, 0.3f, 0.927f};
+    W().TrackballActive = true;
+    W().BuildDisplayLists(true);
+    W().Redraw();
+    const QImage picture = Picture();
+    const std::string before = Held();
+    CountDrawings([](const Cls9& g) { return g.ID == 1; });
+    OpenThroughTheMenu(path);
+    ExpectMemoryMessage();
+    EXPECT_EQ(Held(), before);
+    EXPECT_TRUE(W().TrackballActive);
+    EXPECT_EQ(Picture(), picture);
+}
+
+// Each judge asks for what its change takes, no more and no less: memory
+// just enough lets it in, a byte less refuses it.
+TEST_F(MemoryBound, EachChangeIsJudgedByWhatItTakes) {
+    Start();
+    HoldDocument();
+    // An animated surface, written with 60 frames while the window holds 12.
+    auto moving = Surface(1, 30);
+    moving->GraphType = GraphType::Surface3DAnimation;
+    moving->Animation = true;
+    moving->MaxT = 1;
+    moving->ExpressZ = "sin(x+t)*cos(y)";
+    FrameCount = 60;
+    const std::string animated = Document("animated.pgp", {moving});
+    FrameCount = 12;
+    const std::string before = Held();
+    // What the window's lists hold now, and what an open of the document asks.
+    const GraphMemory held(VisibleScene, FrameCount);
+    GraphMemory opened(60);
+    opened.TakeDocument(3, Cls3{});
+    opened.AddShown(*moving);
+    opened.AddSampled(*moving);
+    const std::int64_t openNeeds = MemoryAsked(held, opened);
+    {
+        // Judged at its own 60 frames with its samples: a byte less is refused.
+        FakeAvailableMemory memory(FakeAvailableMemory::AvailableFor(openNeeds - 1));
+        OpenThroughTheMenu(animated);
+        ExpectMemoryMessage();
+        EXPECT_EQ(Held(), before);
+        memory.bytes = FakeAvailableMemory::AvailableFor(openNeeds);
+        OpenThroughTheMenu(animated);
+        EXPECT_EQ(box.Count(), 1u); // the save question alone
+        EXPECT_EQ(FrameCount, 60);
+    }
+
+    // Ticking a row again samples its graph alone: the graphs in view are
+    // not sampled again.
+    box.Answer(MsgAnswer::No); // the new document's save question
+    HoldDocument();
+    W().List1->SetTicked(0, false);
+    {
+        GraphMemory next(FrameCount);
+        for (const auto& e : DocumentScene.FunSurfs) next.AddShown(*e.graph);
+        next.AddSampled(*DocumentScene.FunSurfs.Item(1));
+        const std::int64_t tickNeeds = MemoryAsked(GraphMemory(VisibleScene, FrameCount), next);
+        FakeAvailableMemory memory(FakeAvailableMemory::AvailableFor(tickNeeds - 1));
+        box.Clear();
+        W().List1->SetTicked(0, true);
+        ExpectMemoryMessage();
+        EXPECT_FALSE(W().List1->Ticked(0));
+        memory.bytes = FakeAvailableMemory::AvailableFor(tickNeeds);
+        box.Clear();
+        W().List1->SetTicked(0, true);
+        EXPECT_EQ(box.Count(), 0u);
+        EXPECT_TRUE(W().List1->Ticked(0));
+    }
+
+    // A paste under an unticked row is sampled, not drawn.
+    {
+        RecordingClipboard clipboard;
+        W().ClipboardGraphCount = 1;
+        auto pasted = Surface(9, 200);
+        clipboard.text = ClipboardGraphText(3, *pasted);
+        W().List1->SetTicked(1, false);
+        W().List1->SetListIndex(1);
+        GraphMemory next(VisibleScene, FrameCount);
+        next.AddSampled(*pasted);
+        const std::int64_t pasteNeeds = MemoryAsked(GraphMemory(VisibleScene, FrameCount), next);
+        FakeAvailableMemory memory(FakeAvailableMemory::AvailableFor(pasteNeeds - 1));
+        box.Clear();
+        W().MenuItem("mnuEditPaste")->trigger();
+        ExpectMemoryMessage();
+        memory.bytes = FakeAvailableMemory::AvailableFor(pasteNeeds);
+        box.Clear();
+        W().MenuItem("mnuEditPaste")->trigger();
+        EXPECT_EQ(box.Count(), 0u);
+        ASSERT_EQ(W().RowCount(), 3);
+        EXPECT_FALSE(W().List1->Ticked(2));
+        W().List1->SetTicked(1, true);
+    }
+
+    // An edit draws the edited graph once, as edited: 300 x 300 into
+    // 310 x 310 fits in what that takes, not in both drawings.
+    {
+        W().List1->SetListIndex(0);
+        Run<frmF6>(EditRow(0), [&](frmF6& f) {
+            Type(&f, {{"Text7", "300"}, {"Text10", "300"}});
+            Ok(&f);
+        });
+        ASSERT_EQ(DocumentScene.FunSurfs.Item(1)->StepU, 300);
+        auto edited = Surface(4, 310);
+        GraphMemory next(FrameCount);
+        for (const auto& e : VisibleScene.FunSurfs)
+            if (e.graph->ID != 4) next.AddShown(*e.graph);
+        next.AddShown(*edited);
+        next.AddSampled(*edited);
+        const std::int64_t editNeeds = MemoryAsked(GraphMemory(VisibleScene, FrameCount), next);
+        FakeAvailableMemory memory(FakeAvailableMemory::AvailableFor(editNeeds - 1));
+        Run<frmF6>(EditRow(0), [&](frmF6& f) {
+            Type(&f, {{"Text7", "310"}, {"Text10", "310"}});
+            box.Clear();
+            Ok(&f);
+            ExpectMemoryMessage();
+            EXPECT_TRUE(f.isVisible());
+            memory.bytes = FakeAvailableMemory::AvailableFor(editNeeds);
+            box.Clear();
+            Ok(&f);
+            EXPECT_EQ(box.Count(), 0u);
+        });
+        EXPECT_EQ(DocumentScene.FunSurfs.Item(1)->StepU, 310);
     }
 }
 

@@ -159,12 +159,14 @@ FakeAvailableMemory::~FakeAvailableMemory() { SetAvailableMemoryService(previous
 
 std::int64_t FakeAvailableMemory::AvailableBytes() {
     ++asked;
-    if (!drawingTakesIt) return bytes;
-    return std::max<std::int64_t>(bytes - (DrawingCharged() - chargedAtStart), 0);
+    const std::int64_t charged = DrawingCharged() - chargedAtStart;
+    if (!drawingTakesIt || charged == 0) return bytes;
+    return std::max<std::int64_t>(leftToDrawing - charged, 0);
 }
 
-void FakeAvailableMemory::DrawingTakesIt() {
+void FakeAvailableMemory::DrawingTakesIt(std::int64_t left) {
     drawingTakesIt = true;
+    leftToDrawing = left;
     chargedAtStart = DrawingCharged();
 }
 

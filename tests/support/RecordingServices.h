@@ -286,9 +286,12 @@ public:
 
     std::int64_t bytes;
     int asked = 0;
-    // Set: the memory left shrinks by what the drawing charges from now on.
-    void DrawingTakesIt();
+    // From now on, once the drawing has charged anything (core/DrawingBudget.h),
+    // the memory left is `left` less what it has charged: a machine whose
+    // memory the lists fill after the estimate judged `bytes`.
+    void DrawingTakesIt(std::int64_t left);
     bool drawingTakesIt = false;
+    std::int64_t leftToDrawing = 0;
     std::int64_t chargedAtStart = 0;
 
 private:
