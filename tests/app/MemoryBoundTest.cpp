@@ -6,6 +6,7 @@
 // middle of sampling.
 #include "core/AvailableMemory.h"
 #include "core/BusyWork.h"
+#include "core/DrawingBudget.h"
 #include "core/Errors.h"
 #include "core/Globals.h"
 #include "dialogs/frmF19.h"
@@ -26,6 +27,8 @@
 #include <QTemporaryDir>
 #include <QWindow>
 
+#include <cstring>
+#include <fstream>
 #include <functional>
 #include <map>
 #include <memory>
@@ -703,6 +706,175 @@ TEST_F(MemoryBound, EachChangeIsJudgedByWhatItTakes) {
             EXPECT_EQ(box.Count(), 0u);
         });
         EXPECT_EQ(DocumentScene.FunSurfs.Item(1)->StepU, 310);
+    }
+}
+
+// The peak resident size grows by this much while `run` runs.
+std::int64_t PeakGrowth(const std::function<void()>& run) {
+    const auto statusBytes = [](const char* name) -> std::int64_t {
+        std::ifstream status("/proc/self/status");
+        std::string line;
+        while (std::getline(status, line))
+            if (line.rfind(name, 0) == 0) return std::stoll(line.substr(std::strlen(name))) * 1024;
+        return -1;
+    };
+    {
+        std::ofstream("/proc/self/clear_refs") << "5";
+    }
+    const std::int64_t before = statusBytes("VmRSS:");
+    run();
+    return statusBytes("VmHWM:") - before;
+}
+
+// y = f over -10..10 in `segments` segments, the curve shown.
+std::shared_ptr<Cls9> PlaneFunction(std::int32_t id, const std::string& f, std::int32_t segments) {
+    auto g = Cls9::Init(id, "f", GraphType::Function2D, CoordType::PlaneCartesian, "0", "x", f, 1, segments, 0, 0, -10,
+                        10, FillStyle::OneColor, 0xFF0000, 0xFF0000, RGB(0, 0, 255), 1, Material::Metal,
+                        Show::Wireframe, Smoothness::Smoother);
+    g->FunForm = FunForm::Explicit;
+    g->Show2DCurve = true;
+    return g;
+}
+
+std::shared_ptr<Cls9> TinyAnimatedSurface(std::int32_t id) {
+    auto g = Surface(id, 1);
+    g->GraphType = GraphType::Surface3DAnimation;
+    g->Animation = true;
+    g->MaxT = 6;
+    g->ExpressZ = "sin(x+t)*cos(y)";
+    return g;
+}
+
+// The documents whose drawing makes more than their samples tell, scaled
+// down: memory a byte short of the estimate refuses them before anything is
+// sampled; memory that the lists run out of after the estimate let them in
+// (another program took it meanwhile) stops the compile with the same one
+// message; either way the held document is as it was, its picture and its
+// lists whole. With ample memory each opens, its drawing charged within its
+// estimate, and the peak within a small factor of it.
+TEST_F(MemoryBound, TheDocumentsWhoseDrawingOutgrewTheEstimateStopWithTheMessage) {
+    struct Row {
+        const char* what;
+        std::int32_t kind;
+        std::int32_t frames;
+        std::function<std::vector<std::shared_ptr<Cls9>>()> graphs;
+        std::function<void(Cls3&)> axes;
+    };
+    const auto none = [](Cls3& a) { a.Show = true; };
+    const Row rows[] = {
+        {"a root, extremum or inflection point at every segment", 1, 10,
+         [] {
+             auto g = PlaneFunction(1, "sin(4712.39*x)", 30000);
+             g->ShowRoot = g->ShowMax = g->ShowMin = g->ShowGuai = true;
+             g->RootSize = g->MaxSize = g->MinSize = g->GuaiSize = 2;
+             g->RootSymbol = g->MaxSymbol = g->MinSymbol = g->GuaiSymbol = 1;
+             return std::vector{g};
+         },
+         none},
+        {"an animated surface's axes of 3,332 intervals", 3, 100, [] { return std::vector{TinyAnimatedSurface(1)}; },
+         [](Cls3& a) {
+             a.Show = true;
+             a.LabelNumX = a.LabelNumY = a.LabelNumZ = 3332;
+         }},
+        {"the same with titles of 100,000 characters", 3, 100, [] { return std::vector{TinyAnimatedSurface(1)}; },
+         [](Cls3& a) {
+             a.Show = true;
+             a.LabelNumX = a.LabelNumY = a.LabelNumZ = 3332;
+             a.TitleX = std::string(100000, 'X');
+             a.TitleY = std::string(100000, 'Y');
+             a.TitleZ = std::string(100000, 'Z');
+         }},
+        {"an animation beside 1,000 one-segment curves", 1, 100,
+         [] {
+             std::vector<std::shared_ptr<Cls9>> gs;
+             auto moving = PlaneFunction(1, "sin(x+t)", 1);
+             moving->GraphType = GraphType::Function2DAnimation;
+             moving->Animation = true;
+             moving->MaxT = 6;
+             gs.push_back(moving);
+             for (int k = 2; k <= 1001; ++k) gs.push_back(PlaneFunction(k, "x+" + std::to_string(k), 1));
+             return gs;
+         },
+         none},
+        {"two curves that never merge", 1, 10,
+         [] { return std::vector{PlaneFunction(1, "sin(150000*x)", 1000000), PlaneFunction(2, "cos(150000*x)", 1000000)}; },
+         none},
+        {"10,000 points of a plane document", 1, 10,
+         [] {
+             std::vector<std::shared_ptr<Cls9>> gs;
+             for (int k = 1; k <= 10000; ++k)
+                 gs.push_back(Cls9::Init(k, "p", GraphType::Point, CoordType::PlaneCartesian, "0",
+                                         std::to_string(k % 100), std::to_string(k / 100), 1, 1, 0, 1, 0, 0,
+                                         FillStyle::OneColor, 0xFF0000, 0xFF0000, 0, 1, Material::Metal,
+                                         Show::Wireframe, Smoothness::Smoother));
+             return gs;
+         },
+         none},
+    };
+    Start();
+    CountSamplings();
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        Cls8 scene;
+        for (const auto& g : row.graphs()) Add(scene, g);
+        Cls3 axes;
+        row.axes(axes);
+        const std::int32_t framesBefore = FrameCount;
+        FrameCount = row.frames;
+        const std::string path = Path("drawn.pgp");
+        ASSERT_EQ(SaveDocumentFile(QString::fromStdString(path), ComposeDocumentText(row.kind, scene, axes)),
+                  SaveResult::Written);
+        FrameCount = framesBefore;
+
+        // Ample memory: it opens, its drawing charged within its estimate.
+        box.Answer(MsgAnswer::No);
+        HoldDocument();
+        W().Rebuild();
+        GraphMemory next(row.frames);
+        next.TakeDocument(row.kind, axes);
+        for (const auto& e : scene.FunSurfs) {
+            next.AddShown(*e.graph);
+            next.AddSampled(*e.graph);
+        }
+        const std::int64_t estimate = MemoryAsked(GraphMemory(VisibleScene, FrameCount), next);
+        const std::int64_t charged = DrawingCharged();
+        const std::int64_t peak = PeakGrowth([&] { OpenThroughTheMenu(path); });
+        const std::int64_t charge = DrawingCharged() - charged;
+        EXPECT_EQ(box.Count(), 1u); // the save question alone
+        ASSERT_EQ(DocumentScene.FunSurfs.Count(), scene.FunSurfs.Count());
+        EXPECT_LE(charge, estimate);
+        EXPECT_LE(peak, 3 * estimate + 64 * MiB) << peak << " " << estimate;
+
+        // A byte short of the estimate: refused before anything is sampled.
+        box.Answer(MsgAnswer::No);
+        HoldDocument();
+        W().Rebuild();
+        const std::string before = Held();
+        const QImage picture = Picture();
+        const std::int64_t frameLists = W().FrameListsHeld();
+        {
+            FakeAvailableMemory memory(FakeAvailableMemory::AvailableFor(estimate - 1));
+            samplings_ = 0;
+            OpenThroughTheMenu(path);
+            ExpectMemoryMessage();
+            EXPECT_EQ(box.Count(), 2u);
+            EXPECT_EQ(samplings_, 0);
+            EXPECT_EQ(Held(), before);
+        }
+        // The estimate let in, the lists run out of memory half way: the
+        // budget stops the compile.
+        if (charge > 2 * DrawingJudgeStep) {
+            FakeAvailableMemory memory(FakeAvailableMemory::AvailableFor(4096 * MiB));
+            memory.DrawingTakesIt(FakeAvailableMemory::AvailableFor(charge / 2));
+            OpenThroughTheMenu(path);
+            ExpectMemoryMessage();
+            EXPECT_EQ(box.Count(), 2u);
+            EXPECT_EQ(Held(), before);
+            EXPECT_EQ(W().FrameListsHeld(), frameLists);
+            EXPECT_TRUE(Picture() == picture);
+            // Stopped half way, not at the end.
+            EXPECT_LT(DrawingCharged() - memory.chargedAtStart, charge);
+        }
     }
 }
 
