@@ -13,6 +13,7 @@
 #include "dialogs/special/frmF6.h"
 #include "document/ClipboardExchange.h"
 #include "document/DocumentFile.h"
+#include "document/LoadedDocument.h"
 #include "document/GraphLabels.h"
 #include "platform/CheckListBox.h"
 #include "render/GraphMemory.h"
@@ -876,6 +877,99 @@ TEST_F(MemoryBound, TheDocumentsWhoseDrawingOutgrewTheEstimateStopWithTheMessage
             EXPECT_LT(DrawingCharged() - memory.chargedAtStart, charge);
         }
     }
+}
+
+// A frame count refused, for any reason, is not kept: after 确定 the message,
+// the count, the options' boxes, the samples and the saved document as they
+// were, and the saved document opens and draws. The point cap refuses 1,000
+// frames of these graphs once they are sampled again (the dialog has closed:
+// its boxes show the count in force); the memory left refuses 500, within the
+// cap, at the dialog's OK (the dialog stays open, showing the count in force).
+TEST_F(MemoryBound, ARefusedFrameCountIsNotKept) {
+    const auto planeAnimation = [] {
+        auto g = PlaneFunction(1, "sin(x+t)", 10000);
+        g->GraphType = GraphType::Function2DAnimation;
+        g->Animation = true;
+        g->MaxT = 6;
+        return g;
+    };
+    const auto surfaceAnimation = [] {
+        auto g = Surface(1, 100);
+        g->GraphType = GraphType::Surface3DAnimation;
+        g->Animation = true;
+        g->MaxT = 6;
+        g->ExpressZ = "sin(x+t)*cos(y)";
+        return g;
+    };
+    const struct {
+        const char* what;
+        std::int32_t kind;
+        std::function<std::shared_ptr<Cls9>()> graph;
+    } graphs[] = {{"a plane animation of 10,000 segments", 1, planeAnimation},
+                  {"a surface animation of 100 x 100", 3, surfaceAnimation}};
+    Start();
+    for (const auto& g : graphs)
+        for (const bool byMemory : {false, true}) {
+            SCOPED_TRACE(std::string(g.what) + (byMemory ? ", refused by the memory left" : ", refused by the point cap"));
+            const std::string path = Document("animated.pgp", {g.graph()}, g.kind);
+            box.Answer(MsgAnswer::No);
+            OpenThroughTheMenu(path);
+            ASSERT_EQ(VisibleScene.FunSurfs.Count(), 1);
+            const std::int32_t frames = FrameCount;
+            const std::string before = Held();
+            std::optional<FakeAvailableMemory> memory;
+            if (byMemory) memory.emplace(FakeAvailableMemory::AvailableFor(10 * 1024));
+            box.Clear();
+            const std::optional<std::string> stayed = SetFrameCount(byMemory ? "500" : "1000");
+            ASSERT_GE(box.Count(), 1u);
+            EXPECT_EQ(box.Last().text, byMemory ? OutOfMemoryText() : "采样点数过多。");
+            // Refused at the OK the dialog stays open with the count in force.
+            EXPECT_EQ(stayed, byMemory ? std::optional<std::string>(std::to_string(frames)) : std::nullopt);
+            memory.reset();
+            EXPECT_EQ(FrameCount, frames);
+            EXPECT_EQ(frmF19::FrameCountInBox(), frames);
+            EXPECT_EQ(Held(), before);
+
+            // Saved and opened again: the count in force, the graph drawn.
+            const std::string saved = Path("saved.pgp");
+            fileDialog.Choose(saved, 1);
+            W().MenuItem("mnuFileSaveAs")->trigger();
+            const std::optional<LoadedDocument> read = LoadDocument(saved, Axes);
+            ASSERT_TRUE(read && read->Animation);
+            EXPECT_EQ(read->Animation->FrameCount, frames);
+            box.Answer(MsgAnswer::No);
+            OpenThroughTheMenu(saved);
+            EXPECT_EQ(box.Count(), 1u); // the save question alone
+            ASSERT_EQ(W().RowCount(), 1);
+            EXPECT_TRUE(W().List1->Ticked(0));
+            EXPECT_EQ(VisibleScene.FunSurfs.Count(), 1);
+            EXPECT_EQ(FrameCount, frames);
+        }
+}
+
+// A document whose frame count its animations cannot sample (a count made
+// by hand) opens with the sampling's message, and its list tells the truth:
+// the row of the graph that draws nothing is unticked, the graph out of view;
+// the other graphs are in view.
+TEST_F(MemoryBound, AGraphItsFrameCountCannotSampleOpensUnticked) {
+    auto moving = Surface(1, 100);
+    moving->GraphType = GraphType::Surface3DAnimation;
+    moving->Animation = true;
+    moving->MaxT = 6;
+    moving->ExpressZ = "sin(x+t)*cos(y)";
+    FrameCount = 1000;
+    const std::string path = Document("thousand.pgp", {moving, Surface(2, 10)});
+    FrameCount = 10;
+    Start();
+    box.Clear();
+    OpenThroughTheMenu(path);
+    ASSERT_EQ(W().RowCount(), 2);
+    EXPECT_EQ(box.Last().text, "采样点数过多。");
+    EXPECT_FALSE(W().List1->Ticked(0));
+    EXPECT_TRUE(W().List1->Ticked(1));
+    ASSERT_EQ(VisibleScene.FunSurfs.Count(), 1);
+    EXPECT_EQ(VisibleScene.FunSurfs.Item(1)->ID, 2);
+    EXPECT_EQ(FrameCount, 1000);
 }
 
 } // namespace
