@@ -256,6 +256,45 @@ TEST_F(ClipboardTest, PasteKeepsTheDocumentAsItIs) {
     EXPECT_EQ(W().List1->ListCount(), 3);
 }
 
+// A surface animation copied from one space document and pasted into a new
+// one can be played at once: the playback commands follow what the document
+// holds, as after 打开. Pasted under an unticked row it is out of view, and
+// the commands stay as they were.
+TEST_F(ClipboardTest, APastedAnimationCanBePlayed) {
+    Start();
+    W().mnuFileNew3D_Click();
+    auto moving = Cls9::Init(1, "S", GraphType::Surface3DAnimation, CoordType::Cartesian, "x", "y",
+                             "sin(x+t)*cos(y)", 10, 10, -3, 3, -3, 3, FillStyle::TopToBottom, 255, 0xFF0000, 0, 1,
+                             1, Show::FilledSurface, Smoothness::Smooth);
+    moving->FunForm = FunForm::Explicit;
+    moving->Animation = true;
+    moving->MaxT = 6;
+    const std::string copied = ClipboardGraphText(3, *moving);
+    for (const bool underAnUntickedRow : {false, true}) {
+        SCOPED_TRACE(underAnUntickedRow ? "under an unticked row" : "ticked");
+        W().mnuFileNew3D_Click();
+        EXPECT_FALSE(W().MenuItem("mnuAniStartb")->isEnabled());
+        if (underAnUntickedRow) {
+            SampledPoint("1", "2", 255);
+            W().List1->SetTicked(0, false);
+            W().List1->SetListIndex(0);
+        }
+        clipboard.text = copied;
+        W().ClipboardGraphCount = 1;
+        Run("mnuEditPaste");
+        ASSERT_EQ(W().RowCount(), underAnUntickedRow ? 2 : 1);
+        const bool playable = !underAnUntickedRow;
+        for (const char* item : {"mnuAniStartb", "mnuAniPause", "mnuAniStop", "mnuAniFirst", "mnuAniLast"})
+            EXPECT_EQ(W().MenuItem(item)->isEnabled(), playable) << item;
+        EXPECT_EQ(W().Toolbar1->IsButtonEnabled(33), playable);
+        if (!playable) continue;
+        // Played: a step of the pasted animation is shown.
+        Run("mnuAniNext");
+        EXPECT_GT(CurrentFrame, 1);
+        W().DeleteAllGraphs();
+    }
+}
+
 // The popup items and the toolbar buttons run the same handlers, and the
 // commands are on in every document kind.
 TEST_F(ClipboardTest, PopupItemsAndButtonsInEveryKind) {
