@@ -16,6 +16,8 @@
 //   never_merging.pgp           ten curves of 1,000,000 segments that never merge
 //   points.pgp                  20,000 points in a plane document
 //   tiny_tables.pgp             200,000 one-point plane tables
+//   busy_contours.pgp           1,000 level lines of a function that crosses every level at
+//                               nearly every cell of its 1824 x 1824 grid
 // Each graph is built as its dialog's OK builds it. Opening them measures the
 // program under /usr/bin/time -v; not a Google Benchmark.
 #include "core/Globals.h"
@@ -125,6 +127,21 @@ std::shared_ptr<Cls9> TinyAnimatedSurface() {
     return BuildGraph(b);
 }
 
+// Level lines that the estimate, made for a usual function, cannot foresee.
+std::shared_ptr<Cls9> BusyContours() {
+    FieldBoxes b;
+    b.kind = FieldKind::Contour;
+    b.x = std::string("u");
+    b.y = std::string("v");
+    b.z = std::string("sin(900*u)*sin(900*v)*u*v");
+    b.uFrom = b.vFrom = std::string("-3");
+    b.uTo = b.vTo = std::string("3");
+    b.uSegments = b.vSegments = CapSegments;
+    b.levels = std::string("1000");
+    FieldDialogValues kept;
+    return BuildGraph(b, kept);
+}
+
 bool Write(const QString& folder, const char* name, std::int32_t kind, int count,
            const std::function<std::shared_ptr<Cls9>(int k)>& make, const Cls3& axes) {
     Cls8 scene;
@@ -208,5 +225,6 @@ int main(int argc, char** argv) {
             return BuildGraph(b);
         },
         ShownAxes());
+    ok &= Write(folder, "busy_contours.pgp", 7, 1, BusyContours);
     return ok ? 0 : 1;
 }
