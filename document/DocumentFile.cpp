@@ -1,5 +1,6 @@
 #include "document/DocumentFile.h"
 
+#include "core/AvailableMemory.h"
 #include "core/FileErrorText.h"
 #include "core/GbkCodec.h"
 #include "core/Globals.h"
@@ -11,6 +12,8 @@
 #include "document/RecordFormat.h"
 
 #include <QtCore/QFile>
+
+#include <new>
 
 std::optional<LoadedDocument> LoadDocument(const QString& path, const Cls3& currentAxes) {
     if (path.isEmpty()) return std::nullopt;
@@ -38,6 +41,10 @@ std::optional<LoadedDocument> LoadDocument(const QString& path, const Cls3& curr
             currentAxes);
     } catch (const DocumentFormatError&) {
         MsgBox(DocumentMalformedText, MsgIcon::Critical, ErrorTitle);
+        return std::nullopt;
+    } catch (const std::bad_alloc&) {
+        // Its graphs would not fit in memory (judged as they are read).
+        ShowOutOfMemory();
         return std::nullopt;
     }
 }

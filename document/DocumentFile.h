@@ -18,6 +18,8 @@ inline const std::string DocumentWriteFailedText = "无法保存文件：";
 // nothing. An empty path gives nothing, silently; a file that cannot be opened
 // shows "无法打开文件：" + path, and a file that is no readable document
 // "文件格式不正确。" (title "出错", error icon), and gives nothing.
+// Graphs that would not fit in memory, judged as they are read, give nothing
+// likewise after OutOfMemoryText() (ShowOutOfMemory).
 std::optional<LoadedDocument> LoadDocument(const QString& path, const Cls3& currentAxes);
 
 // The document text of a scene: the header for the document kind, the number
