@@ -6,6 +6,8 @@
 //   sixty_four_surfaces.pgp     64 surfaces at the cap
 //   three_series.pgp            3 series at the evaluation cap (long to sample)
 //   one_surface.pgp             1 surface at the cap (fits)
+//   tiny_tables.pgp             200,000 plane tables of one point each (their
+//                               graphs take some 60 times the file's bytes)
 // Each graph is built as its dialog's OK builds it. Opening them measures the
 // program under /usr/bin/time -v; not a Google Benchmark.
 #include "core/Globals.h"
@@ -88,6 +90,20 @@ std::shared_ptr<Cls9> Series() {
     return BuildGraph(b);
 }
 
+// A plane table of one point, as the table dialog makes it.
+std::shared_ptr<Cls9> OnePointTable() {
+    static int made = 0;
+    auto g = std::make_shared<Cls9>();
+    g->GraphType = GraphType::Table2D;
+    g->NameS.assign(1, 't');
+    g->StepU = 0;
+    g->StepV = 0;
+    Cls2& p = g->VertTab3D(0, 0);
+    p.x = float(++made % 100);
+    p.y = float(made % 7);
+    return g;
+}
+
 bool Write(const QString& folder, const char* name, std::int32_t kind, int count,
            const std::function<std::shared_ptr<Cls9>()>& make) {
     Cls8 scene;
@@ -123,5 +139,6 @@ int main(int argc, char** argv) {
                 [] { return Surface(SpaceCoord::Cartesian, "sin(x)*cos(y)"); });
     ok &= Write(folder, "three_series.pgp", 1, 3, Series);
     ok &= Write(folder, "one_surface.pgp", 3, 1, [] { return Surface(SpaceCoord::Cartesian, "sin(x)*cos(y)"); });
+    ok &= Write(folder, "tiny_tables.pgp", 1, 200000, OnePointTable);
     return ok ? 0 : 1;
 }
