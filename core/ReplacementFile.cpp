@@ -169,6 +169,18 @@ bool DiskFileSystem::Rename(const std::string& from, const std::string& to) {
     return std::rename(from.c_str(), to.c_str()) == 0;
 }
 
+bool DiskFileSystem::SyncFolder(const std::string& path) {
+    const int fd = ::open(FolderOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return false;
+    bool synced = ::fsync(fd) == 0;
+    // A file system that syncs no folders (or none of this kind) says so.
+    if (!synced && (errno == EINVAL || errno == EROFS || errno == EOPNOTSUPP || errno == ENOSYS)) synced = true;
+    const int error = errno;
+    ::close(fd);
+    errno = error;
+    return synced;
+}
+
 void DiskFileSystem::Remove(const std::string& path) { ::unlink(path.c_str()); }
 
 ReplacementFile::ReplacementFile(const std::string& path) : files_(FileSystem()), path_(Target(path)) {
@@ -223,11 +235,16 @@ bool ReplacementFile::Commit() {
         StepFailed();
         ok = false;
     }
-    if (ok)
-        temporary_.clear();
-    else
+    if (!ok) {
         Discard();
-    return ok;
+        return false;
+    }
+    temporary_.clear();
+    // The rename is in the folder's names, which a power cut may still lose
+    // until they are on the disk. Not being able to flush them loses no data
+    // (the file under its name is whole, old or new), so the save stands.
+    files_.SyncFolder(path_);
+    return true;
 }
 
 void ReplacementFile::Discard() {

@@ -7,6 +7,9 @@
 // as it was, and nothing else behind; the error number of the failed step
 // says why.
 //
+// After the rename the folder is synced too, so the new name survives a
+// power cut as the bytes do.
+//
 // Where the file system allows it the new file has no name while it is
 // written (Linux O_TMPFILE), so a program killed in the middle of a save
 // leaves nothing behind either; it gets a short name of its own only when it
@@ -55,6 +58,10 @@ public:
     virtual bool Close(int fd) = 0;
     // Gives the file `from` the name `to`, in place of a file of that name.
     virtual bool Rename(const std::string& from, const std::string& to) = 0;
+    // Flushes the folder that holds `path` (its names) to the disk. True also
+    // where the file system syncs no folders (EINVAL, EROFS and the like):
+    // there is nothing more to flush.
+    virtual bool SyncFolder(const std::string& path) = 0;
     virtual void Remove(const std::string& path) = 0;
 };
 
@@ -69,6 +76,7 @@ public:
     bool Flush(int fd) override;
     bool Close(int fd) override;
     bool Rename(const std::string& from, const std::string& to) override;
+    bool SyncFolder(const std::string& path) override;
     void Remove(const std::string& path) override;
 };
 
@@ -103,8 +111,10 @@ public:
     void Seek(std::uint64_t offset) { position_ = offset; }
     std::uint64_t Position() const { return position_; }
     // Flushes the file to the disk, names it when it has no name yet, closes
-    // it and gives it the target's name. False when this or any earlier step
-    // failed: the new file is removed and the old one kept.
+    // it, gives it the target's name and flushes the folder. False when a step
+    // up to the rename failed: the new file is removed and the old one kept.
+    // A folder that cannot be flushed fails nothing: the target holds the new
+    // file whole, and a power cut could at worst bring back the old one whole.
     bool Commit();
     // Gives the new file up: it is removed and the old one kept.
     void Discard();

@@ -32,6 +32,7 @@ bool ClipboardAccepts(std::int32_t documentKind, std::string_view sourceToken) {
 std::vector<DocumentRow> ReadClipboardGraphText(std::string_view text, std::int32_t documentKind,
                                                 std::int32_t recordCount) {
     std::vector<DocumentRow> rows;
+    ReadingMemory memory;
     TokenReader r(text, PastEnd::ReadsEmpty);
     if (!ClipboardAccepts(documentKind, r.Next())) return rows;
     for (std::int32_t k = 0; k < recordCount; ++k) {
@@ -43,6 +44,7 @@ std::vector<DocumentRow> ReadClipboardGraphText(std::string_view text, std::int3
         if (read == PastedRecord::Refused) continue;
         std::string label = DocumentRowLabel(documentKind, *graph);
         rows.push_back(DocumentRow{std::move(graph), std::move(label)});
+        memory.Count(rows.back());
     }
     return rows;
 }

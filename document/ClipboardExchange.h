@@ -26,6 +26,7 @@ bool ClipboardAccepts(std::int32_t documentKind, std::string_view sourceToken);
 // read one after the other from token 1 on. A text the document does not
 // take gives none; a record whose first token names no graph type, and a
 // record Paste refuses, add none. The graphs keep the IDs of the text: the
-// caller gives them new ones.
+// caller gives them new ones. The graphs are judged as they are read
+// (ReadingMemory): std::bad_alloc when they would not fit.
 std::vector<DocumentRow> ReadClipboardGraphText(std::string_view text, std::int32_t documentKind,
                                                 std::int32_t recordCount);

@@ -1,5 +1,6 @@
 #include "document/DocumentFile.h"
 
+#include "core/AvailableMemory.h"
 #include "core/FileErrorText.h"
 #include "core/GbkCodec.h"
 #include "core/Globals.h"
@@ -40,6 +41,10 @@ std::optional<LoadedDocument> LoadDocument(const std::string& path, const Cls3& 
             frame.TextBytes, [&file](char* into, std::size_t most) { return file.Read(into, most); }, currentAxes);
     } catch (const DocumentFormatError&) {
         MsgBox(DocumentMalformedText, MsgIcon::Critical, ErrorTitle);
+        return std::nullopt;
+    } catch (const std::bad_alloc&) {
+        // Its graphs would not fit in memory (judged as they are read).
+        ShowOutOfMemory();
         return std::nullopt;
     }
 }

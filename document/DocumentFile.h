@@ -20,6 +20,8 @@ inline const std::string DocumentWriteFailedText = "无法保存文件：";
 // "无法打开文件：" + path with the cause on the line below
 // (FileOpenErrorCause), and a file that is no readable document
 // "文件格式不正确。" (title "出错", error icon), and gives nothing.
+// Graphs that would not fit in memory, judged as they are read, give nothing
+// likewise after OutOfMemoryText() (ShowOutOfMemory).
 std::optional<LoadedDocument> LoadDocument(const std::string& path, const Cls3& currentAxes);
 
 // The document text of a scene: the header for the document kind, the number

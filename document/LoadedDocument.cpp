@@ -1,9 +1,12 @@
 #include "document/LoadedDocument.h"
 
+#include "core/AvailableMemory.h"
 #include "document/GraphLabels.h"
 #include "document/TokenReader.h"
 
 #include <limits>
+#include <new>
+#include <string>
 
 void SetHeaderMode(LoadedDocument& doc, int mode) {
     struct ModeRow {
@@ -32,4 +35,36 @@ void AppendGraph(LoadedDocument& doc, std::shared_ptr<Cls9> graph) {
     }
     std::string label = DocumentRowLabel(doc.DocumentKind, *graph);
     doc.Rows.push_back(DocumentRow{std::move(graph), std::move(label)});
+    doc.Memory.Count(doc.Rows.back());
+}
+
+namespace {
+
+// The bytes a text takes beside its object (none while it fits in it).
+std::int64_t TextHeapBytes(const std::string& text) {
+    static const std::size_t inObject = std::string().capacity();
+    return text.capacity() > inObject ? std::int64_t(text.capacity()) + 1 : 0;
+}
+
+} // namespace
+
+std::int64_t ReadRowBytes(const DocumentRow& row) {
+    const Cls9& g = *row.Graph;
+    // The graph and its reference counts in one allocation; the rows' block
+    // grows by doubling (twice a row at most), an ID's entry in the set.
+    constexpr std::int64_t GraphObjectBytes = sizeof(Cls9) + 32;
+    constexpr std::int64_t RowBytes = 2 * sizeof(DocumentRow) + 48;
+    std::int64_t bytes = GraphObjectBytes + RowBytes + TextHeapBytes(row.Label);
+    for (const std::string* text : {&g.ExpressX, &g.ExpressY, &g.ExpressZ, &g.NameS, &g.Exp2, &g.TexName})
+        bytes += TextHeapBytes(*text);
+    return bytes + g.VertTab3D.HeldBytes();
+}
+
+void ReadingMemory::Count(const DocumentRow& row) {
+    const std::int64_t bytes = ReadRowBytes(row);
+    made_ += bytes;
+    sinceJudged_ += bytes;
+    if (sinceJudged_ < ReadingCheckBytes) return;
+    if (!FitsInMemory(sinceJudged_)) throw std::bad_alloc();
+    sinceJudged_ = 0;
 }

@@ -35,6 +35,31 @@ struct AnimationValues {
     std::int32_t FramesPerSecond = 10;
 };
 
+// What a reading makes, judged as it makes it: a file of many small records
+// could otherwise fill the machine before its graphs are judged as a whole
+// (core/AvailableMemory.h). After every ReadingCheckBytes of graphs made (their
+// objects, texts, table points and rows), as many again must still fit, or
+// the reading stops with std::bad_alloc; nothing it made is kept.
+class ReadingMemory {
+public:
+    static constexpr std::int64_t ReadingCheckBytes = std::int64_t{16} << 20;
+
+    // Counts a row the reading made; raises std::bad_alloc when it is time to
+    // judge and as many bytes again as were made since the last judgement do
+    // not fit.
+    void Count(const DocumentRow& row);
+    // The bytes of every row counted so far.
+    std::int64_t Made() const { return made_; }
+
+private:
+    std::int64_t made_ = 0;
+    std::int64_t sinceJudged_ = 0;
+};
+
+// The bytes a read row holds: its graph (object, texts, table points) and
+// its row (label, place among the rows and IDs).
+std::int64_t ReadRowBytes(const DocumentRow& row);
+
 struct LoadedDocument {
     std::int32_t DocumentKind = 1;
     float RotRoll = 0;
@@ -54,10 +79,13 @@ struct LoadedDocument {
     Cls3 Axes;
     // The IDs of the rows (a repeated one is malformed).
     std::unordered_set<std::int32_t> IDs;
+    // What the reading made so far, judged as it goes.
+    ReadingMemory Memory;
 };
 
 // DocumentKind and the view rotation of a header's mode digit (1..7).
 void SetHeaderMode(LoadedDocument& doc, int mode);
 // Appends a read graph as the next row: checks that its ID is new (else
-// DocumentFormatError), raises GraphIDCounter past it, labels it.
+// DocumentFormatError), raises GraphIDCounter past it, labels it, and counts
+// it in doc.Memory (std::bad_alloc when the reading must stop).
 void AppendGraph(LoadedDocument& doc, std::shared_ptr<Cls9> graph);

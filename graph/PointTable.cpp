@@ -47,3 +47,14 @@ Cls2* PointTable::Find(std::int64_t u, std::int64_t v) const noexcept {
     if (u < 0 || u >= rows_ || v < 0 || v >= columns_) return nullptr;
     return cells_[std::size_t(u) * columns_ + std::size_t(v)].get();
 }
+
+std::int64_t PointTable::HeldBytes() const noexcept {
+    const std::size_t cells = std::size_t(rows_) * std::size_t(columns_);
+    std::int64_t points = 0;
+    for (std::size_t k = 0; k < cells; ++k)
+        if (cells_[k]) ++points;
+    // A point is made with its reference counts in one allocation
+    // (make_shared), with the allocator's header, in steps of 16 bytes: 64.
+    constexpr std::int64_t PointBytes = (sizeof(Cls2) + 32 + 15) / 16 * 16;
+    return std::int64_t(cells * sizeof(Cls2Ptr)) + points * PointBytes;
+}

@@ -33,6 +33,10 @@ public:
     // outside 0..200.
     Cls2* Find(std::int64_t u, std::int64_t v) const noexcept;
 
+    // The bytes the table holds: its block of references and the points in
+    // it (a point is counted at every element that holds it).
+    std::int64_t HeldBytes() const noexcept;
+
     static bool InRange(std::int64_t u, std::int64_t v) noexcept {
         return u >= 0 && u <= Upper && v >= 0 && v <= Upper;
     }

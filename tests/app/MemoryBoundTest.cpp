@@ -12,6 +12,7 @@
 #include "dialogs/frmF19.h"
 #include "dialogs/special/frmF6.h"
 #include "document/ClipboardExchange.h"
+#include "document/DocumentContainer.h"
 #include "document/DocumentFile.h"
 #include "document/LoadedDocument.h"
 #include "document/GraphLabels.h"
@@ -19,6 +20,7 @@
 #include "render/GraphMemory.h"
 #include "scene/Cls3.h"
 #include "tests/app/GraphCommandFixture.h"
+#include "tests/document/LargeDocuments.h"
 #include "tests/support/ScriptedFaults.h"
 
 #include <QApplication>
@@ -56,6 +58,16 @@ protected:
     MemoryBound() { SetDocumentCommands(nullptr); }
 
     std::string Path(const char* name) { return dir_.filePath(QString::fromLatin1(name)).toStdString(); }
+    // A space document of `TinyGraphs` one-point surface tables (the last
+    // record's type token `lastType` when given) written as a ".pgp" file.
+    std::string TinyTables(const char* name, const std::string& lastType = "") {
+        const std::string path = Path(name);
+        EXPECT_EQ(SaveDocumentFile(QString::fromStdString(path),
+                                   TinyTablesDocument(TinyGraphs, 3, GraphType::Table3D, lastType)),
+                  SaveResult::Written);
+        return path;
+    }
+    static constexpr int TinyGraphs = 40000;
     // A document of these graphs (a space document unless `kind` says
     // otherwise) written as a ".pgp" file.
     std::string Document(const char* name, const std::vector<std::shared_ptr<Cls9>>& graphs, std::int32_t kind = 3) {
@@ -233,6 +245,63 @@ TEST_F(MemoryBound, APasteThatDoesNotFitAddsNothing) {
     EXPECT_TRUE(W().List1->Ticked(2));
     EXPECT_EQ(DocumentScene.FunSurfs.Item(3)->Vert3D.Count(), 401 * 401);
     EXPECT_EQ(GraphIDCounter, 8);
+}
+
+// A document of many tiny graphs (one-point tables, whose graphs take some
+// 60 times the file's bytes) is judged while it is read, not once it is all
+// in memory: with little room left, 文件>打开 stops reading it with the one
+// message and the document held stays as it was. A copy damaged at its last
+// record says the same, not "文件格式不正确。": the reading stopped before the
+// end. The paste's reading judges its records the same way: six of the
+// largest tables (some 3 MB each as read) stop it at the sixth.
+TEST_F(MemoryBound, ManyTinyGraphsAreRefusedWhileTheyAreRead) {
+    const std::string tiny = TinyTables("tiny.pgp");
+    const std::string damaged = TinyTables("damaged.pgp", "99");
+    RecordingClipboard clipboard;
+    Start();
+    HoldDocument();
+    const std::string before = Held();
+    FakeAvailableMemory memory(FakeAvailableMemory::AvailableFor(8 * MiB));
+    for (const std::string& path : {tiny, damaged}) {
+        SCOPED_TRACE(path);
+        memory.asked = 0;
+        OpenThroughTheMenu(path);
+        ExpectMemoryMessage();
+        EXPECT_EQ(box.Count(), 2u); // the save question, then the message
+        EXPECT_EQ(memory.asked, 1);
+        EXPECT_EQ(Held(), before);
+    }
+
+    // As many records as the clipboard's count names.
+    W().ClipboardGraphCount = 6;
+    clipboard.text = "3";
+    for (int id = 1; id <= 6; ++id) clipboard.text += " " + LargestDistinctTable(id)->SaveTable();
+    box.Clear();
+    memory.asked = 0;
+    W().MenuItem("mnuEditPaste")->trigger();
+    ExpectMemoryMessage();
+    EXPECT_EQ(box.Count(), 1u);
+    EXPECT_EQ(memory.asked, 1);
+    EXPECT_EQ(Held(), before);
+
+    // With room, the damaged copy is read to its end.
+    memory.bytes = FakeAvailableMemory::AvailableFor(4096 * MiB);
+    OpenThroughTheMenu(damaged);
+    EXPECT_EQ(box.Last().text, "文件格式不正确。");
+    EXPECT_EQ(Held(), before);
+}
+
+// Started with such a document: the message, then a new plane document.
+TEST_F(MemoryBound, ACommandLineDocumentOfManyTinyGraphsLeavesANewPlaneDocument) {
+    const std::string damaged = TinyTables("damaged.pgp", "99");
+    FakeAvailableMemory memory(FakeAvailableMemory::AvailableFor(8 * MiB));
+    DocumentKind = 0;
+    Start(QString::fromStdString(damaged));
+    ExpectMemoryMessage();
+    EXPECT_EQ(box.Count(), 1u);
+    EXPECT_EQ(DocumentKind, 1);
+    EXPECT_EQ(W().RowCount(), 0);
+    EXPECT_EQ(DocumentScene.FunSurfs.Count(), 0);
 }
 
 // The space dialog's OK for a surface that does not fit: the message, the

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstring>
@@ -30,14 +31,20 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// What the disk's sync saw: the calls, the file each synced (the path the
-// system gives it, and its bytes then) and what the watched target held at
-// that moment; an error can be planted for the calls to come.
+// What the disk's sync saw: each call, the file or folder it synced (the
+// path the system gives it; a file's bytes then) and what the watched target
+// held at that moment; an error can be planted for the syncs of files and,
+// apart, for those of folders.
+struct SyncCall {
+    std::string path;
+    bool folder = false;
+    std::string bytes, targetBytes;
+};
 struct SyncWatch {
     std::string target;
     int error = 0;
-    int calls = 0;
-    std::string syncedPath, syncedBytes, targetBytes;
+    int folderError = 0;
+    std::vector<SyncCall> calls;
 };
 SyncWatch* syncWatch = nullptr;
 
@@ -79,15 +86,19 @@ long OpenDescriptors() {
 extern "C" int fsync(int fd) {
     if (syncWatch == nullptr) return int(::syscall(SYS_fsync, fd));
     SyncWatch& w = *syncWatch;
-    ++w.calls;
+    SyncCall call;
     std::error_code ec;
     const std::string file = "/proc/self/fd/" + std::to_string(fd);
-    w.syncedPath = fs::read_symlink(file, ec).string();
+    call.path = fs::read_symlink(file, ec).string();
+    struct stat st {};
+    call.folder = ::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode);
     // Read through the descriptor: a file without a name has none to read by.
-    w.syncedBytes = BytesOf(file);
-    w.targetBytes = BytesOf(w.target);
-    if (w.error != 0) {
-        errno = w.error;
+    if (!call.folder) call.bytes = BytesOf(file);
+    call.targetBytes = BytesOf(w.target);
+    w.calls.push_back(call);
+    const int error = call.folder ? w.folderError : w.error;
+    if (error != 0) {
+        errno = error;
         return -1;
     }
     return int(::syscall(SYS_fsync, fd));
@@ -206,8 +217,11 @@ TEST_F(ReplacementFileTest, ASaveThroughALoopOfLinksEnds) {
 // The disk's own flush syncs: a descriptor the system cannot sync (a pipe)
 // fails; a real save syncs the new file in the target's folder, before it has
 // a name, while the target still holds the old bytes, and a device error the
-// sync reports fails the save and keeps the old file.
-TEST_F(ReplacementFileTest, TheDiskSyncsTheNewFileBeforeItTakesTheName) {
+// sync reports fails the save and keeps the old file. Once the new file has
+// the target's name the folder is synced; a folder the file system will not
+// sync (EINVAL, EROFS), or even one the device fails to sync (EIO), leaves
+// the save done: the file under the name is whole.
+TEST_F(ReplacementFileTest, TheDiskSyncsTheNewFileBeforeItTakesTheNameAndTheFolderAfter) {
     int ends[2] = {-1, -1};
     ASSERT_EQ(::pipe(ends), 0);
     DiskFileSystem disk;
@@ -218,8 +232,19 @@ TEST_F(ReplacementFileTest, TheDiskSyncsTheNewFileBeforeItTakesTheName) {
     const struct {
         const char* what;
         int error;
+        int folderError;
         bool saved;
-    } cases[] = {{"the sync succeeds", 0, true}, {"the device reports an error", EIO, false}};
+    } cases[] = {
+        {"the syncs succeed", 0, 0, true},
+        {"the device reports an error", EIO, 0, false},
+        {"the file system syncs no folders", 0, EINVAL, true},
+        {"the file system is read-only for a sync", 0, EROFS, true},
+        {"the device fails the folder's sync", 0, EIO, true},
+    };
+    // The system names what it synced by its real path: the folder's own,
+    // also when the temporary folder is reached through a link.
+    std::error_code ec;
+    const fs::path folder = fs::canonical(folder_.Path(), ec);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         const std::string path = File("doc.pgp");
@@ -227,21 +252,99 @@ TEST_F(ReplacementFileTest, TheDiskSyncsTheNewFileBeforeItTakesTheName) {
         SyncWatch watch;
         watch.target = path;
         watch.error = c.error;
+        watch.folderError = c.folderError;
         syncWatch = &watch;
-        const bool saved = ReplaceFileContents(path, "new");
+        int error = -1;
+        const bool saved = ReplaceFileContents(path, "new", error);
         syncWatch = nullptr;
         EXPECT_EQ(saved, c.saved);
-        EXPECT_EQ(watch.calls, 1);
-        // The system names the synced file by its real path: the folder's
-        // own, also when the temporary folder is reached through a link.
-        std::error_code ec;
-        const fs::path folder = fs::canonical(folder_.Path(), ec);
-        EXPECT_EQ(fs::path(watch.syncedPath).parent_path(), folder);
-        EXPECT_NE(fs::path(watch.syncedPath), folder / "doc.pgp");
-        EXPECT_EQ(watch.syncedBytes, "new");
-        EXPECT_EQ(watch.targetBytes, "old");
+        EXPECT_EQ(error, c.saved ? 0 : c.error);
+        ASSERT_EQ(watch.calls.size(), c.saved ? 2u : 1u);
+        const SyncCall& file = watch.calls[0];
+        EXPECT_FALSE(file.folder);
+        EXPECT_EQ(fs::path(file.path).parent_path(), folder);
+        EXPECT_NE(fs::path(file.path), folder / "doc.pgp");
+        EXPECT_EQ(file.bytes, "new");
+        EXPECT_EQ(file.targetBytes, "old");
+        if (c.saved) {
+            const SyncCall& named = watch.calls[1];
+            EXPECT_TRUE(named.folder);
+            EXPECT_EQ(fs::path(named.path), folder);
+            EXPECT_EQ(named.targetBytes, "new");
+        }
         EXPECT_EQ(Bytes(path), c.saved ? "new" : "old");
         EXPECT_EQ(Names(), std::vector<std::string>{"doc.pgp"});
+    }
+
+    // The folder's sync alone: what the file system refuses counts as done,
+    // a device error and a folder that cannot be opened do not.
+    const struct {
+        const char* what;
+        std::string path;
+        int folderError;
+        bool synced;
+        int error;
+    } syncs[] = {
+        {"a folder", File("doc.pgp"), 0, true, 0},
+        {"EINVAL", File("doc.pgp"), EINVAL, true, 0},
+        {"EROFS", File("doc.pgp"), EROFS, true, 0},
+        {"EIO", File("doc.pgp"), EIO, false, EIO},
+        {"a folder that does not exist", File("no such folder/doc.pgp"), 0, false, ENOENT},
+        {"a file in place of the folder", File("doc.pgp/inside.pgp"), 0, false, ENOTDIR},
+    };
+    const long descriptors = OpenDescriptors();
+    for (const auto& c : syncs) {
+        SCOPED_TRACE(c.what);
+        SyncWatch watch;
+        watch.folderError = c.folderError;
+        syncWatch = &watch;
+        errno = 0;
+        const bool synced = disk.SyncFolder(c.path);
+        const int error = errno;
+        syncWatch = nullptr;
+        EXPECT_EQ(synced, c.synced);
+        if (!c.synced) {
+            EXPECT_EQ(error, c.error) << std::strerror(error);
+        }
+        EXPECT_EQ(OpenDescriptors(), descriptors);
+    }
+}
+
+// The steps of a save, in order: the new file made, its owner kept, written,
+// flushed, named (when it was made without a name), closed, given the
+// target's name and, last, the folder flushed. A folder that cannot be
+// flushed, for any reason, does not fail the save; a save that fails before
+// the rename never flushes the folder.
+TEST_F(ReplacementFileTest, ASaveSyncsTheFolderAfterTheRename) {
+    using Step = FailingFileSystem::Step;
+    const std::string path = File("doc.pgp");
+    for (const bool unnamed : Unnamed()) {
+        SCOPED_TRACE(unnamed ? "unnamed" : "named");
+        for (const int error : {0, EINVAL, EROFS, EIO, EACCES}) {
+            SCOPED_TRACE(error == 0 ? "synced" : std::strerror(error));
+            Put(path, "old");
+            FailingFileSystem files(error == 0 ? Step::Nothing : Step::SyncFolder, 0, error);
+            files.unnamedFiles = unnamed;
+            int saveError = -1;
+            EXPECT_TRUE(ReplaceFileContents(path, "new", saveError));
+            EXPECT_EQ(saveError, 0);
+            EXPECT_EQ(files.failures, error == 0 ? 0 : 1);
+            std::vector<Step> expected{Step::Create, Step::Owner, Step::Write, Step::Flush};
+            if (unnamed) expected.push_back(Step::Name);
+            expected.insert(expected.end(), {Step::Close, Step::Rename, Step::SyncFolder});
+            EXPECT_EQ(files.steps, expected);
+            EXPECT_EQ(Bytes(path), "new");
+            EXPECT_EQ(Names(), std::vector<std::string>{"doc.pgp"});
+        }
+        for (const Step failing : {Step::Write, Step::Flush, Step::Close, Step::Rename}) {
+            SCOPED_TRACE(static_cast<int>(failing));
+            Put(path, "old");
+            FailingFileSystem files(failing);
+            files.unnamedFiles = unnamed;
+            EXPECT_FALSE(ReplaceFileContents(path, "new"));
+            EXPECT_EQ(std::count(files.steps.begin(), files.steps.end(), Step::SyncFolder), 0);
+            EXPECT_EQ(Bytes(path), "old");
+        }
     }
 }
 

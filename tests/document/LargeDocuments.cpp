@@ -1,6 +1,7 @@
 #include "tests/document/LargeDocuments.h"
 
 #include "document/DocumentContainer.h"
+#include "document/RecordFormat.h"
 #include "graph/GraphEnums.h"
 #include "tests/document/SampleDocuments.h"
 
@@ -67,6 +68,31 @@ std::vector<std::shared_ptr<Cls9>> ManyPoints(int count) {
                                     Smoothness::Smooth));
     }
     return graphs;
+}
+
+std::shared_ptr<Cls9> OnePointTable(std::int32_t id, std::int32_t type) {
+    auto g = std::make_shared<Cls9>();
+    g->GraphType = type;
+    g->ID = id;
+    g->StepU = 0;
+    g->StepV = 0;
+    g->VertTab3D(0, 0).x = float(id % 10);
+    return g;
+}
+
+std::string TinyTableRecords(int count, std::int32_t type, const std::string& lastType) {
+    std::string text;
+    for (int id = 1; id <= count; ++id) {
+        std::string record = OnePointTable(id, type)->SaveTable();
+        if (id == count && !lastType.empty()) record = lastType + record.substr(record.find(' '));
+        text += record + ' ';
+    }
+    return text;
+}
+
+std::string TinyTablesDocument(int count, std::int32_t kind, std::int32_t type, const std::string& lastType) {
+    return std::string(DocumentHeaderFor(kind)) + " " + std::to_string(count) + " " +
+           TinyTableRecords(count, type, lastType) + "0";
 }
 
 std::vector<LargeDocument> LargeDocuments() {

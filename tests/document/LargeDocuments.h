@@ -19,6 +19,18 @@ std::vector<std::shared_ptr<Cls9>> MixedPlaneGraphs(int count);
 // columns (x from -10 to 9.9, y upwards from -5), their places written as
 // expressions.
 std::vector<std::shared_ptr<Cls9>> ManyPoints(int count);
+// A table of one point, ID `id`, of the given table type (a plane table
+// unless told), as the table dialogs make it.
+std::shared_ptr<Cls9> OnePointTable(std::int32_t id, std::int32_t type = 4);
+// The records of `count` one-point tables of that type, IDs 1 to count, each
+// followed by a blank: graphs that take some 60 times their records' bytes.
+// When `lastType` is given the last record's type token is that text (a type
+// that names no graph damages the text at its very end).
+std::string TinyTableRecords(int count, std::int32_t type = 4, const std::string& lastType = "");
+// The records above in a document of `kind` (a plane document unless told),
+// axes hidden.
+std::string TinyTablesDocument(int count, std::int32_t kind = 1, std::int32_t type = 4,
+                               const std::string& lastType = "");
 // The two large documents of the save and open tests, named for a trace:
 // the largest table (LargestDistinctTable(1)) in a surface document (kind 3)
 // and MixedPlaneGraphs(60) in a plane document (kind 1).

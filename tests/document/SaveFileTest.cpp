@@ -172,6 +172,28 @@ TEST(SaveDocumentFile, ARefusedSaveSaysWhy) {
     }
 }
 
+// A folder that is not flushed after the rename (a file system that syncs no
+// folders, or a device error then) leaves the document saved: no message, the
+// new bytes under the name, nothing beside them.
+TEST(SaveDocumentFile, AFolderThatIsNotSyncedLeavesTheSaveDone) {
+    using Step = FailingFileSystem::Step;
+    QTemporaryDir dir;
+    const QString path = dir.filePath("old.pgp");
+    for (const int error : {EINVAL, EROFS, EIO}) {
+        SCOPED_TRACE(std::strerror(error));
+        WriteBytes(path, "old");
+        FailingFileSystem files(Step::SyncFolder, 0, error);
+        RecordingMessageBox messages;
+        EXPECT_EQ(SaveDocumentFile(path, "S71 0 0"), SaveResult::Written);
+        EXPECT_EQ(files.failures, 1);
+        ASSERT_FALSE(files.steps.empty());
+        EXPECT_EQ(files.steps.back(), Step::SyncFolder);
+        EXPECT_EQ(messages.Count(), 0u);
+        EXPECT_EQ(FileBytes(path), FramedFile("S71 0 0"));
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
+    }
+}
+
 // The same on a real disk that fills up: 8 KB of tmpfs holding an old
 // document, saved over with a document of some 13 KB.
 TEST(SaveDocumentFile, AFullDiskKeepsTheOldDocumentAndSaysSo) {

@@ -105,6 +105,7 @@ FailingFileSystem::FailingFileSystem(Step step, std::uint64_t limit, int e)
 FailingFileSystem::~FailingFileSystem() { SetFileSystemService(previous_); }
 
 bool FailingFileSystem::Fails(Step step) {
+    steps.push_back(step);
     if (failing != step) return false;
     ++failures;
     errno = error;
@@ -116,7 +117,11 @@ int FailingFileSystem::CreateUnnamed(const std::string& path) {
         errno = EOPNOTSUPP;
         return -1;
     }
-    return Fails(Step::Create) ? -1 : DiskFileSystem::CreateUnnamed(path);
+    if (Fails(Step::Create)) return -1;
+    const int fd = DiskFileSystem::CreateUnnamed(path);
+    // A disk that makes no unnamed files here: the file is made by CreateBeside.
+    if (fd < 0 && (errno == EOPNOTSUPP || errno == EISDIR || errno == EINVAL || errno == ENOSYS)) steps.pop_back();
+    return fd;
 }
 
 int FailingFileSystem::CreateBeside(const std::string& path, std::string& temporary) {
@@ -133,6 +138,7 @@ bool FailingFileSystem::KeepOwner(int fd, const std::string& path) {
 
 bool FailingFileSystem::WriteAt(int fd, std::uint64_t offset, const void* data, std::size_t size) {
     if (beforeWrite) beforeWrite(offset);
+    steps.push_back(Step::Write);
     if (failing != Step::Write || offset + size <= writeLimit) return DiskFileSystem::WriteAt(fd, offset, data, size);
     // What fits below the limit reaches the disk, as on a disk that fills up.
     if (offset < writeLimit) DiskFileSystem::WriteAt(fd, offset, data, static_cast<std::size_t>(writeLimit - offset));
@@ -150,6 +156,10 @@ bool FailingFileSystem::Close(int fd) {
 
 bool FailingFileSystem::Rename(const std::string& from, const std::string& to) {
     return !Fails(Step::Rename) && DiskFileSystem::Rename(from, to);
+}
+
+bool FailingFileSystem::SyncFolder(const std::string& path) {
+    return !Fails(Step::SyncFolder) && DiskFileSystem::SyncFolder(path);
 }
 
 FakeAvailableMemory::FakeAvailableMemory(std::int64_t available) : bytes(available), previous_(&AvailableMemory()) {

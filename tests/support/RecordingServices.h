@@ -231,12 +231,13 @@ private:
 // and group (it keeps those it was made with), writing (the first
 // `writeLimit` bytes of the file reach the disk, the rest of that write and
 // every later write fail), flushing it, naming it (when it was made without a
-// name), closing it (it is closed all the same) or giving it the target's
-// name. The failed step leaves `error` in errno: a full disk unless the test
-// chooses another cause.
+// name), closing it (it is closed all the same), giving it the target's
+// name or flushing the folder after that. The failed step leaves `error` in
+// errno: a full disk unless the test chooses another cause. Every step asked
+// for is recorded in `steps`, in order.
 class FailingFileSystem : public DiskFileSystem {
 public:
-    enum class Step { Nothing, Create, Owner, Write, Flush, Name, Close, Rename };
+    enum class Step { Nothing, Create, Owner, Write, Flush, Name, Close, Rename, SyncFolder };
     explicit FailingFileSystem(Step failing = Step::Nothing, std::uint64_t writeLimit = 0, int error = ENOSPC);
     ~FailingFileSystem() override;
     FailingFileSystem(const FailingFileSystem&) = delete;
@@ -250,6 +251,7 @@ public:
     bool Flush(int fd) override;
     bool Close(int fd) override;
     bool Rename(const std::string& from, const std::string& to) override;
+    bool SyncFolder(const std::string& path) override;
 
     // Runs at every write of the file's contents, before it reaches the disk.
     std::function<void(std::uint64_t offset)> beforeWrite;
@@ -263,6 +265,9 @@ public:
     bool unnamedFiles = true;
     // The steps that failed so far.
     int failures = 0;
+    // The steps asked for so far (a file made by CreateBeside or
+    // CreateUnnamed is one Create; a refused unnamed file is none).
+    std::vector<Step> steps;
 
 private:
     bool Fails(Step step);
