@@ -181,7 +181,7 @@ TEST_F(ReadingMemoryFile, AFileRefusedWhileItIsReadShowsTheMemoryMessageAlone) {
         const std::string path = Write(TinyTablesDocument(Records, 1, GraphType::Table2D, c.lastType));
         FakeAvailableMemory memory(FakeAvailableMemory::AvailableFor(c.room));
         box.Clear();
-        const std::optional<LoadedDocument> doc = LoadDocument(QString::fromStdString(path), Cls3{});
+        const std::optional<LoadedDocument> doc = LoadDocument(path, Cls3{});
         if (c.message.empty()) {
             EXPECT_EQ(box.Count(), 0u);
             ASSERT_TRUE(doc.has_value());
