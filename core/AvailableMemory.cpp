@@ -13,6 +13,7 @@
 #include <limits>
 #include <optional>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -124,11 +125,15 @@ AvailableMemoryService* current = &systemMemory;
 
 } // namespace
 
+SystemMemory::SystemMemory() : SystemMemory("/proc/meminfo", "/proc/self/cgroup", "/sys/fs/cgroup") {}
+
+SystemMemory::SystemMemory(std::string meminfo, std::string groups, std::string groupRoot)
+    : meminfo_(std::move(meminfo)), groups_(std::move(groups)), groupRoot_(std::move(groupRoot)) {}
+
 std::int64_t SystemMemory::AvailableBytes() {
     std::int64_t available = Unbounded;
     for (const std::optional<std::int64_t>& room :
-         {ProcKilobytes("/proc/meminfo", "MemAvailable:"), ControlGroupRoom("/proc/self/cgroup", "/sys/fs/cgroup"),
-          AddressSpaceRoom()})
+         {ProcKilobytes(meminfo_, "MemAvailable:"), ControlGroupRoom(groups_, groupRoot_), AddressSpaceRoom()})
         if (room) available = std::min(available, *room);
     return available;
 }

@@ -23,7 +23,17 @@ public:
 // bound; none at all gives the largest value.
 class SystemMemory : public AvailableMemoryService {
 public:
+    // The system's own files.
+    SystemMemory();
+    // The kernel's figures read from `meminfo`, the control groups from the
+    // listing `groups` and the folder `groupRoot` (as ControlGroupRoom).
+    SystemMemory(std::string meminfo, std::string groups, std::string groupRoot);
     std::int64_t AvailableBytes() override;
+
+private:
+    std::string meminfo_;
+    std::string groups_;
+    std::string groupRoot_;
 };
 
 // The room under the memory limits of the process's control groups: `groups`

@@ -33,6 +33,7 @@
 #include <memory>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -425,6 +426,78 @@ TEST_F(PlaneSceneTest, AFailedCompileForANewViewKeepsTheListsBeforeAndIsTriedAga
     EXPECT_EQ(pane.Text(), "函数 y=sin(x)\r\n");
 }
 
+// A view whose volume is wider than the area's aspect magnifies less across
+// than up, and a resize changes only one of the two: a taller area only the
+// larger, a wider one only the smaller. After a compile for a view four times
+// more magnified than the lists' own failed (there only), such a resize is a
+// new view: the lists are compiled for it, and show what a build in it shows.
+TEST_F(PlaneSceneTest, AFailedViewIsTriedAgainAfterAResizeThatChangesOneMagnification) {
+    RecordingResultPane pane;
+    Function(1, "sin(x)", -10, 10, 100'000, RGB(0, 0, 255), 1);
+    RecordingMessageBox box;
+    struct Row {
+        const char* what;
+        int wider, taller; // pixels the window grows by
+        bool leastChanges;
+    };
+    const Row rows[] = {
+        {"a taller area: only the larger magnification changes", 0, 120, false},
+        {"a wider area: only the smaller magnification changes", 120, 0, true},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        Window().resize(800, 800);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return Window().size() == QSize(800, 800); }, 5000));
+        QCoreApplication::processEvents();
+        // The lists' own view: the volume twice as wide as the area's aspect.
+        Camera.ResetView();
+        Camera.VolWidth = 2 * Camera.VolHeight * Camera.ScreenWidth / Camera.ScreenHeight;
+        Build();
+        // A view four times more magnified, where the compile fails.
+        Camera.Zoom(0.25f);
+        const ViewMagnification failing = CameraMagnification(Camera);
+        ASSERT_LT(failing.least * 1.5, failing.most);
+        int faults = 0;
+        std::vector<std::pair<double, double>> compiled;
+        ScriptedFaults scripted;
+        scripted.viewCompile = [&](double least, double most) {
+            compiled.emplace_back(least, most);
+            if (least != failing.least || most != failing.most) return;
+            ++faults;
+            throw std::bad_alloc();
+        };
+        box.Clear();
+        Shown();
+        QCoreApplication::processEvents();
+        ASSERT_EQ(faults, 1);
+        ASSERT_EQ(box.Count(), 1u);
+        EXPECT_EQ(box.Last().text, OutOfMemoryText());
+        box.Clear();
+
+        // The resize: one magnification changes, the other stays.
+        compiled.clear();
+        const QSize size = Window().size();
+        Window().resize(size.width() + row.wider, size.height() + row.taller);
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] {
+                const ViewMagnification m = CameraMagnification(Camera);
+                return m.least != failing.least || m.most != failing.most;
+            },
+            5000));
+        const ViewMagnification now = CameraMagnification(Camera);
+        EXPECT_EQ(now.least != failing.least, row.leastChanges);
+        EXPECT_EQ(now.most != failing.most, !row.leastChanges);
+        const QImage resized = Shown();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(faults, 1);
+        EXPECT_EQ(box.Count(), 0u);
+        EXPECT_NE(std::find(compiled.begin(), compiled.end(), std::pair{now.least, now.most}), compiled.end())
+            << "no compile for the resized view";
+        scripted.viewCompile = nullptr;
+        EXPECT_EQ(Build(), resized);
+    }
+    EXPECT_EQ(pane.Text(), "函数 y=sin(x)\r\n");
+}
 
 // When the lists cannot be compiled again for their own view either (here
 // out of memory in every compile for a view), what that compile left is

@@ -15,6 +15,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <optional>
 #include <string>
 
@@ -150,6 +151,54 @@ TEST(AvailableMemory, TheRoomUnderTheOlderMemoryController) {
     EXPECT_GT(groups.Room("4:memory:/job\n").value_or(0), std::int64_t(1) << 62);
     // Lines that are no group's.
     EXPECT_EQ(groups.Room("garbage\n4:memory\n:\n"), std::nullopt);
+}
+
+// The system's figure is the least of the kernel's available memory and the
+// room under the control groups' limits, read from files of the test's own
+// (the address-space room, the process's, is far above these figures): each
+// is the answer where it is the least, and one that cannot be read sets no
+// bound.
+TEST(AvailableMemory, TheSystemsFigureIsTheLeastOfTheKernelsAndTheControlGroups) {
+    const GroupFolder groups;
+    ASSERT_FALSE(groups.Root().empty());
+    // The process's group: a limit of 1 GiB of which `used` bytes are used.
+    groups.Write("/self-cgroup", "0::/job\n");
+    groups.Write("/job/memory.max", "1073741824\n");
+    const std::string meminfo = groups.Root() + "/meminfo";
+    const auto kernel = [&](const std::string& available) {
+        groups.Write("/meminfo", "MemTotal:       65856456 kB\nMemFree:         1000000 kB\n"
+                                 "MemAvailable:   " + available + " kB\nBuffers:          123456 kB\n");
+    };
+    struct Case {
+        const char* what;
+        const char* memAvailable; // kB; empty: no such line
+        std::int64_t used;        // of the group's 1 GiB; negative: no figure
+        std::int64_t expected;
+    };
+    const Case cases[] = {
+        {"the control group's room the least", "60000000", 1073741824 - 40 * MiB, 40 * MiB},
+        {"the control group full", "60000000", 1073741824 + 1, 0},
+        {"the kernel's figure the least", "30720", 100 * MiB, 30 * MiB},
+        {"the two equal", "40960", 1073741824 - 40 * MiB, 40 * MiB},
+        {"one below the other", "40959", 1073741824 - 40 * MiB, 40 * MiB - 1024},
+        {"the kernel's figure unreadable", "", 1073741824 - 40 * MiB, 40 * MiB},
+        {"the group's use unreadable", "30720", -1, 30 * MiB},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        kernel(c.memAvailable);
+        groups.Write("/job/memory.current", c.used < 0 ? "max\n" : std::to_string(c.used) + "\n");
+        SystemMemory memory(meminfo, groups.Root() + "/self-cgroup", groups.Root());
+        EXPECT_EQ(memory.AvailableBytes(), c.expected);
+    }
+    // Neither can be read: no bound from them (under no address-space limit
+    // the largest value).
+    rlimit limit{};
+    ASSERT_EQ(getrlimit(RLIMIT_AS, &limit), 0);
+    if (limit.rlim_cur == RLIM_INFINITY) {
+        SystemMemory none(groups.Root() + "/no-meminfo", groups.Root() + "/no-listing", groups.Root());
+        EXPECT_EQ(none.AvailableBytes(), std::numeric_limits<std::int64_t>::max());
+    }
 }
 
 // A tenth, at least 256 MiB, at most half: on a machine with little memory

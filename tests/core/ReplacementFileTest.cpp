@@ -640,32 +640,53 @@ TEST_F(ReplacementFileTest, ASaveKilledWhileItWritesLeavesNothingBehind) {
 // A failed save says why: the error number of the step that failed, for each
 // cause the file-system double plays, and from the disk itself for the causes
 // a test can make there (a missing folder, a name too long, a folder in the
-// way). Saves that succeed give 0.
+// way). Where a later step fails too, with another number (a failing disk's
+// close after its flush), the first failed step's is kept. Saves that
+// succeed give 0.
 TEST_F(ReplacementFileTest, AFailedSaveGivesTheErrorOfItsStep) {
     using Step = FailingFileSystem::Step;
     const struct {
         Step step;
         int error;
+        Step later = Step::Nothing; // a later step that fails too
+        int laterError = 0;
+        int failures = 1;           // the steps that failed
     } played[] = {
         {Step::Create, EROFS},  {Step::Create, EACCES},      {Step::Create, EPERM},  {Step::Create, ENAMETOOLONG},
         {Step::Create, ENOENT}, {Step::Create, ENOTDIR},     {Step::Write, ENOSPC},  {Step::Write, EDQUOT},
         {Step::Flush, EIO},     {Step::Flush, ENOSPC},       {Step::Name, EMLINK},   {Step::Close, EIO},
         {Step::Rename, EROFS},  {Step::Rename, ENAMETOOLONG}, {Step::Rename, EBUSY},
+        // Two steps fail, each with its own number.
+        {Step::Flush, ENOSPC, Step::Close, EIO, 2},
+        {Step::Flush, EIO, Step::Close, ENOSPC, 2},
+        {Step::Name, EMLINK, Step::Close, EIO, 2},
+        {Step::Write, ENOSPC, Step::Close, EIO, 2},
+        // A save whose write failed is neither flushed nor given the name.
+        {Step::Write, EDQUOT, Step::Flush, EIO, 1},
+        {Step::Write, EDQUOT, Step::Rename, EROFS, 1},
     };
     const std::string path = File("doc.pgp");
     for (const bool unnamed : Unnamed()) {
         for (const auto& c : played) {
             if (!unnamed && c.step == Step::Name) continue;
             SCOPED_TRACE(testing::Message() << "step " << int(c.step) << ", " << std::strerror(c.error)
-                                            << (unnamed ? ", unnamed" : ", named"));
+                                            << ", then step " << int(c.later) << (unnamed ? ", unnamed" : ", named"));
             Put(path, "old");
             FailingFileSystem files(c.step, 10, c.error);
+            if (c.later != Step::Nothing) files.alsoFailing[c.later] = c.laterError;
             files.unnamedFiles = unnamed;
-            ReplacementFile file(path);
-            const bool saved = file.Write("new contents") && file.Commit();
-            EXPECT_FALSE(saved);
-            EXPECT_EQ(file.Error(), c.error);
+            {
+                ReplacementFile file(path);
+                const bool saved = file.Write("new contents") && file.Commit();
+                EXPECT_FALSE(saved);
+                EXPECT_EQ(file.Error(), c.error) << std::strerror(file.Error());
+            }
+            EXPECT_EQ(files.failures, c.failures);
+            int error = 0;
+            EXPECT_FALSE(ReplaceFileContents(path, "new contents", error));
+            EXPECT_EQ(error, c.error) << std::strerror(error);
             EXPECT_EQ(Bytes(path), "old");
+            EXPECT_EQ(Names(), std::vector<std::string>{"doc.pgp"});
         }
     }
 

@@ -140,7 +140,8 @@ TEST(SaveDocumentFile, AFailedStepKeepsTheOldDocumentAndSaysSo) {
 }
 
 // A refused save says why on the line below the path: each cause a user can
-// act on in its words, any other in the system's.
+// act on in its words, any other in the system's; where two steps fail, the
+// first one's cause.
 TEST(SaveDocumentFile, ARefusedSaveSaysWhy) {
     using Step = FailingFileSystem::Step;
     QTemporaryDir dir;
@@ -149,6 +150,8 @@ TEST(SaveDocumentFile, ARefusedSaveSaysWhy) {
         Step step;
         int error;
         std::string cause;
+        Step later = Step::Nothing; // a later step that fails too
+        int laterError = 0;
     } rows[] = {
         {Step::Write, ENOSPC, "磁盘已满。"},
         {Step::Flush, EDQUOT, "磁盘已满。"},
@@ -159,11 +162,14 @@ TEST(SaveDocumentFile, ARefusedSaveSaysWhy) {
         {Step::Create, ENOENT, "文件夹不存在。"},
         {Step::Create, ENOTDIR, "文件夹不存在。"},
         {Step::Close, EIO, std::strerror(EIO)},
+        {Step::Flush, ENOSPC, "磁盘已满。", Step::Close, EIO},
+        {Step::Flush, EIO, std::strerror(EIO), Step::Close, ENOSPC},
     };
     for (const auto& r : rows) {
         SCOPED_TRACE(r.cause);
         WriteBytes(path, "old");
         FailingFileSystem files(r.step, 3, r.error);
+        if (r.later != Step::Nothing) files.alsoFailing[r.later] = r.laterError;
         RecordingMessageBox messages;
         EXPECT_EQ(SaveDocumentFile(path, "S71 0 0"), SaveResult::WriteFailed);
         ASSERT_EQ(messages.Count(), 1u);

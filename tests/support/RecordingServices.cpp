@@ -104,11 +104,24 @@ FailingFileSystem::FailingFileSystem(Step step, std::uint64_t limit, int e)
 }
 FailingFileSystem::~FailingFileSystem() { SetFileSystemService(previous_); }
 
+bool FailingFileSystem::Failing(Step step, int& stepError) const {
+    if (step == Step::Nothing) return false;
+    if (failing == step) {
+        stepError = error;
+        return true;
+    }
+    const auto other = alsoFailing.find(step);
+    if (other == alsoFailing.end()) return false;
+    stepError = other->second;
+    return true;
+}
+
 bool FailingFileSystem::Fails(Step step) {
     steps.push_back(step);
-    if (failing != step) return false;
+    int stepError = 0;
+    if (!Failing(step, stepError)) return false;
     ++failures;
-    errno = error;
+    errno = stepError;
     return true;
 }
 
@@ -139,11 +152,13 @@ bool FailingFileSystem::KeepOwner(int fd, const std::string& path) {
 bool FailingFileSystem::WriteAt(int fd, std::uint64_t offset, const void* data, std::size_t size) {
     if (beforeWrite) beforeWrite(offset);
     steps.push_back(Step::Write);
-    if (failing != Step::Write || offset + size <= writeLimit) return DiskFileSystem::WriteAt(fd, offset, data, size);
+    int writeError = 0;
+    if (!Failing(Step::Write, writeError) || offset + size <= writeLimit)
+        return DiskFileSystem::WriteAt(fd, offset, data, size);
     // What fits below the limit reaches the disk, as on a disk that fills up.
     if (offset < writeLimit) DiskFileSystem::WriteAt(fd, offset, data, static_cast<std::size_t>(writeLimit - offset));
     ++failures;
-    errno = error;
+    errno = writeError;
     return false;
 }
 

@@ -233,8 +233,10 @@ private:
 // every later write fail), flushing it, naming it (when it was made without a
 // name), closing it (it is closed all the same), giving it the target's
 // name or flushing the folder after that. The failed step leaves `error` in
-// errno: a full disk unless the test chooses another cause. Every step asked
-// for is recorded in `steps`, in order.
+// errno: a full disk unless the test chooses another cause. More steps can be
+// made to fail beside it, each with an error number of its own
+// (`alsoFailing`), as a failing disk fails a flush and then the close. Every
+// step asked for is recorded in `steps`, in order.
 class FailingFileSystem : public DiskFileSystem {
 public:
     enum class Step { Nothing, Create, Owner, Write, Flush, Name, Close, Rename, SyncFolder };
@@ -259,6 +261,9 @@ public:
     Step failing;
     std::uint64_t writeLimit;
     int error;
+    // Further steps that fail, with the error number each leaves in errno (a
+    // write among them fails from `writeLimit` on, as `failing` does).
+    std::map<Step, int> alsoFailing;
     // False plays a file system that makes no unnamed files (it refuses them
     // with EOPNOTSUPP, which is no failed step): the new file is then made
     // under a name of its own from the start.
@@ -270,6 +275,9 @@ public:
     std::vector<Step> steps;
 
 private:
+    // Whether `step` fails; the error it leaves in `stepError`.
+    bool Failing(Step step, int& stepError) const;
+    // Whether `step` fails: counts it and leaves its error in errno.
     bool Fails(Step step);
     FileSystemService* previous_;
 };
