@@ -275,7 +275,10 @@ TEST_F(MemoryBound, ManyTinyGraphsAreRefusedWhileTheyAreRead) {
     // As many records as the clipboard's count names.
     W().ClipboardGraphCount = 6;
     clipboard.text = "3";
-    for (int id = 1; id <= 6; ++id) clipboard.text += " " + LargestDistinctTable(id)->SaveTable();
+    for (int id = 1; id <= 6; ++id) {
+        clipboard.text += ' ';
+        clipboard.text += LargestDistinctTable(id)->SaveTable();
+    }
     box.Clear();
     memory.asked = 0;
     W().MenuItem("mnuEditPaste")->trigger();
