@@ -64,7 +64,9 @@ int main(int argc, char** argv) {
         std::cout << argv[k] << ": " << (doc ? std::to_string(doc->Rows.size()) + " graphs" : std::string("refused"))
                   << " in " << took.count() << " s, peak " << StatusBytes("VmHWM:") / 1000000 << " MB";
         if (doc) {
+            // As the window judges an open (frmF1::ApplyDocument).
             GraphMemory next(doc->Animation ? doc->Animation->FrameCount : 10);
+            next.TakeDocument(doc->DocumentKind, doc->Axes);
             for (DocumentRow& row : doc->Rows) {
                 next.AddShown(*row.Graph);
                 next.AddSampled(*row.Graph);
