@@ -3,6 +3,7 @@
 // what came of it and how long it took: a hostile table file's time and
 // memory are measured with this program under /usr/bin/time -v.
 #include "core/FileDialogService.h"
+#include "bench/PrintedMessages.h"
 #include "core/MessageService.h"
 #include "dialogs/functions/TableFiles.h"
 
@@ -10,15 +11,6 @@
 #include <iostream>
 
 namespace {
-
-// Prints each message instead of showing it.
-class PrintedMessages : public MessageService {
-public:
-    MsgAnswer Show(const MessageRequest& request) override {
-        std::cout << "  message: " << request.text << '\n';
-        return FirstButtonAnswer(request.buttons);
-    }
-};
 
 // Answers every file dialog with one file.
 class ChosenFile : public FileDialogService {

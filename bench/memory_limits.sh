@@ -18,7 +18,7 @@ for document in "${documents[@]}"; do
         out=$(xvfb-run -a -s "-screen 0 1280x1024x24" prlimit --as=$((gib << 30)) \
               "$build/bench/open_in_window" "$folder/$document" 2>/dev/null)
         status=$?
-        said=$(grep '^message:' <<<"$out" | sort | uniq -c | sed 's/^ *//' | tr '\n' ';')
+        said=$(grep '^ *message:' <<<"$out" | sort | uniq -c | sed 's/^ *//' | tr '\n' ';')
         shown=$(grep '^graphs in view' <<<"$out")
         if [ $status -gt 128 ]; then
             ending="SIGNAL $((status - 128))"

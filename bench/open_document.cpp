@@ -11,6 +11,7 @@
 // ends the program.
 #include "bench/ChildMeasure.h"
 #include "core/AvailableMemory.h"
+#include "bench/PrintedMessages.h"
 #include "core/MessageService.h"
 #include "document/DocumentFile.h"
 #include "render/GraphMemory.h"
@@ -23,15 +24,6 @@
 #include <string>
 
 namespace {
-
-// Prints each message instead of showing it.
-class PrintedMessages : public MessageService {
-public:
-    MsgAnswer Show(const MessageRequest& request) override {
-        std::cout << "  message: " << request.text << '\n';
-        return FirstButtonAnswer(request.buttons);
-    }
-};
 
 // A machine of `bytes` without swap, of which this process holds its
 // resident size.

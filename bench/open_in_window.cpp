@@ -8,6 +8,7 @@
 #include "app/frmF1.h"
 #include "bench/BenchMainWindow.h"
 #include "bench/ChildMeasure.h"
+#include "bench/PrintedMessages.h"
 #include "core/MessageService.h"
 #include "platform/GlFormat.h"
 #include "scene/Cls8.h"
@@ -17,20 +18,6 @@
 
 #include <cstdio>
 #include <string>
-
-namespace {
-
-// Prints each message and answers its first button.
-class PrintedMessages : public MessageService {
-public:
-    MsgAnswer Show(const MessageRequest& request) override {
-        std::printf("message: %s\n", request.text.c_str());
-        std::fflush(stdout);
-        return FirstButtonAnswer(request.buttons);
-    }
-};
-
-} // namespace
 
 int main(int argc, char** argv) {
     if (argc != 2) {

@@ -873,17 +873,7 @@ TEST_F(DocumentFilesTest, OpenOfANameThatIsNoReadableFileSaysWhy) {
         box.Clear();
         box.Answer(MsgAnswer::No);
         fileDialog.Choose(row.path);
-        {
-            std::optional<ReadingAsAnotherUser> other;
-            if (row.asAnotherUser) {
-                other.emplace();
-                if (!other->Works()) {
-                    std::cout << "[ SKIPPED row ] " << row.what << ": " << other->Why() << '\n';
-                    continue;
-                }
-            }
-            Run("mnuFileOpen");
-        }
+        if (!OpenAsTheRowAsks(row.what, row.asAnotherUser, [&] { Run("mnuFileOpen"); })) continue;
         ASSERT_EQ(box.Count(), 2u);
         EXPECT_EQ(box.requests[0].text, "是否保存当前图形？");
         ExpectMessage("无法打开文件：" + row.path + CrLf + row.cause);

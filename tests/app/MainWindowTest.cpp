@@ -188,17 +188,7 @@ TEST_F(MainWindowTest, ACommandLineNameThatIsNoReadableFileSaysWhy) {
         box.Clear();
         documents.opened.clear();
         DocumentKind = 0;
-        {
-            std::optional<ReadingAsAnotherUser> other;
-            if (row.asAnotherUser) {
-                other.emplace();
-                if (!other->Works()) {
-                    std::cout << "[ SKIPPED row ] " << row.what << ": " << other->Why() << '\n';
-                    continue;
-                }
-            }
-            StartWithBytes(row.path);
-        }
+        if (!OpenAsTheRowAsks(row.what, row.asAnotherUser, [&] { StartWithBytes(row.path); })) continue;
         ASSERT_EQ(box.Count(), 1u);
         EXPECT_EQ(box.Last().text, "无法打开文件：" + row.path + CrLf + row.cause);
         EXPECT_EQ(box.Last().title, "出错");

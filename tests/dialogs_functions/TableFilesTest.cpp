@@ -278,17 +278,7 @@ TEST_F(TableFileDialogs, ANameThatIsNoReadableFileSaysWhy) {
         Click(&f, "Command5");
         f.fgdGrid->SetCellText(1, 1, "a");
         files.Choose(row.path);
-        {
-            std::optional<ReadingAsAnotherUser> other;
-            if (row.asAnotherUser) {
-                other.emplace();
-                if (!other->Works()) {
-                    std::cout << "[ SKIPPED row ] " << row.what << ": " << other->Why() << '\n';
-                    continue;
-                }
-            }
-            Click(&f, "Command1");
-        }
+        if (!OpenAsTheRowAsks(row.what, row.asAnotherUser, [&] { Click(&f, "Command1"); })) continue;
         ASSERT_EQ(box.Count(), 1u);
         EXPECT_EQ(box.Last().text, "无法打开文件：" + row.path + CrLf + row.cause);
         EXPECT_EQ(box.Last().title, "出错");

@@ -300,17 +300,8 @@ TEST(OpeningFiles, ANameThatIsNoReadableFileSaysWhy) {
     for (const UnreadableName& row : names.Rows()) {
         SCOPED_TRACE(row.what);
         RecordingMessageBox messages;
-        {
-            std::optional<ReadingAsAnotherUser> other;
-            if (row.asAnotherUser) {
-                other.emplace();
-                if (!other->Works()) {
-                    std::cout << "[ SKIPPED row ] " << row.what << ": " << other->Why() << '\n';
-                    continue;
-                }
-            }
-            EXPECT_FALSE(LoadDocument(row.path, Cls3{}).has_value());
-        }
+        const auto open = [&] { EXPECT_FALSE(LoadDocument(row.path, Cls3{}).has_value()); };
+        if (!OpenAsTheRowAsks(row.what, row.asAnotherUser, open)) continue;
         ASSERT_EQ(messages.Count(), 1u);
         EXPECT_EQ(messages.Last().text, "无法打开文件：" + row.path + CrLf + row.cause);
         EXPECT_EQ(messages.Last().title, "出错");

@@ -312,17 +312,7 @@ TEST_F(SampleCommand, ASampleThatIsNoReadableFileSaysWhyAndLeavesTheDocument) {
         FifoGuard guard(path);
         box.Clear();
         box.Answer(MsgAnswer::No);
-        {
-            std::optional<ReadingAsAnotherUser> other;
-            if (c.asAnotherUser) {
-                other.emplace();
-                if (!other->Works()) {
-                    std::cout << "[ SKIPPED row ] " << c.what << ": " << other->Why() << '\n';
-                    continue;
-                }
-            }
-            Run("mnuDemoSphere");
-        }
+        if (!OpenAsTheRowAsks(c.what, c.asAnotherUser, [&] { Run("mnuDemoSphere"); })) continue;
         ExpectQuestion();
         ASSERT_EQ(box.Count(), 2u);
         EXPECT_EQ(box.requests[1].text, DocumentOpenFailedText + path + CrLf + c.cause);

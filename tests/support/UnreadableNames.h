@@ -12,6 +12,8 @@
 #include <cerrno>
 #include <chrono>
 #include <fcntl.h>
+#include <iostream>
+#include <optional>
 #include <string>
 #include <sys/fsuid.h>
 #include <sys/stat.h>
@@ -141,3 +143,19 @@ private:
     bool changed_ = false;
     std::string why_;
 };
+
+// Runs `open` as a row asks: the permission row under ReadingAsAnotherUser.
+// False, after saying so, when that cannot be done here (the row is skipped).
+template <class Open>
+bool OpenAsTheRowAsks(const std::string& what, bool asAnotherUser, Open&& open) {
+    std::optional<ReadingAsAnotherUser> other;
+    if (asAnotherUser) {
+        other.emplace();
+        if (!other->Works()) {
+            std::cout << "[ SKIPPED row ] " << what << ": " << other->Why() << '\n';
+            return false;
+        }
+    }
+    open();
+    return true;
+}
