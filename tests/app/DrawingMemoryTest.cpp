@@ -18,9 +18,6 @@
 #include "tests/support/DialogGraphs.h"
 
 #include <GL/gl.h>
-#if defined(__GLIBC__)
-#include <malloc.h>
-#endif
 
 #include <cstdio>
 #include <cstring>
@@ -29,6 +26,9 @@
 #include <memory>
 #include <string>
 #include <vector>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 namespace {
 
@@ -272,7 +272,7 @@ TEST_F(DrawingMemory, EveryKindAndAnalysisDrawsWithinItsEstimate) {
         // Both curves drawn take 1.5 times what one is estimated at and more.
         {"its f(-x)", 1, 10,
          [] {
-             auto g = Zigzag(700000);
+             auto g = Zigzag(800000);
              g->ShowJO = true;
              g->JOWidth = 1;
              return One(g);
@@ -321,7 +321,9 @@ TEST_F(DrawingMemory, EveryKindAndAnalysisDrawsWithinItsEstimate) {
              return One(Graph(GraphType::Function2D, CoordType::PlaneCartesian, FunForm::Inequality, "x", "y",
                               "x*x+y*y-400", 1, 1, -20, 20, -20, 20));
          }},
-        // Two crossings, the markers and the area between the curves.
+        // Six crossings with their markers, and the area between the curves.
+        // (Two curves that never merge are in the table of what the estimate
+        // falls short of.)
         {"an intersection of two curves", 1, 10,
          [] {
              auto g = PlaneCurve("sin(x)", 400000);
