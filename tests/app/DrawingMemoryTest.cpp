@@ -1,0 +1,552 @@
+// The estimate of a scene's memory (render/GraphMemory.h) against what its
+// drawing takes, in the shown main window, for every graph kind and analysis:
+// each row's graphs are put into both scenes as the document reader puts
+// them, sampled, and the view compiled, measured as bench/drawing_memory
+// measures it. The estimate ahead must cover what the drawing budget is
+// charged (exactly: both are counts), the list the compile makes must stay
+// within a small factor of the estimate, and the charge must follow the list
+// (a drawing that calls GL around the budget shows as a charge far below its
+// list). Each row's lists take some tens of MB, well above the few MB the
+// resident size moves by itself.
+#include "core/DrawingBudget.h"
+#include "core/Globals.h"
+#include "graph/Cls9.h"
+#include "platform/GlDrawingArea.h"
+#include "render/GraphMemory.h"
+#include "scene/Cls8.h"
+#include "tests/app/MainWindowFixture.h"
+#include "tests/support/DialogGraphs.h"
+
+#include <GL/gl.h>
+
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
+namespace {
+
+constexpr std::int64_t MiB = 1024 * 1024;
+// More than the resident size moves by itself between two readings.
+constexpr std::int64_t Slack = 8 * MiB;
+
+using Graphs = std::vector<std::shared_ptr<Cls9>>;
+
+std::int64_t StatusBytes(const char* name) {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.rfind(name, 0) == 0) return std::stoll(line.substr(std::strlen(name))) * 1024;
+    return -1;
+}
+
+// The growth of the peak and of the resident size while `run` runs. Memory
+// the allocator holds free is given back first, so that what `run` takes
+// shows in the resident size instead of filling pages an earlier test left.
+struct Growth {
+    std::int64_t peak = 0;
+    std::int64_t resident = 0;
+};
+Growth Measure(const std::function<void()>& run) {
+#if defined(__GLIBC__)
+    malloc_trim(0);
+#endif
+    {
+        std::ofstream("/proc/self/clear_refs") << "5";
+    }
+    const std::int64_t before = StatusBytes("VmRSS:");
+    run();
+    return {StatusBytes("VmHWM:") - before, StatusBytes("VmRSS:") - before};
+}
+
+// A graph as the dialogs make it; a plane curve shown.
+std::shared_ptr<Cls9> Graph(std::int32_t kind, std::int32_t coord, std::int32_t form, const std::string& x,
+                            const std::string& y, const std::string& z, std::int32_t su, std::int32_t sv, float u0,
+                            float u1, float v0, float v1, std::int32_t show = Show::FilledSurface) {
+    auto g = Cls9::Init(0, "g", kind, coord, x, y, z, su, sv, u0, u1, v0, v1, FillStyle::TopToBottom, 255, 0xFF0000,
+                        RGB(0, 0, 255), 1, Material::Metal, show, Smoothness::Smooth);
+    g->FunForm = form;
+    g->Show2DCurve = true;
+    return g;
+}
+
+// y = f over v0..v1 in `segments` segments.
+std::shared_ptr<Cls9> PlaneCurve(const std::string& f, std::int32_t segments, float v0 = -10, float v1 = 10) {
+    return Graph(GraphType::Function2D, CoordType::PlaneCartesian, FunForm::Explicit, "0", "x", f, 1, segments, 0, 0,
+                 v0, v1, Show::Wireframe);
+}
+
+// A curve whose every segment turns back: no two of them merge into one run.
+std::shared_ptr<Cls9> Zigzag(std::int32_t segments) { return PlaneCurve("sin(150000*x)", segments); }
+
+// y = sin(pi x / s + 1) / 10 in segments of s = 1/16: a root, an extremum
+// and an inflection point in every segment; the analyses' checks at 0.05 and
+// 0.1 either side still tell them, and f'' stays within the view's range of
+// 500 (the sampling leaves out what lies beyond it).
+std::shared_ptr<Cls9> CrossingEverySegment(std::int32_t segments) {
+    const float half = float(segments) / 32;
+    return PlaneCurve("sin(50.265482*x+1)/10", segments, -half, half);
+}
+
+// A plane table of 201 points by StepV (StepU 1, as its dialog sets it).
+std::shared_ptr<Cls9> PlaneTable(int k, std::int32_t symbol) {
+    auto g = Graph(GraphType::Table2D, CoordType::PlaneCartesian, FunForm::Explicit, "", "", "", 1, 200, 0, 0, 0, 0,
+                   Show::Wireframe);
+    for (int j = 0; j <= 200; ++j) {
+        g->VertTab3D(0, j).x = float(j) / 10;
+        g->VertTab3D(0, j).y = float((j + k) % 2) * 5;
+    }
+    g->Show2DLine = g->Show2DScatter = g->ShowSmoothCurve = true;
+    g->ScatterSize = 5;
+    g->Symbol = symbol;
+    g->SmoothCurveWidth = 1;
+    return g;
+}
+
+std::shared_ptr<Cls9> PlanePoint(int k, bool hollow) {
+    auto g = Graph(GraphType::Point, CoordType::PlaneCartesian, 0, "0", std::to_string(k % 100),
+                   std::to_string(k / 100), 1, 1, 0, 0, 0, 0);
+    g->PointSize = 5;
+    g->PointHollow = hollow;
+    return g;
+}
+
+std::shared_ptr<Cls9> StemPlot(std::int32_t segments, std::int32_t head) {
+    auto g = PlaneCurve("sin(x)", segments);
+    g->GraphType = GraphType::StepStem;
+    g->ShowStem = true;
+    g->StemBodyWidth = 1;
+    g->StemHeadSize = 5;
+    g->StemHeadSymbol = head;
+    return g;
+}
+
+std::shared_ptr<Cls9> VectorOperation(int k, std::int32_t operation) {
+    return VectorOperationGraph(operation, {float(k % 7) + 1, 1, 2}, {1, float(k % 5) + 1, 3}, 2);
+}
+
+Graphs One(std::shared_ptr<Cls9> g) { return Graphs{std::move(g)}; }
+
+template <class Make>
+Graphs Many(int count, Make make) {
+    Graphs gs;
+    for (int k = 0; k < count; ++k) gs.push_back(make(k));
+    return gs;
+}
+
+std::shared_ptr<Cls9> Animated(std::shared_ptr<Cls9> g, std::int32_t kind) {
+    g->GraphType = kind;
+    g->Animation = true;
+    g->MinT = 0;
+    g->MaxT = 6;
+    return g;
+}
+
+struct Row {
+    const char* what;
+    std::int32_t kind; // the document's
+    std::int32_t frames;
+    std::function<Graphs()> graphs;
+};
+
+struct Figures {
+    std::int64_t charged = 0;  // C: what the drawing budget was charged by the compile
+    std::int64_t estimate = 0; // E: the lists' bytes and working bytes estimated
+    std::int64_t peak = 0;     // P: the peak growth while compiling
+    std::int64_t kept = 0;     // K: the resident growth the compile left
+    std::int64_t sampling = 0; // S: the peak growth while sampling
+    std::int64_t samples = 0;  // the samples' bytes estimated
+};
+
+class DrawingMemory : public MainWindowFixture {
+protected:
+    void NewDocument(std::int32_t kind) {
+        switch (kind) {
+        case 1: W().mnuFileNew2D_Click(); break;
+        case 2: W().mnuFileNew25D_Click(); break;
+        case 3: W().mnuFileNew3D_Click(); break;
+        default: W().mnuFileSpe_Click(); break;
+        }
+        ASSERT_EQ(DocumentKind, kind);
+        ASSERT_EQ(VisibleScene.FunSurfs.Count(), 0);
+    }
+
+    // The row's graphs in both scenes as the document reader puts them,
+    // sampled, then compiled into the view's lists.
+    Figures Draw(const Row& row) {
+        Figures f;
+        // A window of its own: memory the driver kept from the last row's
+        // lists (its buffers, which the next lists would fill) is gone.
+        Start(QString(), QSize(640, 480));
+        NewDocument(row.kind);
+        FrameCount = row.frames;
+        Graphs graphs = row.graphs();
+        std::int32_t id = 0;
+        for (auto& g : graphs) {
+            g->ID = ++id;
+            DocumentScene.FunSurfs.Add(g, GraphKey(*g));
+            VisibleScene.FunSurfs.Add(g, GraphKey(*g));
+        }
+        GraphIDCounter = id + 1;
+        GraphMemory estimate(FrameCount);
+        for (auto& g : graphs) {
+            estimate.AddShown(*g);
+            estimate.AddSampled(*g);
+        }
+        f.estimate = estimate.ListBytes() + estimate.working;
+        f.samples = estimate.samples;
+
+        f.sampling = Measure([&] {
+                         for (auto& g : graphs) {
+                             if (SampledKind(g->GraphType)) {
+                                 EXPECT_TRUE(g->GetPoints());
+                             }
+                         }
+                     }).peak;
+        box.Clear();
+        const std::int64_t before = DrawingCharged();
+        const Growth compile = Measure([&] {
+            W().BuildDisplayLists();
+            W().picDraw()->makeCurrent();
+            glFinish();
+            W().picDraw()->doneCurrent();
+        });
+        f.charged = DrawingCharged() - before;
+        f.peak = compile.peak;
+        f.kept = compile.resident;
+        // Drawn whole: no message, every frame's list.
+        EXPECT_EQ(box.Count(), 0u) << box.Last().text;
+        if (VisibleScene.Animation()) {
+            EXPECT_EQ(W().FrameListsHeld(), FrameCount + 1);
+        }
+        // Nothing left for the next row's window to draw.
+        box.Answer(MsgAnswer::No);
+        W().mnuFileNew2D_Click();
+        return f;
+    }
+
+    // Each row drawn, its figures printed (MB) and held to the bounds.
+    void ExpectWithinTheEstimate(const std::vector<Row>& rows) {
+        std::printf("%-58s %4s %8s %8s %8s %8s %8s %8s\n", "row", "kind", "C", "E", "P", "K", "S", "samples");
+        for (const Row& row : rows) {
+            SCOPED_TRACE(row.what);
+            const Figures f = Draw(row);
+            const auto mb = [](std::int64_t bytes) { return double(bytes) / MiB; };
+            std::printf("%-58s %4d %8.1f %8.1f %8.1f %8.1f %8.1f %8.1f\n", row.what, row.kind, mb(f.charged),
+                        mb(f.estimate), mb(f.peak), mb(f.kept), mb(f.sampling), mb(f.samples));
+            std::fflush(stdout);
+            // The estimate ahead covers what the budget will charge.
+            EXPECT_LE(f.charged, f.estimate);
+#if !defined(__SANITIZE_ADDRESS__)
+            // The address sanitizer's quarantine and redzones change the
+            // resident sizes: the measured bounds hold for the ordinary
+            // allocator only.
+            // The list within a small factor of the estimate ...
+            EXPECT_LE(f.peak, f.estimate * 3 / 2 + Slack);
+            // ... and charged to the budget as it is made.
+            EXPECT_GE(f.charged, f.peak / 8);
+            EXPECT_LE(f.sampling, f.samples * 3 / 2 + Slack);
+#endif
+        }
+    }
+};
+
+TEST_F(DrawingMemory, EveryKindAndAnalysisDrawsWithinItsEstimate) {
+    const std::vector<Row> rows = {
+        // ---- plane documents ----
+        {"a plane curve that never merges", 1, 10, [] { return One(Zigzag(300000)); }},
+        // The curve flat beside its derivative, which never merges.
+        {"its derivative graph", 1, 10,
+         [] {
+             auto g = PlaneCurve("sin(150000*x)/150000", 300000);
+             g->ShowDev = true;
+             g->DevWidth = 1;
+             return One(g);
+         }},
+        // Both curves drawn take 1.5 times what one is estimated at and more.
+        {"its f(-x)", 1, 10,
+         [] {
+             auto g = Zigzag(800000);
+             g->ShowJO = true;
+             g->JOWidth = 1;
+             return One(g);
+         }},
+        {"its integral", 1, 10,
+         [] {
+             auto g = Zigzag(250000);
+             g->ShowInt = true;
+             g->IntFrom = -10;
+             g->IntTo = 10;
+             return One(g);
+         }},
+        // The most a marker draws: a white disc with an outline.
+        {"its roots, one a segment", 1, 10,
+         [] {
+             auto g = CrossingEverySegment(8000);
+             g->ShowRoot = true;
+             g->RootSize = 3;
+             g->RootSymbol = Symbol::HollowCircle;
+             return One(g);
+         }},
+        {"its maxima and minima, one a segment", 1, 10,
+         [] {
+             auto g = CrossingEverySegment(8000);
+             g->ShowMax = g->ShowMin = true;
+             g->MaxSize = g->MinSize = 3;
+             g->MaxSymbol = g->MinSymbol = Symbol::HollowCircle;
+             return One(g);
+         }},
+        {"its inflection points, one a segment", 1, 10,
+         [] {
+             auto g = CrossingEverySegment(8000);
+             g->ShowGuai = true;
+             g->GuaiSize = 3;
+             g->GuaiSymbol = Symbol::HollowCircle;
+             return One(g);
+         }},
+        // Lines x = k pi / 4: some 6 % of the nodes.
+        {"an implicit curve", 1, 10,
+         [] {
+             return One(Graph(GraphType::Function2D, CoordType::PlaneCartesian, FunForm::Implicit, "x", "y",
+                              "sin(4*x)/4", 1, 1, -25, 25, -25, 25));
+         }},
+        {"an inequality", 1, 10,
+         [] {
+             return One(Graph(GraphType::Function2D, CoordType::PlaneCartesian, FunForm::Inequality, "x", "y",
+                              "x*x+y*y-400", 1, 1, -20, 20, -20, 20));
+         }},
+        // Six crossings with their markers, and the area between the curves.
+        // (Two curves that never merge are in the table of what the estimate
+        // falls short of.)
+        {"an intersection of two curves", 1, 10,
+         [] {
+             auto g = PlaneCurve("sin(x)", 400000);
+             g->GraphType = GraphType::Intersection;
+             g->Exp2 = "cos(x)";
+             g->Width2 = 1;
+             g->ShowInter = g->ShowArea = true;
+             g->InterSize = 3;
+             g->InterSymbol = Symbol::HollowCircle;
+             return One(g);
+         }},
+        {"a step plot", 1, 10,
+         [] {
+             auto g = PlaneCurve("sin(x)", 80000);
+             g->GraphType = GraphType::StepStem;
+             g->ShowStep = true;
+             g->StepWidth = 1;
+             return One(g);
+         }},
+        {"a stem plot", 1, 10, [] { return One(StemPlot(15000, Symbol::FilledCircle)); }},
+        {"ODE solutions", 1, 10, [] { return One(OdeFamily("x-y", 0, 10, 1000, -5, 5, 600)); }},
+        {"a limit, line and points", 1, 10,
+         [] {
+             auto g = LimitGraph("sin(x)/x", 0);
+             g->StepV = 20000;
+             return One(g);
+         }},
+        {"a series", 1, 10, [] { return One(SeriesGraph("sin(150000*n*x)", 0, 1, 1, -10, 10, 400000)); }},
+        {"plane tables", 1, 10, [] { return Many(100, [](int k) { return PlaneTable(k, Symbol::FilledCircle); }); }},
+        {"points", 1, 10, [] { return Many(10000, [](int k) { return PlanePoint(k, false); }); }},
+        {"point animations", 1, 200,
+         [] {
+             return Many(60, [](int k) {
+                 auto g = Graph(GraphType::PointAnimation, CoordType::PlaneCartesian, 0, "0", "t",
+                                std::to_string(k), 1, 1, 0, 0, 0, 0);
+                 g->PointSize = 5;
+                 g->PointHollow = true;
+                 return Animated(g, GraphType::PointAnimation);
+             });
+         }},
+        // ---- strip documents ----
+        {"a strip", 2, 10,
+         [] {
+             return One(Graph(GraphType::Strip25D, CoordType::PlaneCartesian, FunForm::Explicit, "0", "x",
+                              "sin(150000*x)", 1, 200000, 0, 0, -10, 10));
+         }},
+        {"strip tables", 2, 10,
+         [] {
+             return Many(1000, [](int k) {
+                 auto g = Graph(GraphType::Table25D, CoordType::PlaneCartesian, FunForm::Explicit, "", "", "", 1, 200,
+                                0, 0, 0, 0);
+                 for (int j = 0; j <= 200; ++j) {
+                     g->VertTab3D(0, j).x = float(j) / 10;
+                     g->VertTab3D(0, j).y = float((j + k) % 2) * 5;
+                 }
+                 return g;
+             });
+         }},
+        // ---- space documents ----
+        // A space curve's sampling holds its whole line of positions: 1.5
+        // times what a grid's sampling holds and more.
+        {"a space curve", 3, 10,
+         [] {
+             return One(Graph(GraphType::Curve3D, CoordType::Cartesian, FunForm::Parametric, "cos(u)", "sin(u)",
+                              "u/10", 1400000, 1, 0, 60, 0, 0));
+         }},
+        {"a surface, filled", 3, 10,
+         [] {
+             return One(Graph(GraphType::Surface3D, CoordType::Cartesian, FunForm::Explicit, "x", "y",
+                              "sin(x)*cos(y)", 500, 500, -3, 3, -3, 3));
+         }},
+        {"a surface with the colour map, contour and vector views beneath", 3, 10,
+         [] {
+             auto g = Graph(GraphType::Surface3D, CoordType::Cartesian, FunForm::Explicit, "x", "y", "sin(x)*cos(y)",
+                            200, 200, -3, 3, -3, 3);
+             g->ShowColormap = g->ShowContour = g->ShowVector = true;
+             g->ContourLevel = 20;
+             return One(g);
+         }},
+        {"surfaces of revolution", 3, 10,
+         [] {
+             return Many(5, [](int k) {
+                 return Graph(GraphType::RevolutionX, CoordType::PlaneCartesian, FunForm::Explicit, "0", "x",
+                              "sin(x)+" + std::to_string(k + 2), 0, 1000, 0, 0, 0, 6.283f);
+             });
+         }},
+        {"surface tables", 3, 10,
+         [] {
+             return Many(8, [](int k) {
+                 auto g = Graph(GraphType::Table3D, CoordType::Cartesian, FunForm::Explicit, "", "", "", 200, 200, 0,
+                                0, 0, 0);
+                 for (int i = 0; i <= 200; ++i)
+                     for (int j = 0; j <= 200; ++j) {
+                         Cls2& p = g->VertTab3D(i, j);
+                         p.x = float(i) / 20;
+                         p.z = float(j) / 20;
+                         p.y = float((i + j + k) % 3);
+                     }
+                 return g;
+             });
+         }},
+        // Beside an animation every frame's list holds every point.
+        {"points", 3, 200,
+         [] {
+             Graphs gs{Animated(Graph(GraphType::PointAnimation, CoordType::Cartesian, 0, "t", "1", "1", 1, 1, 0, 0,
+                                      0, 0),
+                                GraphType::PointAnimation)};
+             for (int k = 0; k < 200; ++k)
+                 gs.push_back(Graph(GraphType::Point, CoordType::Cartesian, 0, std::to_string(k % 7),
+                                    std::to_string(k % 5), std::to_string(k % 3), 1, 1, 0, 0, 0, 0));
+             return gs;
+         }},
+        {"point animations", 3, 400,
+         [] {
+             return Many(100, [](int k) {
+                 return Animated(Graph(GraphType::PointAnimation, CoordType::Cartesian, 0, "t", "1",
+                                       std::to_string(k % 5), 1, 1, 0, 0, 0, 0),
+                                 GraphType::PointAnimation);
+             });
+         }},
+        // Everything a vector shows: its legs, projections and both ends.
+        {"vectors", 3, 10,
+         [] {
+             return Many(200, [](int k) {
+                 auto g = SpaceVector({0, 0, 0}, {float(k % 7) + 1, float(k % 5) + 1, float(k % 3) + 1});
+                 g->ShowVecB = g->ShowVecPrj = g->ShowVecBegin = g->ShowVecEnd = true;
+                 return g;
+             });
+         }},
+        {"vector operations: multiples and dot products", 3, 10,
+         [] {
+             return Many(200, [](int k) {
+                 return VectorOperation(k, k % 2 == 0 ? VecOperation::Multiple : VecOperation::DotProduct);
+             });
+         }},
+        {"a surface animation", 3, 40,
+         [] {
+             return One(Animated(Graph(GraphType::Surface3D, CoordType::Cartesian, FunForm::Explicit, "x", "y",
+                                       "sin(x+t)*cos(y)", 100, 100, -3, 3, -3, 3),
+                                 GraphType::Surface3DAnimation));
+         }},
+        // ---- special documents ----
+        {"a colour map", 7, 10,
+         [] {
+             return One(Graph(GraphType::ColorMap, CoordType::Cartesian, FunForm::Parametric, "u", "v",
+                              "sin(u)*cos(v)", 500, 500, -3, 3, -3, 3));
+         }},
+        {"a contour plot", 7, 10,
+         [] {
+             auto g = Graph(GraphType::Contour, CoordType::Cartesian, FunForm::Parametric, "u", "v", "sin(u)*cos(v)",
+                            600, 600, -3, 3, -3, 3);
+             g->ContourLevel = 100;
+             return One(g);
+         }},
+        {"a vector field", 7, 10,
+         [] {
+             return One(Graph(GraphType::VectorField, CoordType::Cartesian, FunForm::Parametric, "u", "v",
+                              "u*exp(-u^2-v^2)", 200, 200, -2, 2, -2, 2));
+         }},
+    };
+    ExpectWithinTheEstimate(rows);
+}
+
+// Drawings that take more than the estimate foresees today: each draws what
+// a document may ask for, and its charge or its list goes beyond the
+// estimate. Run with --gtest_also_run_disabled_tests.
+TEST_F(DrawingMemory, DISABLED_DrawingsTheEstimateFallsShortOf) {
+    const std::vector<Row> rows = {
+        // The curve and its inverse drawn segment by segment in one loop:
+        // each run sets its colour and width again after the other's.
+        {"a plane curve that never merges with its inverse", 1, 10,
+         [] {
+             auto g = Zigzag(400000);
+             g->ShowInverse = true;
+             g->InvWidth = 1;
+             return One(g);
+         }},
+        // The same with an intersection's two curves (apart: no crossing).
+        {"an intersection of two curves that never merge", 1, 10,
+         [] {
+             auto g = Zigzag(400000);
+             g->GraphType = GraphType::Intersection;
+             g->Exp2 = "sin(150000*x)+3";
+             g->Width2 = 1;
+             return One(g);
+         }},
+        // A hollow circle (a disc and its outline) takes more than the
+        // filled one a plane marker is costed at.
+        {"a stem plot with hollow heads", 1, 10, [] { return One(StemPlot(15000, Symbol::HollowCircle)); }},
+        {"plane tables with hollow markers", 1, 10,
+         [] { return Many(100, [](int k) { return PlaneTable(k, Symbol::HollowCircle); }); }},
+        {"hollow points", 1, 10, [] { return Many(10000, [](int k) { return PlanePoint(k, true); }); }},
+        // A grid whose rows are long (a revolution's 41 rings of 5000
+        // segments; a surface of 40 x 5000) keeps each node's vertex twice:
+        // the driver no longer sees the row before as it draws the next.
+        {"a surface of revolution of 5000 segments", 3, 10,
+         [] {
+             return One(Graph(GraphType::RevolutionX, CoordType::PlaneCartesian, FunForm::Explicit, "0", "x",
+                              "sin(x)+2", 0, 5000, 0, 0, 0, 6.283f));
+         }},
+        {"a surface of 40 x 5000", 3, 10,
+         [] {
+             return One(Graph(GraphType::Surface3D, CoordType::Cartesian, FunForm::Explicit, "x", "y",
+                              "sin(x)*cos(y)", 40, 5000, -3, 3, -3, 3));
+         }},
+        // A nearly flat function is within 0.025 of 0 at every node, not at
+        // the tenth an implicit curve is costed at.
+        {"an implicit curve of a nearly flat function", 1, 10,
+         [] {
+             return One(Graph(GraphType::Function2D, CoordType::PlaneCartesian, FunForm::Implicit, "x", "y",
+                              "x/10000", 1, 1, -25, 25, -25, 25));
+         }},
+        // Three arrows with two spheres each, against one vector's cost.
+        {"vector operations: sums, differences, cross products", 3, 10,
+         [] {
+             return Many(200, [](int k) {
+                 const std::int32_t operations[] = {VecOperation::Sum, VecOperation::Difference,
+                                                    VecOperation::CrossProduct};
+                 return VectorOperation(k, operations[k % 3]);
+             });
+         }},
+    };
+    ExpectWithinTheEstimate(rows);
+}
+
+} // namespace
