@@ -44,19 +44,22 @@ std::int64_t TableUpper(std::int32_t count) {
 //                                                        (merged to the pixels shown, less)
 //   PlaneSegment        40 / 0      32     48       0   a segment of its own (ODE; integral 39)
 //   StepLine           319 / 0     280    352       0   two segments with their width and colour
-//   PlaneMarker       1453 / 0    1352   1600       0   a flat marker and its stem (limits alike;
-//                                                        a plane point's, drawn twice, 2600)
+//   PlaneMarker       2260 / 0    2100   2560       0   a flat marker and its stem, the hollow circle's
+//                                                        disc and outline the most (limits alike)
 //   ImplicitNode        17 / 0      12     24       0   a GL point (and the evaluator's column)
 //   StripEdge         159 / 64      80    176      72   both edges' quads, sides, normals
 //   SpaceCurve          22 / 0      24     28       0   a vertex of the curve
-//   SurfaceNode        92 / 64      96    104      72   its quad, normals, colours (filled,
-//                                                        wires and points alike)
+//   SurfaceNode       150 / 64      96    152      72   its quad, normals, colours (filled, wires and
+//                                                        points alike); 92 in a square grid, where
+//                                                        the driver finds every shared corner, 150
+//                                                        along rows of thousands of nodes
 //   ColourMap          76 / 39      80     88      48   its coloured quad
 //   Arrows            756 / 42     740    832      48   the arrow and its dot's 20 triangles
 //   ContourNode         0 / 28       0      0      32   the grid's working copies
 //   ContourCrossing    26 / 0       30     48       0   a level line's segments per row or
 //                                                        column (sin u cos v; busier functions more)
-//   TableCurve        1503 / 0    1473   1664       0   line, marker, fitted curve at a point
+//   TableCurve        2100 / 0    2050   2560       0   line, marker (a hollow circle the most), fitted
+//                                                        curve at a point
 //   AnalysisPoint     2331 / 0    1584   2560       0   a root's marker and its result line
 //   GraphSetUp         281 / 0     414    448       0   a graph's state, material and header line
 //                                                        in every list, with a one-segment curve
@@ -73,16 +76,16 @@ ElementCost Cost(DrawnElement e) {
     case DrawnElement::PlaneLine: return {64, 0};
     case DrawnElement::PlaneSegment: return {48, 0};
     case DrawnElement::StepLine: return {352, 0};
-    case DrawnElement::PlaneMarker: return {1600, 0};
+    case DrawnElement::PlaneMarker: return {2560, 0};
     case DrawnElement::ImplicitNode: return {24, 0};
     case DrawnElement::StripEdge: return {176, 72};
     case DrawnElement::SpaceCurve: return {28, 0};
-    case DrawnElement::SurfaceNode: return {104, 72};
+    case DrawnElement::SurfaceNode: return {152, 72};
     case DrawnElement::ColourMap: return {88, 48};
     case DrawnElement::Arrows: return {832, 48};
     case DrawnElement::ContourNode: return {0, 32};
     case DrawnElement::ContourCrossing: return {48, 0};
-    case DrawnElement::TableCurve: return {1664, 0};
+    case DrawnElement::TableCurve: return {2560, 0};
     case DrawnElement::AnalysisPoint: return {2560, 0};
     case DrawnElement::GraphSetUp: return {448, 0};
     case DrawnElement::AxisInterval: return {768, 0};
@@ -142,8 +145,9 @@ std::vector<DrawnPart> DrawnParts(const Cls9& g, std::int32_t documentKind) {
         if (documentKind == 1) parts.push_back({DrawnElement::PlaneMarker, g.GraphType == GraphType::Point ? 2 : 1});
         else parts.push_back({DrawnElement::Marker, g.GraphType == GraphType::Point ? 2 : 1});
         break;
-    case GraphType::Vector:
-    case GraphType::VectorOperation: parts.push_back({DrawnElement::Vector, 1}); break;
+    case GraphType::Vector: parts.push_back({DrawnElement::Vector, 1}); break;
+    // Up to three arrows (a sum, a difference, a cross product) with their spheres.
+    case GraphType::VectorOperation: parts.push_back({DrawnElement::Vector, 2}); break;
     case GraphType::Function2D:
     case GraphType::Function2DAnimation:
         if (implicitForm) {

@@ -1,7 +1,8 @@
 // The curve pass of explicit and parametric plane graphs: segment by segment
-// the own curve, the second curve of an intersection graph, the inverse, the
-// roots and the step plot; then the intersection markers (each once), the
-// roots' separator line, the stem plot and f(-x).
+// the own curve, the roots and the step plot; then the second curve of an
+// intersection graph and the inverse, each in a pass of its own; then the
+// intersection markers (each once), the roots' separator line, the stem plot
+// and f(-x).
 #include "core/Globals.h"
 #include "core/NumberText.h"
 #include "core/ResultPane.h"
@@ -66,27 +67,17 @@ void DrawCurvePass(Cls9& g, GraphDrawing& work, std::int32_t lngAnimStep) {
     if (intersection) upper = std::max(upper, RowUpper(g.VertInter));
     const std::int64_t segments = SegmentCount(g.StepV, upper);
 
-    // The curves are drawn as finely as the view shows them (PlaneLine).
+    // The curves are drawn as finely as the view shows them (PlaneLine), each
+    // in a pass of its own: a curve's runs that no other drawing comes
+    // between keep its colour and width, and merge in the list.
     PlaneLine curve(work.View, curveRGB, curveWidth);
-    PlaneLine second(work.View, secondRGB, g.Width2);
-    PlaneLine inverse(work.View, inverseRGB, g.InvWidth);
     AxisCrossings roots(g.BoxFields());
     for (std::int64_t i = 0; i < segments; ++i) {
         const SamplePoint* p1 = PlaneSample(g, i, lngAnimStep);
         const SamplePoint* p2 = PlaneSample(g, i + 1, lngAnimStep);
 
-        if (g.Show2DCurve) {
-            if (IsDefined(p1) && IsDefined(p2)) curve.AddSegment(p1->x, p1->y, p1->z, p2->x, p2->y, p2->z);
-
-            if (intersection) {
-                const SamplePoint* q1 = g.VertInter.Find(0, i);
-                const SamplePoint* q2 = g.VertInter.Find(0, i + 1);
-                if (IsDefined(q1) && IsDefined(q2)) second.AddSegment(q1->x, q1->y, q1->z, q2->x, q2->y, q2->z);
-            }
-        }
-
-        if (g.ShowInverse && IsDefined(p1) && IsDefined(p2))
-            inverse.AddSegment(p1->y, p1->x, p1->z, p2->y, p2->x, p2->z);
+        if (g.Show2DCurve && IsDefined(p1) && IsDefined(p2))
+            curve.AddSegment(p1->x, p1->y, p1->z, p2->x, p2->y, p2->z);
 
         float px = 0, py = 0;
         if (g.ShowRoot && IsDefinedXY(p1) && IsDefinedXY(p2) && roots.Next(*p1, *p2, px, py) &&
@@ -103,10 +94,27 @@ void DrawCurvePass(Cls9& g, GraphDrawing& work, std::int32_t lngAnimStep) {
             }
         }
     }
-
     curve.Flush();
-    second.Flush();
-    inverse.Flush();
+
+    // The second curve of an intersection.
+    if (intersection && g.Show2DCurve) {
+        PlaneLine second(work.View, secondRGB, g.Width2);
+        for (std::int64_t i = 0; i < segments; ++i) {
+            const SamplePoint* q1 = g.VertInter.Find(0, i);
+            const SamplePoint* q2 = g.VertInter.Find(0, i + 1);
+            if (IsDefined(q1) && IsDefined(q2)) second.AddSegment(q1->x, q1->y, q1->z, q2->x, q2->y, q2->z);
+        }
+    }
+
+    // The inverse: the curve mirrored in y = x.
+    if (g.ShowInverse) {
+        PlaneLine inverse(work.View, inverseRGB, g.InvWidth);
+        for (std::int64_t i = 0; i < segments; ++i) {
+            const SamplePoint* p1 = PlaneSample(g, i, lngAnimStep);
+            const SamplePoint* p2 = PlaneSample(g, i + 1, lngAnimStep);
+            if (IsDefined(p1) && IsDefined(p2)) inverse.AddSegment(p1->y, p1->x, p1->z, p2->y, p2->x, p2->z);
+        }
+    }
 
     // The intersection markers, once each, over both curves.
     if (intersection && g.Show2DCurve && g.ShowInter && segments > 0) {

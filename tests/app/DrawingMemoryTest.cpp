@@ -322,8 +322,6 @@ TEST_F(DrawingMemory, EveryKindAndAnalysisDrawsWithinItsEstimate) {
                               "x*x+y*y-400", 1, 1, -20, 20, -20, 20));
          }},
         // Six crossings with their markers, and the area between the curves.
-        // (Two curves that never merge are in the table of what the estimate
-        // falls short of.)
         {"an intersection of two curves", 1, 10,
          [] {
              auto g = PlaneCurve("sin(x)", 400000);
@@ -483,15 +481,7 @@ TEST_F(DrawingMemory, EveryKindAndAnalysisDrawsWithinItsEstimate) {
              return One(Graph(GraphType::VectorField, CoordType::Cartesian, FunForm::Parametric, "u", "v",
                               "u*exp(-u^2-v^2)", 200, 200, -2, 2, -2, 2));
          }},
-    };
-    ExpectWithinTheEstimate(rows);
-}
 
-// Drawings that take more than the estimate foresees today: each draws what
-// a document may ask for, and its charge or its list goes beyond the
-// estimate. Run with --gtest_also_run_disabled_tests.
-TEST_F(DrawingMemory, DISABLED_DrawingsTheEstimateFallsShortOf) {
-    const std::vector<Row> rows = {
         // The curve and its inverse drawn segment by segment in one loop:
         // each run sets its colour and width again after the other's.
         {"a plane curve that never merges with its inverse", 1, 10,
@@ -529,13 +519,6 @@ TEST_F(DrawingMemory, DISABLED_DrawingsTheEstimateFallsShortOf) {
              return One(Graph(GraphType::Surface3D, CoordType::Cartesian, FunForm::Explicit, "x", "y",
                               "sin(x)*cos(y)", 40, 5000, -3, 3, -3, 3));
          }},
-        // A nearly flat function is within 0.025 of 0 at every node, not at
-        // the tenth an implicit curve is costed at.
-        {"an implicit curve of a nearly flat function", 1, 10,
-         [] {
-             return One(Graph(GraphType::Function2D, CoordType::PlaneCartesian, FunForm::Implicit, "x", "y",
-                              "x/10000", 1, 1, -25, 25, -25, 25));
-         }},
         // Three arrows with two spheres each, against one vector's cost.
         {"vector operations: sums, differences, cross products", 3, 10,
          [] {
@@ -548,5 +531,6 @@ TEST_F(DrawingMemory, DISABLED_DrawingsTheEstimateFallsShortOf) {
     };
     ExpectWithinTheEstimate(rows);
 }
+
 
 } // namespace

@@ -151,6 +151,8 @@ TEST_F(GraphMemoryTest, EachKindDrawsItsElements) {
         {"point animation: its sphere", [] { return Graph(GraphType::PointAnimation, CoordType::Cartesian, 0, 1, 1); },
          "Marker 1"},
         {"vector", [] { return Graph(GraphType::Vector, CoordType::Cartesian, 0, 1, 1); }, "Vector 1"},
+        {"vector operation: up to three arrows",
+         [] { return Graph(GraphType::VectorOperation, CoordType::Cartesian, 0, 1, 1); }, "Vector 2"},
         {"counts of 0 drawn as 1", [] { return Graph(GraphType::Surface3D, CoordType::Cartesian, FunForm::Explicit, 0, 0); },
          "SurfaceNode 4"},
         {"no kind", [] { return Graph(16, CoordType::Cartesian, 0, 10, 10); }, ""},
