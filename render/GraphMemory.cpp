@@ -49,10 +49,8 @@ std::int64_t TableUpper(std::int32_t count) {
 //   ImplicitNode        17 / 0      12     24       0   a GL point (and the evaluator's column)
 //   StripEdge         159 / 64      80    176      72   both edges' quads, sides, normals
 //   SpaceCurve          22 / 0      24     28       0   a vertex of the curve
-//   SurfaceNode       150 / 64      96    152      72   its quad, normals, colours (filled, wires and
-//                                                        points alike); 92 in a square grid, where
-//                                                        the driver finds every shared corner, 150
-//                                                        along rows of thousands of nodes
+//   SurfaceNode        92 / 64      96    104      72   its quad, normals, colours (filled,
+//                                                        wires and points alike)
 //   ColourMap          76 / 39      80     88      48   its coloured quad
 //   Arrows            756 / 42     740    832      48   the arrow and its dot's 20 triangles
 //   ContourNode         0 / 28       0      0      32   the grid's working copies
@@ -64,6 +62,9 @@ std::int64_t TableUpper(std::int32_t count) {
 //   GraphSetUp         281 / 0     414    448       0   a graph's state, material and header line
 //                                                        in every list, with a one-segment curve
 //   AxisInterval       643 / 0     268    768       0   a space axis' tick, label, grid lines
+//   RepeatedCorner      95 / 0       0    104       0   a node of a grid whose rows pass 3,000 nodes:
+//                                                        the driver finds the row before no longer
+//                                                        (195 a node in all, against 92 to 103)
 struct ElementCost {
     std::int64_t kept;
     std::int64_t working;
@@ -80,7 +81,7 @@ ElementCost Cost(DrawnElement e) {
     case DrawnElement::ImplicitNode: return {24, 0};
     case DrawnElement::StripEdge: return {176, 72};
     case DrawnElement::SpaceCurve: return {28, 0};
-    case DrawnElement::SurfaceNode: return {152, 72};
+    case DrawnElement::SurfaceNode: return {104, 72};
     case DrawnElement::ColourMap: return {88, 48};
     case DrawnElement::Arrows: return {832, 48};
     case DrawnElement::ContourNode: return {0, 32};
@@ -89,6 +90,7 @@ ElementCost Cost(DrawnElement e) {
     case DrawnElement::AnalysisPoint: return {2560, 0};
     case DrawnElement::GraphSetUp: return {448, 0};
     case DrawnElement::AxisInterval: return {768, 0};
+    case DrawnElement::RepeatedCorner: return {104, 0};
     }
     return {0, 0};
 }
@@ -118,9 +120,17 @@ std::int64_t ImplicitNodes(const Cls9& g) {
     return line ? nodes / ImplicitShare + 1 : nodes;
 }
 
+// The quads of a grid of `nodes` whose rows hold `rowNodes`: past 3,000 a
+// row, the driver keeps the corners a row shares with the row before once more
+// (it looks back some 16,000 vertices for a corner it holds).
+void AddGridQuads(DrawnElement element, std::int64_t nodes, std::int64_t rowNodes, std::vector<DrawnPart>& parts) {
+    parts.push_back({element, nodes});
+    if (rowNodes > 3000) parts.push_back({DrawnElement::RepeatedCorner, nodes});
+}
+
 void AddSurfaceViews(const Cls9& g, std::int64_t nodes, std::int64_t su, std::int64_t sv,
                      std::vector<DrawnPart>& parts) {
-    if (g.ShowColormap) parts.push_back({DrawnElement::ColourMap, nodes});
+    if (g.ShowColormap) AddGridQuads(DrawnElement::ColourMap, nodes, sv + 1, parts);
     if (g.ShowContour) {
         parts.push_back({DrawnElement::ContourNode, nodes});
         const std::int64_t levels = std::clamp<std::int64_t>(g.ContourLevel, 0, MaxContourLevels);
@@ -191,7 +201,7 @@ std::vector<DrawnPart> DrawnParts(const Cls9& g, std::int32_t documentKind) {
                          Times(std::clamp<std::int64_t>(g.ContourLevel, 0, MaxContourLevels), su + sv + 2)});
         break;
     case GraphType::VectorField: parts.push_back({DrawnElement::Arrows, nodes}); break;
-    case GraphType::ColorMap: parts.push_back({DrawnElement::ColourMap, nodes}); break;
+    case GraphType::ColorMap: AddGridQuads(DrawnElement::ColourMap, nodes, sv + 1, parts); break;
     case GraphType::Surface3D:
     case GraphType::Surface3DAnimation:
     case GraphType::RevolutionX:
@@ -201,7 +211,7 @@ std::vector<DrawnPart> DrawnParts(const Cls9& g, std::int32_t documentKind) {
         if (g.GraphType == GraphType::RevolutionX || g.GraphType == GraphType::RevolutionY)
             grid = Times(41, sv + 1);
         if (g.GraphType == GraphType::Table3D) grid = (TableUpper(g.StepU) + 1) * (TableUpper(g.StepV) + 1);
-        parts.push_back({DrawnElement::SurfaceNode, grid});
+        AddGridQuads(DrawnElement::SurfaceNode, grid, sv + 1, parts);
         AddSurfaceViews(g, grid, su, sv, parts);
         break;
     }

@@ -35,6 +35,7 @@ enum class DrawnElement {
     AnalysisPoint,   // a root, extremum or inflection point: its marker and result line (up to one a segment)
     GraphSetUp,      // what every graph's drawing sets in every list (material, colours, state, its header line)
     AxisInterval,    // an interval of an axis: its tick, label and grid lines
+    RepeatedCorner,  // a grid node kept twice: its row too long for the driver to find the row before
 };
 
 struct DrawnPart {

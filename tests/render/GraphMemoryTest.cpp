@@ -35,7 +35,7 @@ std::string Parts(const Cls9& g, std::int32_t kind = 3) {
                                         "StepLine",    "PlaneMarker",     "ImplicitNode",  "StripEdge",
                                         "SpaceCurve",  "SurfaceNode",     "ColourMap",     "Arrows",
                                         "ContourNode", "ContourCrossing", "TableCurve",    "AnalysisPoint",
-                                        "GraphSetUp",  "AxisInterval"};
+                                        "GraphSetUp",  "AxisInterval",    "RepeatedCorner"};
     std::string text;
     for (const DrawnPart& p : DrawnParts(g, kind)) {
         if (p.element == E::GraphSetUp) {
@@ -58,6 +58,11 @@ TEST_F(GraphMemoryTest, EachKindDrawsItsElements) {
     const Case cases[] = {
         {"surface 10 x 20", [] { return Graph(GraphType::Surface3D, CoordType::Cartesian, FunForm::Explicit, 10, 20); },
          "SurfaceNode 231"},
+        {"surface of rows of 3,000 nodes", [] { return Graph(GraphType::Surface3D, CoordType::Cartesian, FunForm::Explicit, 4, 2999); },
+         "SurfaceNode 15000"},
+        {"surface of rows of 3,001 nodes: each corner twice",
+         [] { return Graph(GraphType::Surface3D, CoordType::Cartesian, FunForm::Explicit, 4, 3000); },
+         "SurfaceNode 15005 RepeatedCorner 15005"},
         {"surface with every view beneath",
          [] {
              auto g = Graph(GraphType::Surface3D, CoordType::Cartesian, FunForm::Explicit, 10, 20);
