@@ -23,6 +23,8 @@
 #include "tests/document/LargeDocuments.h"
 #include "tests/support/ScriptedFaults.h"
 
+#include <GL/gl.h>
+
 #include <QApplication>
 #include <QImage>
 #include <QCursor>
@@ -1045,3 +1047,46 @@ TEST_F(MemoryBound, AGraphItsFrameCountCannotSampleOpensUnticked) {
 }
 
 } // namespace
+
+// The spheres of a space document's points are compiled, one list a size,
+// before the scene's lists, and charged to the same budget: a build that
+// memory stops among them ends the sphere's list, so the build after it (the
+// held document's again) compiles its own lists, with their axis texts,
+// rather than into a list left open.
+TEST_F(MemoryBound, MemoryRunningOutAmongThePointsSpheresLeavesNoListOpen) {
+    // Pasted points (a paste keeps any size) of more sizes than one step of
+    // the budget holds spheres of.
+    RecordingClipboard clipboard;
+    constexpr int Points = 400;
+    clipboard.text = "3";
+    for (int k = 0; k < Points; ++k) {
+        auto p = Cls9::Init(k + 1, "p", GraphType::Point, CoordType::Cartesian, "1", "2", "3", 1, 1, 0, 0, 0, 0,
+                            FillStyle::OneColor, 0, 0, 0, 1, 0, Show::FilledSurface, Smoothness::Smooth);
+        p->PointSize = 1 + 0.01f * float(k);
+        clipboard.text += ' ' + p->Save();
+    }
+    Start();
+    HoldDocument();
+    W().ClipboardGraphCount = Points;
+    W().Rebuild();
+    const QImage picture = Picture();
+    const std::string before = Held();
+    // Room for what the estimate foresees, not for a step of the budget.
+    FakeAvailableMemory memory(FakeAvailableMemory::AvailableFor(8 * MiB));
+    box.Clear();
+    W().MenuItem("mnuEditPaste")->trigger();
+    ExpectMemoryMessage();
+    EXPECT_EQ(Held(), before);
+    W().picDraw()->makeCurrent();
+    GLint compiling = -1;
+    glGetIntegerv(GL_LIST_INDEX, &compiling);
+    W().picDraw()->doneCurrent();
+    EXPECT_EQ(compiling, 0);
+    EXPECT_TRUE(Picture() == picture);
+    // With room, they are pasted and drawn.
+    memory.bytes = FakeAvailableMemory::AvailableFor(4096 * MiB);
+    box.Clear();
+    W().MenuItem("mnuEditPaste")->trigger();
+    EXPECT_EQ(box.Count(), 0u);
+    EXPECT_EQ(W().RowCount(), 2 + Points);
+}
