@@ -5,10 +5,12 @@
 #include "core/Globals.h"
 #include "dialogs/DialogForm.h"
 #include "dialogs/MainWindowLink.h"
+#include "graph/FaultInjection.h"
 #include "render/GraphMemory.h"
 #include "scene/Cls8.h"
 
 #include <exception>
+#include <new>
 #include <utility>
 
 namespace {
@@ -29,7 +31,10 @@ bool SceneChange::Judge(const GraphMemory& next) {
     return CheckMemoryFor(MemoryAsked(GraphMemory(VisibleScene, FrameCount), next));
 }
 
-void SceneChange::OnUndo(std::function<void()> step) { Owner().undo_.push_back(std::move(step)); }
+void SceneChange::Keep(std::function<void()>&& step) {
+    if (Faults().UndoStepFails()) throw std::bad_alloc();
+    Owner().undo_.push_back(std::move(step));
+}
 
 void SceneChange::UndoFrom(std::size_t first) {
     std::vector<std::function<void()>>& steps = Owner().undo_;

@@ -13,7 +13,7 @@
 //   if (!change.Judge(next)) return;              // refused: nothing changed
 //   change.Make([&] {
 //       ...                                        // the change, step by step,
-//       change.OnUndo([&] { ... });                // each with its way back
+//       change.OnUndo([&] { ... });                // each followed by its way back
 //       return true;                               // false: a refusal it said itself
 //   });
 //
@@ -23,6 +23,7 @@
 // of it: its undo steps join the outer change's, and only the outermost one
 // builds, undoes on memory and speaks.
 #include <cstddef>
+#include <exception>
 #include <functional>
 #include <vector>
 
@@ -41,8 +42,24 @@ public:
     // Whether going from the lists held to those of `next` fits in the memory
     // left; when it does not, false after OutOfMemoryText() ("出错", critical).
     bool Judge(const GraphMemory& next);
-    // A step that takes back part of the change (run last first).
-    void OnUndo(std::function<void()> step);
+    // A step that takes back part of the change (run last first). A step
+    // that cannot be kept (memory ran out) is run at once and the error goes
+    // on, so that no part of a change stays without its way back: a step is
+    // registered right after the part it takes back, or before it when it
+    // does nothing while that part is not made.
+    template <class Step>
+    void OnUndo(Step step) {
+        try {
+            Keep(std::function<void()>(step));
+        } catch (...) {
+            const std::exception_ptr error = std::current_exception();
+            try {
+                step();
+            } catch (...) {
+            }
+            std::rethrow_exception(error);
+        }
+    }
     // Makes the change: `change` runs; true from it goes on to the view's
     // build. False from it (a refusal it has said itself) takes back what it
     // registered and answers false. Memory that runs out takes the whole
@@ -57,6 +74,7 @@ public:
     bool Nested() const { return outer_ != nullptr; }
 
 private:
+    void Keep(std::function<void()>&& step);
     void UndoFrom(std::size_t first);
     SceneChange& Owner() { return outer_ ? *outer_ : *this; }
 

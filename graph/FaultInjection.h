@@ -15,6 +15,10 @@ public:
     // Asked as each graph's drawing begins: true raises std::bad_alloc there,
     // as when memory runs out while its list is compiled.
     virtual bool DrawingFails(const Cls9& /*graph*/) { return false; }
+    // Asked as a change of the scene registers each of its ways back
+    // (dialogs/SceneChange.h): true makes that registration fail as when
+    // memory runs out.
+    virtual bool UndoStepFails() { return false; }
     // Runs in every list the window compiles again for a view (a new view,
     // or the lists' own after that failed), after its graphs, with the view's
     // least and most magnification: what it raises fails that compile as a

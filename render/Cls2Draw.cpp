@@ -8,6 +8,7 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <memory>
 #include <unordered_map>
 
 namespace {
@@ -39,12 +40,11 @@ struct Rim {
 // The radius of the sphere of a marker of the given size.
 double SphereRadius(double size) { return size * 5 / 100 + 5.0 / 100; }
 
+// The drawing budget may stop the sphere (std::bad_alloc): its quadric goes
+// all the same.
 void BuildSphere(double radius) {
-    GLUquadric* quadric = gluNewQuadric();
-    if (quadric != nullptr) {
-        Gl::Sphere(quadric, radius, 32, 32);
-        gluDeleteQuadric(quadric);
-    }
+    const std::unique_ptr<GLUquadric, void (*)(GLUquadric*)> quadric(gluNewQuadric(), gluDeleteQuadric);
+    if (quadric) Gl::Sphere(quadric.get(), radius, 32, 32);
 }
 
 // The sphere lists made, by the bits of their radius.
@@ -78,7 +78,15 @@ void Cls2::PrepareSphere(float size) {
     const GLuint list = glGenLists(1);
     if (list == 0) return;
     glNewList(list, GL_COMPILE);
-    BuildSphere(radius);
+    try {
+        BuildSphere(radius);
+    } catch (...) {
+        // Stopped by the drawing budget: the list is ended and given up, so
+        // that no list compiled after it is recorded into it.
+        glEndList();
+        glDeleteLists(list, 1);
+        throw;
+    }
     glEndList();
     lists.emplace(key, list);
 }

@@ -23,6 +23,8 @@
 #include "tests/document/LargeDocuments.h"
 #include "tests/support/ScriptedFaults.h"
 
+#include <GL/gl.h>
+
 #include <QApplication>
 #include <QImage>
 #include <QCursor>
@@ -1045,3 +1047,99 @@ TEST_F(MemoryBound, AGraphItsFrameCountCannotSampleOpensUnticked) {
 }
 
 } // namespace
+
+// The spheres of a space document's points are compiled, one list a size,
+// before the scene's lists, and charged to the same budget: a build that
+// memory stops among them ends the sphere's list, so the build after it (the
+// held document's again) compiles its own lists, with their axis texts,
+// rather than into a list left open.
+TEST_F(MemoryBound, MemoryRunningOutAmongThePointsSpheresLeavesNoListOpen) {
+    // Pasted points (a paste keeps any size) of more sizes than one step of
+    // the budget holds spheres of.
+    RecordingClipboard clipboard;
+    constexpr int Points = 400;
+    clipboard.text = "3";
+    for (int k = 0; k < Points; ++k) {
+        auto p = Cls9::Init(k + 1, "p", GraphType::Point, CoordType::Cartesian, "1", "2", "3", 1, 1, 0, 0, 0, 0,
+                            FillStyle::OneColor, 0, 0, 0, 1, 0, Show::FilledSurface, Smoothness::Smooth);
+        p->PointSize = 1 + 0.01f * float(k);
+        clipboard.text += ' ' + p->Save();
+    }
+    Start();
+    HoldDocument();
+    W().ClipboardGraphCount = Points;
+    W().Rebuild();
+    const QImage picture = Picture();
+    const std::string before = Held();
+    // Room for what the estimate foresees, not for a step of the budget.
+    FakeAvailableMemory memory(FakeAvailableMemory::AvailableFor(8 * MiB));
+    box.Clear();
+    W().MenuItem("mnuEditPaste")->trigger();
+    ExpectMemoryMessage();
+    EXPECT_EQ(Held(), before);
+    W().picDraw()->makeCurrent();
+    GLint compiling = -1;
+    glGetIntegerv(GL_LIST_INDEX, &compiling);
+    W().picDraw()->doneCurrent();
+    EXPECT_EQ(compiling, 0);
+    EXPECT_TRUE(Picture() == picture);
+    // With room, they are pasted and drawn.
+    memory.bytes = FakeAvailableMemory::AvailableFor(4096 * MiB);
+    box.Clear();
+    W().MenuItem("mnuEditPaste")->trigger();
+    EXPECT_EQ(box.Count(), 0u);
+    EXPECT_EQ(W().RowCount(), 2 + Points);
+}
+
+// A change registers each way back as it goes; memory that runs out while it
+// registers one (the n-th of the command) takes the change back as surely as
+// memory that runs out in its sampling or drawing: the part just made too,
+// whose way back could not be kept. Each command, failing at each of its
+// registrations in turn: the message, and the document as it was (the ID a
+// new graph used up aside).
+TEST_F(MemoryBound, AChangeWhoseWayBackCannotBeKeptIsTakenBackWhole) {
+    const std::string other = Document("other.pgp", {Surface(1, 10)});
+    RecordingClipboard clipboard;
+    Start();
+    HoldDocument();
+    W().ClipboardGraphCount = 1;
+    clipboard.text = ClipboardGraphText(3, *Surface(9, 10));
+    const std::string before = Held(false);
+    const struct {
+        const char* command;
+        std::function<void()> run;
+        int registrations;
+    } rows[] = {
+        {"an open", [&] { OpenThroughTheMenu(other); }, 1},
+        {"a paste", [&] { W().MenuItem("mnuEditPaste")->trigger(); }, 1},
+        // The count, then each graph's samples.
+        {"a frame count", [&] { EXPECT_EQ(SetFrameCount("20"), std::nullopt); }, 3},
+        {"an edit", [&] { Run<frmF6>(EditRow(0), [&](frmF6& f) { Type(&f, {{"Text2", "x*y"}}); Ok(&f); }); }, 1},
+        // The graph in the scenes; then its view's rotation, its row, its tick.
+        {"a new graph",
+         [&] { Run<frmF6>(Menu("mnuDraw3DCart"), [&](frmF6& f) { TypeSurface(f, "10"); Ok(&f); }); }, 4},
+    };
+    for (const auto& row : rows) {
+        for (int failing = 1; failing <= row.registrations; ++failing) {
+            SCOPED_TRACE(std::string(row.command) + ", registration " + std::to_string(failing));
+            int registered = 0;
+            faults_.undoStep = [&] { return ++registered == failing; };
+            box.Clear();
+            row.run();
+            faults_.undoStep = nullptr;
+            EXPECT_GE(registered, failing);
+            ExpectMemoryMessage();
+            EXPECT_EQ(Held(false), before);
+            GraphIDCounter = 7;
+        }
+    }
+    // A tick: the row unticked again.
+    W().List1->SetTicked(0, false);
+    const std::string unticked = Held();
+    faults_.undoStep = [] { return true; };
+    box.Clear();
+    W().List1->SetTicked(0, true);
+    faults_.undoStep = nullptr;
+    ExpectMemoryMessage();
+    EXPECT_EQ(Held(), unticked);
+}

@@ -15,6 +15,7 @@ public:
 
     bool SampleArrayFails() override { return sampleArray && sampleArray(); }
     bool DrawingFails(const Cls9& graph) override { return drawing && drawing(graph); }
+    bool UndoStepFails() override { return undoStep && undoStep(); }
     void ViewCompiled(double least, double most) override {
         if (viewCompile) viewCompile(least, most);
     }
@@ -22,6 +23,7 @@ public:
 
     std::function<bool()> sampleArray;
     std::function<bool(const Cls9&)> drawing;
+    std::function<bool()> undoStep;
     std::function<void(double least, double most)> viewCompile;
     std::function<double()> clock;
 
