@@ -20,6 +20,7 @@
 #include <algorithm>
 #include <exception>
 #include <new>
+#include <utility>
 
 Cls1 SceneBox;
 
@@ -50,27 +51,14 @@ bool GlOutOfMemory() {
     return out;
 }
 
-// Compiles `body` into list `list`: the list's texts are forgotten first; the
-// list is ended also when the body raises (a primitive it left open, when the
-// drawing budget stopped it there, ended first), and the error goes on. A
-// list GL could not hold raises std::bad_alloc: memory ran out while it was
-// compiled.
+// Compiles `body` into list `list` (Gl::RecordList), the list's texts
+// forgotten first. A list GL could not hold raises std::bad_alloc: memory ran
+// out while it was compiled.
 template <class Body>
 void CompileList(GLuint list, Body&& body) {
     ClearScreenTexts(list);
     GlOutOfMemory();
-    glNewList(list, GL_COMPILE);
-    Gl::ForgetState();
-    try {
-        body();
-    } catch (...) {
-        Gl::EndOpenPrimitive();
-        glEndList();
-        Gl::ForgetState();
-        throw;
-    }
-    glEndList();
-    Gl::ForgetState();
+    Gl::RecordList(list, std::forward<Body>(body));
     if (GlOutOfMemory()) throw std::bad_alloc();
 }
 

@@ -77,17 +77,13 @@ void Cls2::PrepareSphere(float size) {
     }
     const GLuint list = glGenLists(1);
     if (list == 0) return;
-    glNewList(list, GL_COMPILE);
     try {
-        BuildSphere(radius);
+        Gl::RecordList(list, [radius] { BuildSphere(radius); });
     } catch (...) {
-        // Stopped by the drawing budget: the list is ended and given up, so
-        // that no list compiled after it is recorded into it.
-        glEndList();
+        // Stopped by the drawing budget: the ended list is given up.
         glDeleteLists(list, 1);
         throw;
     }
-    glEndList();
     lists.emplace(key, list);
 }
 

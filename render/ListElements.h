@@ -233,4 +233,24 @@ inline void Cylinder(GLUquadric* quadric, GLdouble base, GLdouble top, GLdouble 
     gluCylinder(quadric, base, top, height, slices, stacks);
 }
 
+// Records `body` into display list `list`. The list is ended also when the
+// body raises (the drawing budget stopped it; a primitive it left open is
+// ended first), so that nothing compiled after it is recorded into it, and
+// the error goes on.
+template <class Body>
+void RecordList(GLuint list, Body&& body) {
+    glNewList(list, GL_COMPILE);
+    ForgetState();
+    try {
+        body();
+    } catch (...) {
+        EndOpenPrimitive();
+        glEndList();
+        ForgetState();
+        throw;
+    }
+    glEndList();
+    ForgetState();
+}
+
 } // namespace Gl
