@@ -1,8 +1,8 @@
 #include "app/DisplayLists.h"
 
 #include "core/BusyWork.h"
-#include "core/DrawingBudget.h"
 #include "core/Globals.h"
+#include "core/MemoryJudge.h"
 #include "core/MessageService.h"
 #include "core/ResultPane.h"
 #include "dialogs/DialogForm.h"
@@ -108,7 +108,8 @@ bool DisplayLists::TakeRotationOnly() {
 
 void DisplayLists::Compile(const ViewMagnification& magnification) {
     BusyWork busy(BusyWorkKind::Drawing);
-    const DrawingBudget budget;
+    // What the compile makes is judged as it goes.
+    const MemoryJudge judge;
     const Stopwatch watch;
     compiled_ = partial_ = false;
     // The plane curves are drawn for the view given.

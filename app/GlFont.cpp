@@ -19,7 +19,8 @@ int ScreenFontPixels(std::int32_t height) {
 
 bool CreateGLFont(std::int32_t& base, const std::string& faceName, std::int32_t height, std::int32_t weight,
                   bool italic, std::int32_t colour) {
-    SetGLColor(colour);
+    // The current colour as the glyph lists start (set now, not recorded).
+    glColor3f(float(GetRed(colour) / 255.0), float(GetGreen(colour) / 255.0), float(GetBlue(colour) / 255.0));
     const GLuint first = glGenLists(OutlineFontGlyphCount);
     base = std::int32_t(first);
     if (first == 0) {

@@ -6,6 +6,7 @@
 // (xvfb-run).
 #include "bench/BenchGlContext.h"
 #include "core/Globals.h"
+#include "core/MemoryJudge.h"
 #include "core/ResultPane.h"
 #include "graph/Cls9.h"
 #include "render/PlaneDrawing.h"
@@ -33,6 +34,8 @@ std::shared_ptr<Cls9> Circle() {
 void DrawIntoList(benchmark::State& state, Cls9& g, float scale) {
     DocumentKind = 1;
     Scale2D = scale;
+    // Judged as a compile is.
+    const MemoryJudge judge;
     for (auto _ : state) {
         glNewList(1, GL_COMPILE);
         g.Draw();

@@ -11,8 +11,8 @@
 #include "app/frmF1.h"
 #include "bench/BenchMainWindow.h"
 #include "bench/ChildMeasure.h"
-#include "core/DrawingBudget.h"
 #include "core/Globals.h"
+#include "core/MemoryJudge.h"
 #include "graph/Cls9.h"
 #include "platform/GlDrawingArea.h"
 #include "platform/GlFormat.h"
@@ -319,9 +319,9 @@ Measured Run(const Case& c, int size) {
     m.sampling = StatusBytes("VmHWM:") - before;
     ResetPeak();
     before = StatusBytes("VmRSS:");
-    const std::int64_t charged = DrawingCharged();
+    const std::int64_t charged = MemoryJudge::TotalCharged();
     w.BuildDisplayLists();
-    m.charged = long(DrawingCharged() - charged);
+    m.charged = long(MemoryJudge::TotalCharged() - charged);
     w.picDraw()->makeCurrent();
     glFinish();
     w.picDraw()->doneCurrent();

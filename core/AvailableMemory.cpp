@@ -2,6 +2,7 @@
 
 #include "core/Errors.h"
 #include "core/Globals.h"
+#include "core/MemoryJudge.h"
 #include "core/MessageService.h"
 
 #include <sys/resource.h>
@@ -142,7 +143,11 @@ AvailableMemoryService& AvailableMemory() { return *current; }
 void SetAvailableMemoryService(AvailableMemoryService* service) { current = service ? service : &systemMemory; }
 
 std::int64_t MemoryMargin(std::int64_t available) {
-    return std::min(std::max<std::int64_t>(available / 10, 256 * MiB), std::max<std::int64_t>(available, 0) / 2);
+    const std::int64_t margin =
+        std::min(std::max<std::int64_t>(available / 10, 256 * MiB), std::max<std::int64_t>(available, 0) / 2);
+    // Never less than two judgements' steps: what a work makes between two
+    // judgements, and the step the last one let in.
+    return std::min(std::max(margin, 2 * MemoryJudge::Step), std::max<std::int64_t>(available, 0));
 }
 
 std::int64_t MemoryForGraphs() {

@@ -53,8 +53,9 @@ void SetAvailableMemoryService(AvailableMemoryService* service);
 
 // What is kept back from the available memory: a tenth of it, at least
 // 256 MiB, but never more than half of it, so that a small graph still draws
-// on a machine with little memory left. It covers what the drawing takes
-// between two judgements of its budget (core/DrawingBudget.h), the drawing's
+// on a machine with little memory left; and never less than two steps of the
+// memory judge (core/MemoryJudge.h), or all of it when less is left. It
+// covers what a work makes between two judgements of its judge, the drawing's
 // passing buffers, the allocator's waste, the windows and message boxes still
 // to come, and the other programs that take memory meanwhile.
 std::int64_t MemoryMargin(std::int64_t available);

@@ -1,7 +1,7 @@
 #include "core/ResultPane.h"
 
-#include "core/DrawingBudget.h"
 #include "core/Globals.h"
+#include "core/MemoryJudge.h"
 
 namespace {
 
@@ -16,6 +16,6 @@ void SetResultPane(ResultPane* pane) { current = pane ? pane : &memory; }
 void AppendResultLine(const std::string& line) {
     // The drawing writes its result lines while a list compiles: they are
     // charged to its budget with its elements.
-    ChargeDrawing(ResultLineBytes(line.size()));
+    MemoryJudge::Charge(ResultLineBytes(line.size()));
     Result().AppendText(line + CrLf);
 }

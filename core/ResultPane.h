@@ -39,5 +39,5 @@ void SetResultPane(ResultPane* pane);
 // bench/drawing_memory).
 constexpr std::int64_t ResultLineBytes(std::size_t bytes) { return 160 + 3 * std::int64_t(bytes); }
 // Sets the pane's text to its old text followed by the line and CrLf, charged
-// to the drawing budget (core/DrawingBudget.h).
+// to the drawing budget (core/MemoryJudge.h).
 void AppendResultLine(const std::string& line);

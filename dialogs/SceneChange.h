@@ -4,7 +4,7 @@
 // judged against the memory left before anything changes; the change is
 // made, each step registering how it is taken back; then the view is built
 // once. When memory runs out on the way (a sample array, a list, the drawing
-// budget of core/DrawingBudget.h), what was begun is undone, last step first,
+// budget of core/MemoryJudge.h), what was begun is undone, last step first,
 // the view is built once more for the scene as it is again (only when the
 // failed build had begun: the lists may hold part of the change), and the
 // message says so once.

@@ -1,5 +1,6 @@
 #include "document/ClipboardExchange.h"
 
+#include "core/MemoryJudge.h"
 #include "core/NumberText.h"
 #include "document/GraphLabels.h"
 #include "document/RecordFormat.h"
@@ -32,6 +33,8 @@ bool ClipboardAccepts(std::int32_t documentKind, std::string_view sourceToken) {
 std::vector<DocumentRow> ReadClipboardGraphText(std::string_view text, std::int32_t documentKind,
                                                 std::int32_t recordCount) {
     std::vector<DocumentRow> rows;
+    // What the reading makes is judged as it goes.
+    const MemoryJudge judge;
     ReadingMemory memory;
     TokenReader r(text, PastEnd::ReadsEmpty);
     if (!ClipboardAccepts(documentKind, r.Next())) return rows;

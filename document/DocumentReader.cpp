@@ -1,5 +1,6 @@
 #include "document/DocumentReader.h"
 
+#include "core/MemoryJudge.h"
 #include "document/DocumentContainer.h"
 #include "document/OldDocumentReaders.h"
 #include "document/RecordParse.h"
@@ -31,6 +32,8 @@ LoadedDocument ReadDocument(TokenReader& r, const Cls3& currentAxes) {
     const auto header = token ? ParseDocumentHeader(*token) : std::nullopt;
     if (!header) r.Fail("unknown document header");
     r.Next();
+    // What the reading makes is judged as it goes.
+    const MemoryJudge judge;
     LoadedDocument doc;
     doc.Axes = currentAxes;
     switch (header->Generation) {

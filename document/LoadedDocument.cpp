@@ -1,11 +1,10 @@
 #include "document/LoadedDocument.h"
 
-#include "core/AvailableMemory.h"
+#include "core/MemoryJudge.h"
 #include "document/GraphLabels.h"
 #include "document/TokenReader.h"
 
 #include <limits>
-#include <new>
 #include <string>
 
 void SetHeaderMode(LoadedDocument& doc, int mode) {
@@ -63,8 +62,5 @@ std::int64_t ReadRowBytes(const DocumentRow& row) {
 void ReadingMemory::Count(const DocumentRow& row) {
     const std::int64_t bytes = ReadRowBytes(row);
     made_ += bytes;
-    sinceJudged_ += bytes;
-    if (sinceJudged_ < ReadingCheckBytes) return;
-    if (!FitsInMemory(sinceJudged_)) throw std::bad_alloc();
-    sinceJudged_ = 0;
+    MemoryJudge::Charge(bytes);
 }

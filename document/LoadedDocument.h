@@ -36,24 +36,20 @@ struct AnimationValues {
 };
 
 // What a reading makes, judged as it makes it: a file of many small records
-// could otherwise fill the machine before its graphs are judged as a whole
-// (core/AvailableMemory.h). After every ReadingCheckBytes of graphs made (their
-// objects, texts, table points and rows), as many again must still fit, or
-// the reading stops with std::bad_alloc; nothing it made is kept.
+// could otherwise fill the machine before its graphs are judged as a whole.
+// Every row counted (its graph's object, texts, table points and the row) is
+// charged to the memory judge of the reading (core/MemoryJudge.h), which
+// stops it with std::bad_alloc when what it makes would not fit; nothing it
+// made is kept.
 class ReadingMemory {
 public:
-    static constexpr std::int64_t ReadingCheckBytes = std::int64_t{16} << 20;
-
-    // Counts a row the reading made; raises std::bad_alloc when it is time to
-    // judge and as many bytes again as were made since the last judgement do
-    // not fit.
+    // Counts a row the reading made and charges it.
     void Count(const DocumentRow& row);
     // The bytes of every row counted so far.
     std::int64_t Made() const { return made_; }
 
 private:
     std::int64_t made_ = 0;
-    std::int64_t sinceJudged_ = 0;
 };
 
 // The bytes a read row holds: its graph (object, texts, table points) and

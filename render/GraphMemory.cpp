@@ -4,9 +4,9 @@
 #include "core/Globals.h"
 #include "graph/Cls9.h"
 #include "graph/PointTable.h"
+#include "render/DrawingState.h"
 #include "render/FieldDrawing.h"
 #include "render/ImplicitPlaneDrawing.h"
-#include "render/DrawingState.h"
 #include "render/ScreenText.h"
 #include "scene/Cls3.h"
 #include "scene/Cls8.h"
@@ -35,7 +35,7 @@ std::int64_t TableUpper(std::int32_t count) {
 // lists keep (the resident size after the scene's lists are compiled) and
 // what the drawing holds only while it compiles (the peak less that: working
 // grids, normals, arrows), each kept rounded up, and never below what the
-// drawing budget is charged for the element (core/DrawingBudget.h), so that
+// drawing budget is charged for the element (core/MemoryJudge.h), so that
 // a drawing the estimate lets in is not stopped by a budget it foresaw.
 //   element          measured  charged   kept  working   what one element compiles
 //   Marker             198 / 0      72    512       0   a sphere's list called

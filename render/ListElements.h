@@ -1,6 +1,6 @@
 #pragma once
 // The GL commands the drawing records into display lists, each charged to the
-// drawing budget (core/DrawingBudget.h) at what a list keeps of it. Every
+// drawing budget (core/MemoryJudge.h) at what a list keeps of it. Every
 // drawing of graphs and axes calls GL through these and never directly
 // (test_list_elements checks render/ for it), so that a drawing added later is
 // charged without a word of its own: a vertex, a primitive, a state command,
@@ -17,7 +17,7 @@
 // StateMark() counts the state commands recorded: a drawing that sets the
 // same colour and width before each of many primitives (a plane curve's runs)
 // sets them once, and again only after another state command.
-#include "core/DrawingBudget.h"
+#include "core/MemoryJudge.h"
 
 #include <GL/gl.h>
 #include <GL/glu.h>
@@ -43,7 +43,7 @@ extern std::int64_t markAtEnd;
 extern bool inPrimitive;
 inline void State(std::int64_t bytes = StateBytes) {
     ++stateMark;
-    ChargeDrawing(bytes);
+    MemoryJudge::Charge(bytes);
 }
 } // namespace detail
 
@@ -64,7 +64,7 @@ inline void EndOpenPrimitive() {
 }
 
 inline void Begin(GLenum mode) {
-    ChargeDrawing(detail::markAtEnd == detail::stateMark ? MergedBeginBytes : NewRunBytes);
+    MemoryJudge::Charge(detail::markAtEnd == detail::stateMark ? MergedBeginBytes : NewRunBytes);
     detail::inPrimitive = true;
     glBegin(mode);
 }
@@ -75,25 +75,25 @@ inline void End() {
 }
 
 inline void Vertex3d(GLdouble x, GLdouble y, GLdouble z) {
-    ChargeDrawing(VertexBytes);
+    MemoryJudge::Charge(VertexBytes);
     glVertex3d(x, y, z);
 }
 inline void Vertex3f(GLfloat x, GLfloat y, GLfloat z) {
-    ChargeDrawing(VertexBytes);
+    MemoryJudge::Charge(VertexBytes);
     glVertex3f(x, y, z);
 }
 inline void Normal3d(GLdouble x, GLdouble y, GLdouble z) {
-    ChargeDrawing(AttributeBytes);
+    MemoryJudge::Charge(AttributeBytes);
     if (!detail::inPrimitive) ++detail::stateMark;
     glNormal3d(x, y, z);
 }
 inline void Normal3f(GLfloat x, GLfloat y, GLfloat z) {
-    ChargeDrawing(AttributeBytes);
+    MemoryJudge::Charge(AttributeBytes);
     if (!detail::inPrimitive) ++detail::stateMark;
     glNormal3f(x, y, z);
 }
 inline void TexCoord2d(GLdouble s, GLdouble t) {
-    ChargeDrawing(AttributeBytes);
+    MemoryJudge::Charge(AttributeBytes);
     if (!detail::inPrimitive) ++detail::stateMark;
     glTexCoord2d(s, t);
 }
@@ -102,7 +102,7 @@ inline void TexCoord2d(GLdouble s, GLdouble t) {
 // outside is a state command.
 namespace detail {
 inline void Colour() {
-    if (inPrimitive) ChargeDrawing(AttributeBytes);
+    if (inPrimitive) MemoryJudge::Charge(AttributeBytes);
     else State(2 * StateBytes);
 }
 } // namespace detail

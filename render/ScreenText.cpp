@@ -1,6 +1,6 @@
 #include "render/ScreenText.h"
 
-#include "core/DrawingBudget.h"
+#include "core/MemoryJudge.h"
 
 #include "core/ColorParts.h"
 #include "core/Globals.h"
@@ -123,7 +123,7 @@ std::uint32_t ScreenTextList() {
 void AddScreenText(const ScreenText& text) {
     // Charged to the drawing budget as the list's elements are: a list's
     // texts live as long as it, and every frame of an animation may hold them.
-    ChargeDrawing(ScreenTextBytes + std::int64_t(text.text.size()));
+    MemoryJudge::Charge(ScreenTextBytes + std::int64_t(text.text.size()));
     Texts()[ScreenTextList()].push_back(text);
 }
 

@@ -35,7 +35,7 @@ struct ScreenText {
 // growing list of them holds).
 inline constexpr std::int64_t ScreenTextBytes = 2 * sizeof(ScreenText);
 // Records the text for the display list being compiled (list 0 when none is),
-// charged to the drawing budget (core/DrawingBudget.h).
+// charged to the drawing budget (core/MemoryJudge.h).
 void AddScreenText(const ScreenText& text);
 // Forgets the texts of a list (before it is compiled again).
 void ClearScreenTexts(std::uint32_t list);

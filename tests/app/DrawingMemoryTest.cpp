@@ -8,8 +8,8 @@
 // (a drawing that calls GL around the budget shows as a charge far below its
 // list). Each row's lists take some tens of MB, well above the few MB the
 // resident size moves by itself.
-#include "core/DrawingBudget.h"
 #include "core/Globals.h"
+#include "core/MemoryJudge.h"
 #include "graph/Cls9.h"
 #include "platform/GlDrawingArea.h"
 #include "render/GraphMemory.h"
@@ -210,14 +210,14 @@ protected:
                          }
                      }).peak;
         box.Clear();
-        const std::int64_t before = DrawingCharged();
+        const std::int64_t before = MemoryJudge::TotalCharged();
         const Growth compile = Measure([&] {
             W().BuildDisplayLists();
             W().picDraw()->makeCurrent();
             glFinish();
             W().picDraw()->doneCurrent();
         });
-        f.charged = DrawingCharged() - before;
+        f.charged = MemoryJudge::TotalCharged() - before;
         f.peak = compile.peak;
         f.kept = compile.resident;
         // Drawn whole: no message, every frame's list.

@@ -9,6 +9,7 @@
 #include "core/BusyWork.h"
 #include "core/Errors.h"
 #include "core/Globals.h"
+#include "core/MemoryJudge.h"
 #include "core/MessageService.h"
 #include "core/ResultPane.h"
 #include "dialogs/DialogForm.h"
@@ -119,7 +120,11 @@ TEST_F(MainWindowTest, StartsWithoutArgumentsAsAnEmptyPlaneDocument) {
     // wide, the horizontal bar where the result pane below it shows eight
     // lines of its font.
     Result().SetText("");
-    for (int k = 1; k <= 12; ++k) AppendResultLine("    根: x=" + std::to_string(k) + ",y=0");
+    {
+        // Lines as a drawing writes them, within its judged compile.
+        const MemoryJudge judge;
+        for (int k = 1; k <= 12; ++k) AppendResultLine("    根: x=" + std::to_string(k) + ",y=0");
+    }
     QCoreApplication::processEvents();
     EXPECT_GE(ShownLines(*w.Result), 8);
     EXPECT_LE(ShownLines(*w.Result), 9);

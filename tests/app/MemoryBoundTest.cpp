@@ -6,16 +6,16 @@
 // middle of sampling.
 #include "core/AvailableMemory.h"
 #include "core/BusyWork.h"
-#include "core/DrawingBudget.h"
 #include "core/Errors.h"
 #include "core/Globals.h"
+#include "core/MemoryJudge.h"
 #include "dialogs/frmF19.h"
 #include "dialogs/special/frmF6.h"
 #include "document/ClipboardExchange.h"
 #include "document/DocumentContainer.h"
 #include "document/DocumentFile.h"
-#include "document/LoadedDocument.h"
 #include "document/GraphLabels.h"
+#include "document/LoadedDocument.h"
 #include "platform/CheckListBox.h"
 #include "render/GraphMemory.h"
 #include "scene/Cls3.h"
@@ -912,9 +912,14 @@ TEST_F(MemoryBound, TheDocumentsWhoseDrawingOutgrewTheEstimateStopWithTheMessage
             next.AddSampled(*e.graph);
         }
         const std::int64_t estimate = MemoryAsked(GraphMemory(VisibleScene, FrameCount), next);
-        const std::int64_t charged = DrawingCharged();
+        // The reading's own charge (its graphs as it makes them) is judged
+        // apart from the estimate of the lists: taken out of the open's.
+        const std::int64_t beforeReading = MemoryJudge::TotalCharged();
+        ASSERT_TRUE(LoadDocument(path, Axes));
+        const std::int64_t reading = MemoryJudge::TotalCharged() - beforeReading;
+        const std::int64_t charged = MemoryJudge::TotalCharged();
         const std::int64_t peak = PeakGrowth([&] { OpenThroughTheMenu(path); });
-        const std::int64_t charge = DrawingCharged() - charged;
+        const std::int64_t charge = MemoryJudge::TotalCharged() - charged - reading;
         EXPECT_EQ(box.Count(), 1u); // the save question alone
         ASSERT_EQ(DocumentScene.FunSurfs.Count(), scene.FunSurfs.Count());
         EXPECT_LE(charge, estimate);
@@ -938,7 +943,7 @@ TEST_F(MemoryBound, TheDocumentsWhoseDrawingOutgrewTheEstimateStopWithTheMessage
         }
         // The estimate let in, the lists run out of memory half way: the
         // budget stops the compile.
-        if (charge > 2 * DrawingJudgeStep) {
+        if (charge > 2 * MemoryJudge::Step) {
             FakeAvailableMemory memory(FakeAvailableMemory::AvailableFor(4096 * MiB));
             memory.DrawingTakesIt(FakeAvailableMemory::AvailableFor(charge / 2));
             OpenThroughTheMenu(path);
@@ -948,7 +953,7 @@ TEST_F(MemoryBound, TheDocumentsWhoseDrawingOutgrewTheEstimateStopWithTheMessage
             EXPECT_EQ(W().FrameListsHeld(), frameLists);
             EXPECT_TRUE(Picture() == picture);
             // Stopped half way, not at the end.
-            EXPECT_LT(DrawingCharged() - memory.chargedAtStart, charge);
+            EXPECT_LT(MemoryJudge::TotalCharged() - memory.chargedAtStart, charge);
         }
     }
 }

@@ -2,6 +2,7 @@
 // of the box, never by setting the whole text again (a graph with thousands
 // of roots would otherwise rewrite the box thousands of times).
 #include "app/ResultBox.h"
+#include "core/MemoryJudge.h"
 #include "core/ResultPane.h"
 
 #include <QClipboard>
@@ -20,6 +21,8 @@ struct Change {
 };
 
 TEST(ResultBox, LinesAreAddedAtTheEndOfTheBoxAndItsCursorStaysAtTheStart) {
+    // Lines as a drawing writes them, within its judged compile.
+    const MemoryJudge judge;
     QPlainTextEdit edit;
     edit.setReadOnly(true);
     ResultBox box(&edit);

@@ -133,7 +133,7 @@ TEST_F(ViewCommandsTest, ModeCommandsSetExactlyOneDragFlag) {
     Click(3, 12);
     EXPECT_TRUE(w.RotateDrag);
     EXPECT_EQ(RotationMode, 2);
-    EXPECT_EQ(box.Count(), 0u);
+    EXPECT_EQ(box.Count(), 0u) << box.Last().text;
 }
 
 TEST_F(ViewCommandsTest, ZoomDragScalesTheVolumeByTheStepOverTheHeight) {

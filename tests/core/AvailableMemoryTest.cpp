@@ -202,13 +202,21 @@ TEST(AvailableMemory, TheSystemsFigureIsTheLeastOfTheKernelsAndTheControlGroups)
 }
 
 // A tenth, at least 256 MiB, at most half: on a machine with little memory
-// left half of it still goes to graphs.
+// left half of it still goes to graphs; but never less than two steps of the
+// memory judge (32 MiB), all of what is left when that is less.
 TEST(AvailableMemory, TheMarginIsATenthAtLeast256MiBAndAtMostHalf) {
     const struct {
         std::int64_t available, margin;
     } cases[] = {
         {0, 0},
-        {1, 0},
+        {1, 1},
+        {32 * MiB - 1, 32 * MiB - 1},
+        {32 * MiB, 32 * MiB},
+        {32 * MiB + 1, 32 * MiB},
+        {40 * MiB, 32 * MiB},
+        {64 * MiB - 2, 32 * MiB},
+        {64 * MiB, 32 * MiB},
+        {64 * MiB + 2, 32 * MiB + 1},
         {100 * MiB, 50 * MiB},
         {512 * MiB - 2, 256 * MiB - 1},
         {512 * MiB, 256 * MiB},

@@ -1,4 +1,5 @@
 #include "core/Globals.h"
+#include "core/MemoryJudge.h"
 #include "core/MessageService.h"
 #include "core/ResultPane.h"
 #include "tests/support/RecordingServices.h"
@@ -106,6 +107,8 @@ TEST(MessageHoldBack, NotShownAgainWhileOnlyTurningTheSameScene) {
 }
 
 TEST(ResultPane, LinesAreAppendedWithCrLfAndTheRecordingPaneInstallsItself) {
+    // Lines as a drawing writes them, within its judged compile.
+    const MemoryJudge judge;
     Result().SetText("");
     AppendResultLine("built-in");
     EXPECT_EQ(Result().Text(), "built-in\r\n");

@@ -4,6 +4,7 @@
 // paste's reading does the same.
 #include "core/Errors.h"
 #include "core/Globals.h"
+#include "core/MemoryJudge.h"
 #include "document/ClipboardExchange.h"
 #include "document/DocumentContainer.h"
 #include "document/DocumentFile.h"
@@ -24,7 +25,7 @@
 
 namespace {
 
-constexpr std::int64_t Step = ReadingMemory::ReadingCheckBytes;
+constexpr std::int64_t Step = MemoryJudge::Step;
 
 // A source of `text` that counts the bytes it gave.
 struct CountedSource {
@@ -98,7 +99,8 @@ TEST(ReadingMemory, EveryGenerationsGraphsAreCounted) {
     EXPECT_EQ(memory.asked, 1);
     EXPECT_LT(source.given, text.size() / 4);
 
-    // AppendGraph alone, as the oldest readers use it.
+    // AppendGraph alone, as the oldest readers use it, within a reading's judge.
+    const MemoryJudge judge;
     LoadedDocument doc;
     int appended = 0;
     bool refused = false;

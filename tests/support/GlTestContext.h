@@ -3,6 +3,10 @@
 // the test main sets) made current on an offscreen surface; given a side, it
 // also draws into a square framebuffer object with a depth buffer, with the
 // viewport on the whole of it. Used for reading state, pixels and feedback.
+// What is drawn in it is a work of its own, judged as a compile is
+// (core/MemoryJudge.h).
+#include "core/MemoryJudge.h"
+
 #include <QImage>
 #include <QOffscreenSurface>
 #include <QOpenGLContext>
@@ -26,6 +30,7 @@ public:
     QImage Image();
 
 private:
+    MemoryJudge judge_;
     QOffscreenSurface surface_;
     QOpenGLContext context_;
     std::unique_ptr<QOpenGLFramebufferObject> fbo_;

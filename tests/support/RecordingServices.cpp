@@ -1,6 +1,6 @@
 #include "tests/support/RecordingServices.h"
 
-#include "core/DrawingBudget.h"
+#include "core/MemoryJudge.h"
 
 #include <algorithm>
 
@@ -184,7 +184,7 @@ FakeAvailableMemory::~FakeAvailableMemory() { SetAvailableMemoryService(previous
 
 std::int64_t FakeAvailableMemory::AvailableBytes() {
     ++asked;
-    const std::int64_t charged = DrawingCharged() - chargedAtStart;
+    const std::int64_t charged = MemoryJudge::TotalCharged() - chargedAtStart;
     if (!drawingTakesIt || charged == 0) return bytes;
     return std::max<std::int64_t>(leftToDrawing - charged, 0);
 }
@@ -192,14 +192,14 @@ std::int64_t FakeAvailableMemory::AvailableBytes() {
 void FakeAvailableMemory::DrawingTakesIt(std::int64_t left) {
     drawingTakesIt = true;
     leftToDrawing = left;
-    chargedAtStart = DrawingCharged();
+    chargedAtStart = MemoryJudge::TotalCharged();
 }
 
 std::int64_t FakeAvailableMemory::AvailableFor(std::int64_t graphs) {
     // What is left for graphs grows with the memory available: the least
     // memory that leaves `graphs`, by halving.
     const auto left = [](std::int64_t available) { return available - MemoryMargin(available); };
-    std::int64_t low = graphs, high = 2 * graphs + 1;
+    std::int64_t low = graphs, high = 2 * graphs + 2 * MemoryJudge::Step + 1;
     while (low < high) {
         const std::int64_t middle = low + (high - low) / 2;
         if (left(middle) >= graphs) high = middle;

@@ -291,7 +291,7 @@ public:
     FakeAvailableMemory(const FakeAvailableMemory&) = delete;
     FakeAvailableMemory& operator=(const FakeAvailableMemory&) = delete;
 
-    // `bytes`, less what the drawing has charged since (core/DrawingBudget.h)
+    // `bytes`, less what the drawing has charged since (core/MemoryJudge.h)
     // when `drawingTakesIt`: a machine whose memory the lists fill.
     std::int64_t AvailableBytes() override;
     // The available memory that leaves exactly `graphs` bytes for graphs.
@@ -299,7 +299,7 @@ public:
 
     std::int64_t bytes;
     int asked = 0;
-    // From now on, once the drawing has charged anything (core/DrawingBudget.h),
+    // From now on, once the drawing has charged anything (core/MemoryJudge.h),
     // the memory left is `left` less what it has charged: a machine whose
     // memory the lists fill after the estimate judged `bytes`.
     void DrawingTakesIt(std::int64_t left);

@@ -1,0 +1,48 @@
+#include "core/MemoryJudge.h"
+
+#include "core/AvailableMemory.h"
+#include "core/Globals.h"
+
+#include <algorithm>
+#include <new>
+#include <stdexcept>
+
+namespace {
+MemoryJudge* current = nullptr;
+} // namespace
+
+namespace memory_judge_detail {
+
+std::int64_t untilJudged = 0;
+std::int64_t charged = 0;
+
+void Judge(std::int64_t bytes) {
+    if (current == nullptr) {
+        untilJudged = 0;
+        throw std::logic_error("memory was charged outside a judged work");
+    }
+    untilJudged = MemoryJudge::Step;
+    if (!FitsInMemory(std::max(bytes, MemoryJudge::Step))) throw std::bad_alloc();
+}
+
+} // namespace memory_judge_detail
+
+namespace {
+[[maybe_unused]] const bool resetRegistered = AddProgramStateReset([] {
+    memory_judge_detail::charged = 0;
+    if (current == nullptr) memory_judge_detail::untilJudged = 0;
+});
+} // namespace
+
+MemoryJudge::MemoryJudge() : outer_(current), outerUntilJudged_(memory_judge_detail::untilJudged) {
+    current = this;
+    memory_judge_detail::untilJudged = Step;
+}
+
+MemoryJudge::~MemoryJudge() {
+    current = outer_;
+    memory_judge_detail::untilJudged = outer_ ? outerUntilJudged_ : 0;
+}
+
+std::int64_t MemoryJudge::TotalCharged() { return memory_judge_detail::charged; }
+bool MemoryJudge::Judging() { return current != nullptr; }

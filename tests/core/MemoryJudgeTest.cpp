@@ -1,0 +1,98 @@
+// The one judge of what a work makes: a judgement after every step charged,
+// a charge larger than a step judged for its own size, a judge made within
+// another judging alone until it goes, and a charge while no judge lives
+// refused as the programming error it is.
+#include "core/AvailableMemory.h"
+#include "core/MemoryJudge.h"
+#include "core/ResultPane.h"
+#include "tests/support/RecordingServices.h"
+
+#include <gtest/gtest.h>
+
+#include <new>
+#include <stdexcept>
+
+namespace {
+
+constexpr std::int64_t Step = MemoryJudge::Step;
+constexpr std::int64_t MiB = 1024 * 1024;
+
+TEST(MemoryJudge, JudgesTheMemoryLeftAfterEveryStepCharged) {
+    FakeAvailableMemory memory(FakeAvailableMemory::AvailableFor(Step));
+    const MemoryJudge judge;
+    const std::int64_t before = MemoryJudge::TotalCharged();
+    // A step less a byte: nothing judged yet; the byte that completes it is.
+    MemoryJudge::Charge(Step - 1);
+    EXPECT_EQ(memory.asked, 0);
+    MemoryJudge::Charge(1);
+    EXPECT_EQ(memory.asked, 1);
+    // Ten more steps in small charges: ten more judgements.
+    for (int k = 0; k < 10 * 1024; ++k) MemoryJudge::Charge(Step / 1024);
+    EXPECT_EQ(memory.asked, 11);
+    EXPECT_EQ(MemoryJudge::TotalCharged() - before, 11 * Step);
+    // A step that no longer fits stops the work.
+    memory.bytes = FakeAvailableMemory::AvailableFor(Step - 1);
+    EXPECT_THROW(MemoryJudge::Charge(Step), std::bad_alloc);
+}
+
+// A charge larger than a step asks for its own size, a byte either side of
+// what is left.
+TEST(MemoryJudge, AChargeLargerThanAStepIsJudgedForItsOwnSize) {
+    const struct {
+        std::int64_t charge, room;
+        bool fits;
+    } cases[] = {
+        {100 * MiB, 100 * MiB, true},
+        {100 * MiB, 100 * MiB - 1, false},
+        {100 * MiB + 1, 100 * MiB, false},
+        {Step, Step, true},
+        {Step, Step - 1, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.charge);
+        FakeAvailableMemory memory(FakeAvailableMemory::AvailableFor(c.room));
+        const MemoryJudge judge;
+        if (c.fits) {
+            EXPECT_NO_THROW(MemoryJudge::Charge(c.charge));
+        } else {
+            EXPECT_THROW(MemoryJudge::Charge(c.charge), std::bad_alloc);
+        }
+        EXPECT_EQ(memory.asked, 1);
+    }
+}
+
+// The judge made within another starts a full step of its own; the outer one
+// goes on where it was when the inner goes.
+TEST(MemoryJudge, AJudgeWithinAnotherJudgesAloneUntilItGoes) {
+    FakeAvailableMemory memory(FakeAvailableMemory::AvailableFor(Step));
+    const MemoryJudge outer;
+    MemoryJudge::Charge(Step - 10);
+    {
+        const MemoryJudge inner;
+        MemoryJudge::Charge(Step - 1);
+        EXPECT_EQ(memory.asked, 0);
+        MemoryJudge::Charge(1);
+        EXPECT_EQ(memory.asked, 1);
+    }
+    MemoryJudge::Charge(9);
+    EXPECT_EQ(memory.asked, 1);
+    MemoryJudge::Charge(1);
+    EXPECT_EQ(memory.asked, 2);
+    EXPECT_TRUE(MemoryJudge::Judging());
+}
+
+TEST(MemoryJudge, AChargeWhileNoJudgeLivesIsAProgrammingError) {
+    EXPECT_FALSE(MemoryJudge::Judging());
+    EXPECT_THROW(MemoryJudge::Charge(1), std::logic_error);
+    EXPECT_THROW(MemoryJudge::Charge(0), std::logic_error);
+    {
+        const MemoryJudge judge;
+        EXPECT_NO_THROW(MemoryJudge::Charge(1));
+    }
+    // Also after a judge has been and gone, however little it was charged.
+    EXPECT_THROW(MemoryJudge::Charge(1), std::logic_error);
+    // A result line is what a drawing writes: only within a judged work.
+    EXPECT_THROW(AppendResultLine("    根: x=0,y=0"), std::logic_error);
+}
+
+} // namespace
