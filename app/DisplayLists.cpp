@@ -9,10 +9,10 @@
 #include "graph/Cls9.h"
 #include "graph/FaultInjection.h"
 #include "render/GraphDrawing.h"
-#include "render/ListElements.h"
 #include "render/ScreenText.h"
 #include "scene/Cls3.h"
 #include "scene/Cls8.h"
+#include "scene/ListElements.h"
 #include "scene/TextureCache.h"
 
 #include <GL/gl.h>

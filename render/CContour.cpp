@@ -15,7 +15,7 @@
 #include "core/Errors.h"
 #include "core/Globals.h"
 #include "render/GraphDrawing.h"
-#include "render/ListElements.h"
+#include "scene/ListElements.h"
 
 #include <GL/gl.h>
 

@@ -3,7 +3,7 @@
 // per size.
 #include "core/Globals.h"
 #include "graph/Cls2.h"
-#include "render/ListElements.h"
+#include "scene/ListElements.h"
 
 #include <bit>
 #include <cmath>

@@ -16,7 +16,7 @@
 #include "render/SurfaceDrawing.h"
 #include "render/VectorDrawing.h"
 #include "scene/Cls11.h"
-#include "render/ListElements.h"
+#include "scene/ListElements.h"
 
 #include <GL/gl.h>
 

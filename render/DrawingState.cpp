@@ -1,5 +1,5 @@
 #include "render/DrawingState.h"
-#include "render/ListElements.h"
+#include "scene/ListElements.h"
 
 #include <GL/gl.h>
 

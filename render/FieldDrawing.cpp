@@ -9,7 +9,7 @@
 #include "render/DrawingState.h"
 #include "render/GraphDrawing.h"
 #include "render/SurfaceDrawing.h"
-#include "render/ListElements.h"
+#include "scene/ListElements.h"
 
 #include <GL/gl.h>
 

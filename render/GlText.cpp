@@ -4,7 +4,7 @@
 #include "core/GbkCodec.h"
 #include "core/Globals.h"
 #include "core/Utf8.h"
-#include "render/ListElements.h"
+#include "scene/ListElements.h"
 
 #include <GL/gl.h>
 

@@ -4,7 +4,7 @@
 #include "render/DrawingState.h"
 #include "render/OdeLimitDrawing.h"
 #include "render/PlaneDrawing.h"
-#include "render/ListElements.h"
+#include "scene/ListElements.h"
 
 #include <GL/gl.h>
 

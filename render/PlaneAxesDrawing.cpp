@@ -10,7 +10,7 @@
 #include "scene/BackStyles.h"
 #include "scene/Cls3.h"
 #include "scene/Cls8.h"
-#include "render/ListElements.h"
+#include "scene/ListElements.h"
 
 #include <GL/gl.h>
 

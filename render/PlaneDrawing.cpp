@@ -7,7 +7,7 @@
 #include "graph/Cls9.h"
 #include "render/DrawingState.h"
 #include "scene/Cls8.h"
-#include "render/ListElements.h"
+#include "scene/ListElements.h"
 
 #include <GL/gl.h>
 

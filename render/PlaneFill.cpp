@@ -1,7 +1,7 @@
 #include "render/PlaneFill.h"
 
 #include "scene/Cls8.h"
-#include "render/ListElements.h"
+#include "scene/ListElements.h"
 
 #include <GL/gl.h>
 

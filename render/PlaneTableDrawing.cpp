@@ -7,7 +7,7 @@
 #include "render/DrawingState.h"
 #include "render/PlaneDrawing.h"
 #include "scene/Cls8.h"
-#include "render/ListElements.h"
+#include "scene/ListElements.h"
 
 #include <GL/gl.h>
 

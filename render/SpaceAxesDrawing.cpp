@@ -12,7 +12,7 @@
 #include "render/ScreenText.h"
 #include "scene/Cls11.h"
 #include "scene/Cls3.h"
-#include "render/ListElements.h"
+#include "scene/ListElements.h"
 
 #include <GL/gl.h>
 #include <GL/glu.h>

@@ -11,7 +11,7 @@
 #include "math/SafeEvaluate.h"
 #include "render/DrawingState.h"
 #include "render/SpaceTangents.h"
-#include "render/ListElements.h"
+#include "scene/ListElements.h"
 
 #include <GL/gl.h>
 

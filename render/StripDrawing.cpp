@@ -4,7 +4,7 @@
 
 #include "core/Globals.h"
 #include "graph/Cls9.h"
-#include "render/ListElements.h"
+#include "scene/ListElements.h"
 
 #include <GL/gl.h>
 

@@ -8,8 +8,8 @@
 #include "math/InfixToPolish.h"
 #include "math/Module1.h"
 #include "math/PolishToInfix.h"
+#include "scene/ListElements.h"
 #include "scene/TextureCache.h"
-#include "render/ListElements.h"
 
 #include <GL/gl.h>
 

@@ -8,7 +8,7 @@
 #include "render/FieldDrawing.h"
 #include "render/SpaceTangents.h"
 #include "render/SurfaceDrawing.h"
-#include "render/ListElements.h"
+#include "scene/ListElements.h"
 
 #include <GL/gl.h>
 

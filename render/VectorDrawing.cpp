@@ -7,7 +7,7 @@
 #include "graph/Cls9.h"
 #include "graph/VectorOperation.h"
 #include "render/DrawingState.h"
-#include "render/ListElements.h"
+#include "scene/ListElements.h"
 
 #include <GL/gl.h>
 #include <GL/glu.h>

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Everything the drawing records into display lists is charged to the drawing
 # budget: the drawing of graphs and axes (render/) calls GL through
-# render/ListElements.h (Gl::), never directly. Prints each direct call of a
+# scene/ListElements.h (Gl::), never directly. Prints each direct call of a
 # GL command that a list records as file:line and fails. Allowed directly: the
 # commands a list does not record (queries, names, the lists' own making,
 # quadric objects), and render/ScreenText.cpp, whose texts are drawn at paint
@@ -29,7 +29,7 @@ awk '
             call = substr(line, RSTART, RLENGTH)
             sub(/^[^g]*/, "", call); sub(/[ \t]*\($/, "", call)
             if (!(call in allowed)) {
-                printf "%s:%d: %s is recorded into lists: call it through Gl:: (render/ListElements.h)\n", FILENAME, FNR, call
+                printf "%s:%d: %s is recorded into lists: call it through Gl:: (scene/ListElements.h)\n", FILENAME, FNR, call
                 ++bad
             }
             line = substr(line, RSTART + RLENGTH)

@@ -9,10 +9,10 @@
 #include "graph/GraphEnums.h"
 #include "render/CurveView.h"
 #include "render/DrawingState.h"
-#include "render/ListElements.h"
 #include "render/PlaneDrawing.h"
 #include "render/PlaneLine.h"
 #include "scene/Cls8.h"
+#include "scene/ListElements.h"
 
 #include "tests/support/GlTestContext.h"
 #include "tests/support/ProgramState.h"

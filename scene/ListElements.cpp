@@ -1,4 +1,4 @@
-#include "render/ListElements.h"
+#include "scene/ListElements.h"
 
 #include "core/Globals.h"
 
