@@ -499,6 +499,104 @@ TEST_F(PlaneSceneTest, AFailedViewIsTriedAgainAfterAResizeThatChangesOneMagnific
     EXPECT_EQ(pane.Text(), "函数 y=sin(x)\r\n");
 }
 
+// A view a compile failed at is forgotten as soon as the view differs from it
+// in either magnification, also when that view needs no compile of its own
+// (the lists hold it): back at the failed view, the compile is tried again.
+// Here the lists are compiled for a volume twice as wide as the area's
+// aspect (they hold the view down to 0.75 times its smaller magnification
+// and up to twice its larger one). The compile fails at a view zoomed in
+// (its larger magnification beyond what the lists hold) or out (its smaller
+// one below); a resize that brings that one magnification back within the
+// lists', the other kept, is painted without a compile; resized back, the
+// failed view is compiled for again, now without the failure, and shows
+// what a build in it shows.
+TEST_F(PlaneSceneTest, AFailedViewIsForgottenAtAViewThatDiffersInOneMagnificationAndTriedAgainOnItsReturn) {
+    RecordingResultPane pane;
+    Function(1, "sin(x)", -10, 10, 100'000, RGB(0, 0, 255), 1);
+    RecordingMessageBox box;
+    struct Row {
+        const char* what;
+        float zoom;           // from the lists' view to the failing one
+        double wider, taller; // the resize, as parts of the area's width and height
+        bool leastChanges;
+    };
+    const Row rows[] = {
+        {"zoomed in; a lower area lowers only the larger magnification", 0.4f, 0, -0.3, false},
+        {"zoomed out; a wider area raises only the smaller magnification", 1.6f, 0.4, 0, true},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        Window().resize(800, 800);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return Window().size() == QSize(800, 800); }, 5000));
+        QCoreApplication::processEvents();
+        Camera.ResetView();
+        Camera.VolWidth = 2 * Camera.VolHeight * Camera.ScreenWidth / Camera.ScreenHeight;
+        Build();
+        const ViewMagnification own = CameraMagnification(Camera);
+        Camera.Zoom(row.zoom);
+        const ViewMagnification failing = CameraMagnification(Camera);
+        int faults = 0;
+        bool failure = true;
+        std::vector<std::pair<double, double>> compiled;
+        ScriptedFaults scripted;
+        scripted.viewCompile = [&](double least, double most) {
+            compiled.emplace_back(least, most);
+            if (!failure || least != failing.least || most != failing.most) return;
+            ++faults;
+            throw std::bad_alloc();
+        };
+        box.Clear();
+        Shown();
+        QCoreApplication::processEvents();
+        ASSERT_EQ(faults, 1);
+        ASSERT_EQ(box.Count(), 1u);
+        EXPECT_EQ(box.Last().text, OutOfMemoryText());
+        box.Clear();
+
+        // The resize: one magnification comes back within the lists'.
+        const QSize size = Window().size();
+        const QSize area = Window().picDraw()->size();
+        Window().resize(size.width() + int(row.wider * area.width()),
+                        size.height() + int(row.taller * area.height()));
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] {
+                const ViewMagnification m = CameraMagnification(Camera);
+                return m.least != failing.least || m.most != failing.most;
+            },
+            5000));
+        const ViewMagnification resized = CameraMagnification(Camera);
+        ASSERT_EQ(resized.least != failing.least, row.leastChanges);
+        ASSERT_EQ(resized.most != failing.most, !row.leastChanges);
+        ASSERT_GE(resized.least, 0.75 * own.least);
+        ASSERT_LE(resized.most, 2 * own.most);
+        compiled.clear();
+        Shown();
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(compiled.empty()) << "the lists hold the resized view";
+        EXPECT_EQ(box.Count(), 0u);
+
+        // Back at the failed view, the failure gone: compiled for it.
+        failure = false;
+        Window().resize(size);
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] {
+                const ViewMagnification m = CameraMagnification(Camera);
+                return m.least == failing.least && m.most == failing.most;
+            },
+            5000));
+        const QImage back = Shown();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(faults, 1);
+        EXPECT_EQ(box.Count(), 0u);
+        EXPECT_NE(std::find(compiled.begin(), compiled.end(), std::pair{failing.least, failing.most}),
+                  compiled.end())
+            << "no compile for the failed view on its return";
+        scripted.viewCompile = nullptr;
+        EXPECT_EQ(Build(), back);
+    }
+    EXPECT_EQ(pane.Text(), "函数 y=sin(x)\r\n");
+}
+
 // When the lists cannot be compiled again for their own view either (here
 // out of memory in every compile for a view), what that compile left is
 // shown and the failure said once, after the paint; paints at other views
