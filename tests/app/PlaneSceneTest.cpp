@@ -326,6 +326,71 @@ TEST_F(PlaneSceneTest, ListsDrawnAgainForTheViewSayAndWriteNothing) {
     EXPECT_EQ(Build(), fitted);
 }
 
+// An animated plane scene (a wave moving right through four steps) on a
+// solid coloured background with both grids: every frame shows the
+// background and the grid behind its step of the curve; frames differ only
+// where the curves are.
+TEST_F(PlaneSceneTest, EveryFrameOfAnAnimatedPlaneSceneShowsTheBackgroundAndTheGrid) {
+    RecordingResultPane pane;
+    Axes.ShowBackground = true;
+    Axes.BackStyle = 1;
+    Axes.BackColor = RGB(255, 230, 190);
+    FrameCount = 3;
+    std::shared_ptr<Cls9> wave = Cls9::Init(1, "y=sin(x-t)", GraphType::Function2DAnimation,
+                                            CoordType::PlaneCartesian, "0", "x", "sin(x-t)", 1, 200, 0, 0, -6.3f,
+                                            6.3f, FillStyle::OneColor, 0, 0, RGB(0, 0, 255), 2, 1,
+                                            Show::FilledSurface, Smoothness::Smooth);
+    wave->FunForm = FunForm::Explicit;
+    wave->Show2DCurve = true;
+    wave->Animation = true;
+    wave->MinT = 0;
+    wave->MaxT = 3;
+    ASSERT_TRUE(wave->GetPoints());
+    Add(VisibleScene, wave);
+    Window().BuildDisplayLists();
+    ASSERT_EQ(Window().FrameListsHeld(), 4);
+
+    // The box x -11..11, y -5..5 at the unit of a still sine; the grid at
+    // whole (even) and half (odd) steps of 2.
+    const double unit = Scale2D;
+    ASSERT_NEAR(unit, 0.634, 1e-3);
+    const QRgb back = qRgb(255, 230, 190), primary = qRgb(0, 200, 0), secondary = qRgb(190, 235, 190);
+    QImage first;
+    for (std::int32_t frame = 1; frame <= 4; ++frame) {
+        SCOPED_TRACE(frame);
+        CurrentFrame = frame;
+        const QImage img = Shown();
+        // The curve of its step: sin(x - t) at t = frame - 1.
+        for (double x : {-4.5, 0.5, 3.5})
+            EXPECT_TRUE(Near(img, x / unit, std::sin(x - (frame - 1)) / unit,
+                             [](QRgb c) { return qBlue(c) > 200 && qRed(c) < 60; }))
+                << x;
+        // The background within the grid's cells, above and below the curve.
+        for (const auto& [x, y] : {std::pair{4.5, 3.5}, {-6.5, -2.5}, {8.5, 4.5}, {-9.5, 1.5}})
+            EXPECT_EQ(At(img, x / unit, y / unit), back) << x << " " << y;
+        EXPECT_TRUE(Near(img, 4 / unit, 3.5 / unit, primary));
+        EXPECT_TRUE(Near(img, -6 / unit, -2.5 / unit, primary));
+        EXPECT_TRUE(Near(img, 3 / unit, -3.5 / unit, secondary));
+        EXPECT_FALSE(Near(img, 3 / unit, -3.5 / unit, primary));
+        EXPECT_TRUE(Near(img, 8.5 / unit, 3 / unit, secondary)); // y = 3, a half step
+        EXPECT_EQ(At(img, -17, 17), qRgb(255, 255, 255));        // outside the background
+        // Away from the curves (|y| > 1.5) every frame shows what the first shows.
+        if (frame == 1) {
+            first = img;
+            continue;
+        }
+        ASSERT_EQ(img.size(), first.size());
+        int differing = 0;
+        for (int py = 0; py < img.height(); ++py) {
+            const double y = (0.5 - (py + 0.5) / img.height()) * Camera.VolHeight * unit;
+            if (std::abs(y) <= 1.5) continue;
+            for (int px = 0; px < img.width(); ++px) differing += img.pixel(px, py) != first.pixel(px, py);
+        }
+        EXPECT_EQ(differing, 0);
+    }
+    EXPECT_EQ(pane.Text(), "函数 y=sin(x-t)\r\n");
+}
+
 // A compile of the lists for a new view that fails (a failure injected into
 // it, after the graphs of the list and before its axes) keeps the lists
 // compiled before: their picture comes back unchanged at their own view. It
