@@ -22,6 +22,8 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QImage>
+#include <QPixmap>
+#include <QScreen>
 #include <QtTest/QTest>
 #include <gtest/gtest.h>
 
@@ -389,6 +391,74 @@ TEST_F(PlaneSceneTest, EveryFrameOfAnAnimatedPlaneSceneShowsTheBackgroundAndTheG
         EXPECT_EQ(differing, 0);
     }
     EXPECT_EQ(pane.Text(), "函数 y=sin(x-t)\r\n");
+}
+
+// The main window made so small that the drawing area has no room (no width,
+// or no height), then as large as before: the area shows its picture again
+// at once, on the screen as it did before (what the window system shows is
+// read from the screen: the area's own framebuffer held the picture all
+// along), without a compile, the view unchanged.
+TEST_F(PlaneSceneTest, TheDrawingAreaShowsItsPictureAgainAtOnceAfterAWindowThatLeftItNoRoom) {
+    RecordingResultPane pane;
+    Function(1, "sin(x)", -6.3f, 6.3f, 200, RGB(0, 0, 255), 2);
+    RecordingMessageBox box;
+    // The area's pixels as the screen shows them.
+    const auto onScreen = [&] {
+        GlDrawingArea* area = Window().picDraw();
+        const QPoint at = area->mapToGlobal(QPoint(0, 0));
+        return area->screen()->grabWindow(0, at.x(), at.y(), area->width(), area->height()).toImage();
+    };
+    const auto same = [](const QImage& a, const QImage& b) {
+        if (a.size() != b.size()) return false;
+        for (int y = 0; y < a.height(); ++y)
+            for (int x = 0; x < a.width(); ++x)
+                if (qRgb(qRed(a.pixel(x, y)), qGreen(a.pixel(x, y)), qBlue(a.pixel(x, y))) !=
+                    qRgb(qRed(b.pixel(x, y)), qGreen(b.pixel(x, y)), qBlue(b.pixel(x, y))))
+                    return false;
+        return true;
+    };
+    const auto meanGrey = [](const QImage& img) {
+        double sum = 0;
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 0; x < img.width(); ++x) sum += qGray(img.pixel(x, y)) / 255.0;
+        return img.isNull() ? 0 : sum / (double(img.width()) * img.height());
+    };
+    const struct {
+        const char* what;
+        QSize small;
+    } rows[] = {{"no width", {350, 250}}, {"no height", {1200, 80}}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        Window().resize(1200, 900);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return Window().size() == QSize(1200, 900); }, 5000));
+        const QImage before = Build();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return same(onScreen(), before); }, 5000));
+        const ViewMagnification view = CameraMagnification(Camera);
+
+        Window().resize(row.small);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return Window().size() == row.small; }, 5000));
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(Window().picDraw()->visibleRegion().isEmpty());
+
+        int compiles = 0;
+        ScriptedFaults scripted;
+        scripted.viewCompile = [&](double, double) { ++compiles; };
+        Window().resize(1200, 900);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return Window().size() == QSize(1200, 900); }, 5000));
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return same(onScreen(), before); }, 2000))
+            << "mean grey " << meanGrey(before) << " before, " << meanGrey(onScreen()) << " after";
+        if (&row == &rows[0]) {
+            const QPoint at = Window().mapToGlobal(QPoint(0, 0));
+            Window().screen()->grabWindow(0, at.x(), at.y(), Window().width(), Window().height())
+                .save(RunFile("vexilon_area_after_no_room.png"));
+        }
+        EXPECT_EQ(Window().picDraw()->grabFramebuffer(), before);
+        EXPECT_EQ(CameraMagnification(Camera).least, view.least);
+        EXPECT_EQ(CameraMagnification(Camera).most, view.most);
+        EXPECT_EQ(compiles, 0);
+    }
+    EXPECT_EQ(box.Count(), 0u);
 }
 
 // A compile of the lists for a new view that fails (a failure injected into
