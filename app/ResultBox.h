@@ -5,7 +5,8 @@
 // their length, not n rewrites of the whole text; the box keeps no undo steps.
 // A line of more than 4096 characters (an expression of a megabyte in the
 // line that names a graph) is shown cut there, with "…"; Text() keeps it whole,
-// and a copy from a ResultEdit gives the selected part of a cut line whole.
+// and a copy from a ResultEdit of a selection that takes in a cut line's "…"
+// gives that line from the selection's start (or the line's) to its end.
 #include "core/ResultPane.h"
 
 #include <QPlainTextEdit>

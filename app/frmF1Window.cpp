@@ -29,6 +29,7 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QRect>
 #include <QShowEvent>
 #include <QTextDocument>
 #include <QTextLayout>
@@ -297,7 +298,10 @@ void frmF1::Form_Resize() {
     // The splitters stay; the drawing area and the result pane take up the change.
     LayOut(Splitter, L, 2 * H, SplitterWidth, Hc - 2 * H - S);
     LayOut(Splitter2, 0, T, L, Splitter2Height);
-    LayOut(picDraw_, L + SplitterWidth, 2 * H, W - L - SplitterWidth - H, Hc - 2 * H - S);
+    // The drawing area is hidden while it has no room (GlDrawingArea::Place).
+    picDraw_->Place(QRect(TwipsToPixels(L + SplitterWidth), TwipsToPixels(2 * H),
+                          TwipsToPixels(std::max(W - L - SplitterWidth - H, 0)),
+                          TwipsToPixels(std::max(Hc - 2 * H - S, 0))));
     const int resultHeight = std::max(Hc - 60 - S - T, 0);
     LayOut(Result, 0, T + Splitter2Height, L, resultHeight);
     LayOut(List1, 0, 2 * H, L, Hc - 2 * H - S - Splitter2Height - resultHeight);

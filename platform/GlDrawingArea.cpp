@@ -32,6 +32,15 @@ GlDrawingArea::~GlDrawingArea() {
     if (QOpenGLContext* c = context()) disconnect(c, nullptr, this, nullptr);
 }
 
+void GlDrawingArea::Place(const QRect& where) {
+    if (where.isEmpty()) {
+        hide();
+        return;
+    }
+    setGeometry(where);
+    show();
+}
+
 void GlDrawingArea::initializeGL() {
     // Qt may create the context again (e.g. when the widget is re-parented):
     // the owner rebuilds whatever lived in the old one. Each context reaches

@@ -3,6 +3,7 @@
 // and mouse presses and moves are handed to the owner through hooks, so the
 // scene code stays outside Qt. With no paint hook it clears to white.
 #include <QOpenGLWidget>
+#include <QRect>
 
 #include <functional>
 
@@ -24,6 +25,14 @@ public:
 
     // True once a context has been created and initialised.
     bool HasContext() const { return initialised_; }
+
+    // Places the area at `where` in its parent. An area given no room is
+    // hidden at the size it had instead of made empty: Qt (6.4) gives an area
+    // that comes back from empty a new framebuffer but, back at the size it
+    // had, goes on showing the old one's texture, and the window shows black
+    // there until the size changes. Hidden, the area keeps its framebuffer
+    // and size (and the owner its view), and shows its picture again at once.
+    void Place(const QRect& where);
 
 protected:
     void initializeGL() override;

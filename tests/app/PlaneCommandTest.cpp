@@ -22,6 +22,8 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QTextCursor>
 #include <QTimer>
 
 #include <algorithm>
@@ -186,7 +188,7 @@ TEST_F(PlaneCommand, IntegralAndArcLengthWriteTheTrueValues) {
 
 // A curve whose line in the result pane has 4406 characters: the pane shows
 // its first 4096 and "…", the list its row cut alike; a copy of the whole pane
-// gives the line whole.
+// gives the line whole, one from its middle its whole rest.
 TEST_F(PlaneCommand, ALineOfMoreThan4096CharactersIsShownCutAndCopiedWhole) {
     Start();
     std::string sum = "x";
@@ -208,6 +210,23 @@ TEST_F(PlaneCommand, ALineOfMoreThan4096CharactersIsShownCutAndCopiedWhole) {
     QTest::keyClick(W().Result, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClick(W().Result, Qt::Key_C, Qt::ControlModifier);
     EXPECT_EQ(QGuiApplication::clipboard()->text().split(QLatin1Char('\n')).value(0), line);
+    // Selected with the mouse from its sixth character (a click) to past
+    // its "…" (a click with Shift, the pane scrolled to the end): its rest.
+    QPlainTextEdit& pane = *W().Result;
+    const auto pointAt = [&](int position, int right) {
+        QTextCursor at(pane.document());
+        at.setPosition(position);
+        return pane.cursorRect(at).center() + QPoint(right, 0);
+    };
+    pane.verticalScrollBar()->setValue(0);
+    QTest::mouseClick(pane.viewport(), Qt::LeftButton, {}, pointAt(5, 0));
+    pane.verticalScrollBar()->setValue(pane.verticalScrollBar()->maximum());
+    QTest::mouseClick(pane.viewport(), Qt::LeftButton, Qt::ShiftModifier, pointAt(4097, 5));
+    EXPECT_EQ(pane.textCursor().selectionStart(), 5);
+    EXPECT_EQ(pane.textCursor().selectionEnd(), 4097);
+    QGuiApplication::clipboard()->clear();
+    QTest::keyClick(W().Result, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QGuiApplication::clipboard()->text().split(QLatin1Char('\n')).value(0), line.mid(5));
 }
 
 TEST_F(PlaneCommand, PolarCommandOpensThePolarForms) {

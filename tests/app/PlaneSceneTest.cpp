@@ -22,6 +22,8 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QImage>
+#include <QPixmap>
+#include <QScreen>
 #include <QtTest/QTest>
 #include <gtest/gtest.h>
 
@@ -326,6 +328,139 @@ TEST_F(PlaneSceneTest, ListsDrawnAgainForTheViewSayAndWriteNothing) {
     EXPECT_EQ(Build(), fitted);
 }
 
+// An animated plane scene (a wave moving right through four steps) on a
+// solid coloured background with both grids: every frame shows the
+// background and the grid behind its step of the curve; frames differ only
+// where the curves are.
+TEST_F(PlaneSceneTest, EveryFrameOfAnAnimatedPlaneSceneShowsTheBackgroundAndTheGrid) {
+    RecordingResultPane pane;
+    Axes.ShowBackground = true;
+    Axes.BackStyle = 1;
+    Axes.BackColor = RGB(255, 230, 190);
+    FrameCount = 3;
+    std::shared_ptr<Cls9> wave = Cls9::Init(1, "y=sin(x-t)", GraphType::Function2DAnimation,
+                                            CoordType::PlaneCartesian, "0", "x", "sin(x-t)", 1, 200, 0, 0, -6.3f,
+                                            6.3f, FillStyle::OneColor, 0, 0, RGB(0, 0, 255), 2, 1,
+                                            Show::FilledSurface, Smoothness::Smooth);
+    wave->FunForm = FunForm::Explicit;
+    wave->Show2DCurve = true;
+    wave->Animation = true;
+    wave->MinT = 0;
+    wave->MaxT = 3;
+    ASSERT_TRUE(wave->GetPoints());
+    Add(VisibleScene, wave);
+    Window().BuildDisplayLists();
+    ASSERT_EQ(Window().FrameListsHeld(), 4);
+
+    // The box x -11..11, y -5..5 at the unit of a still sine; the grid at
+    // whole (even) and half (odd) steps of 2.
+    const double unit = Scale2D;
+    ASSERT_NEAR(unit, 0.634, 1e-3);
+    const QRgb back = qRgb(255, 230, 190), primary = qRgb(0, 200, 0), secondary = qRgb(190, 235, 190);
+    QImage first;
+    for (std::int32_t frame = 1; frame <= 4; ++frame) {
+        SCOPED_TRACE(frame);
+        CurrentFrame = frame;
+        const QImage img = Shown();
+        // The curve of its step: sin(x - t) at t = frame - 1.
+        for (double x : {-4.5, 0.5, 3.5})
+            EXPECT_TRUE(Near(img, x / unit, std::sin(x - (frame - 1)) / unit,
+                             [](QRgb c) { return qBlue(c) > 200 && qRed(c) < 60; }))
+                << x;
+        // The background within the grid's cells, above and below the curve.
+        for (const auto& [x, y] : {std::pair{4.5, 3.5}, {-6.5, -2.5}, {8.5, 4.5}, {-9.5, 1.5}})
+            EXPECT_EQ(At(img, x / unit, y / unit), back) << x << " " << y;
+        EXPECT_TRUE(Near(img, 4 / unit, 3.5 / unit, primary));
+        EXPECT_TRUE(Near(img, -6 / unit, -2.5 / unit, primary));
+        EXPECT_TRUE(Near(img, 3 / unit, -3.5 / unit, secondary));
+        EXPECT_FALSE(Near(img, 3 / unit, -3.5 / unit, primary));
+        EXPECT_TRUE(Near(img, 8.5 / unit, 3 / unit, secondary)); // y = 3, a half step
+        EXPECT_EQ(At(img, -17, 17), qRgb(255, 255, 255));        // outside the background
+        // Away from the curves (|y| > 1.5) every frame shows what the first shows.
+        if (frame == 1) {
+            first = img;
+            continue;
+        }
+        ASSERT_EQ(img.size(), first.size());
+        int differing = 0;
+        for (int py = 0; py < img.height(); ++py) {
+            const double y = (0.5 - (py + 0.5) / img.height()) * Camera.VolHeight * unit;
+            if (std::abs(y) <= 1.5) continue;
+            for (int px = 0; px < img.width(); ++px) differing += img.pixel(px, py) != first.pixel(px, py);
+        }
+        EXPECT_EQ(differing, 0);
+    }
+    EXPECT_EQ(pane.Text(), "函数 y=sin(x-t)\r\n");
+}
+
+// The main window made so small that the drawing area has no room (no width,
+// or no height), then as large as before: the area shows its picture again
+// at once, on the screen as it did before (what the window system shows is
+// read from the screen: the area's own framebuffer held the picture all
+// along), without a compile, the view unchanged.
+TEST_F(PlaneSceneTest, TheDrawingAreaShowsItsPictureAgainAtOnceAfterAWindowThatLeftItNoRoom) {
+    RecordingResultPane pane;
+    Function(1, "sin(x)", -6.3f, 6.3f, 200, RGB(0, 0, 255), 2);
+    RecordingMessageBox box;
+    // The area's pixels as the screen shows them.
+    const auto onScreen = [&] {
+        GlDrawingArea* area = Window().picDraw();
+        const QPoint at = area->mapToGlobal(QPoint(0, 0));
+        return area->screen()->grabWindow(0, at.x(), at.y(), area->width(), area->height()).toImage();
+    };
+    const auto same = [](const QImage& a, const QImage& b) {
+        if (a.size() != b.size()) return false;
+        for (int y = 0; y < a.height(); ++y)
+            for (int x = 0; x < a.width(); ++x)
+                if (qRgb(qRed(a.pixel(x, y)), qGreen(a.pixel(x, y)), qBlue(a.pixel(x, y))) !=
+                    qRgb(qRed(b.pixel(x, y)), qGreen(b.pixel(x, y)), qBlue(b.pixel(x, y))))
+                    return false;
+        return true;
+    };
+    const auto meanGrey = [](const QImage& img) {
+        double sum = 0;
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 0; x < img.width(); ++x) sum += qGray(img.pixel(x, y)) / 255.0;
+        return img.isNull() ? 0 : sum / (double(img.width()) * img.height());
+    };
+    const struct {
+        const char* what;
+        QSize small;
+    } rows[] = {{"no width", {350, 250}}, {"no height", {1200, 80}}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        Window().resize(1200, 900);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return Window().size() == QSize(1200, 900); }, 5000));
+        const QImage before = Build();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return same(onScreen(), before); }, 5000));
+        const ViewMagnification view = CameraMagnification(Camera);
+
+        Window().resize(row.small);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return Window().size() == row.small; }, 5000));
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(Window().picDraw()->visibleRegion().isEmpty());
+
+        int compiles = 0;
+        ScriptedFaults scripted;
+        scripted.viewCompile = [&](double, double) { ++compiles; };
+        Window().resize(1200, 900);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return Window().size() == QSize(1200, 900); }, 5000));
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return same(onScreen(), before); }, 2000))
+            << "mean grey " << meanGrey(before) << " before, " << meanGrey(onScreen()) << " after";
+        if (&row == &rows[0]) {
+            const QPoint at = Window().mapToGlobal(QPoint(0, 0));
+            Window().screen()->grabWindow(0, at.x(), at.y(), Window().width(), Window().height())
+                .save(RunFile("vexilon_area_after_no_room.png"));
+        }
+        EXPECT_EQ(Window().picDraw()->grabFramebuffer(), before);
+        EXPECT_EQ(CameraMagnification(Camera).least, view.least);
+        EXPECT_EQ(CameraMagnification(Camera).most, view.most);
+        EXPECT_EQ(compiles, 0);
+    }
+    EXPECT_EQ(box.Count(), 0u);
+}
+
 // A compile of the lists for a new view that fails (a failure injected into
 // it, after the graphs of the list and before its axes) keeps the lists
 // compiled before: their picture comes back unchanged at their own view. It
@@ -495,6 +630,104 @@ TEST_F(PlaneSceneTest, AFailedViewIsTriedAgainAfterAResizeThatChangesOneMagnific
             << "no compile for the resized view";
         scripted.viewCompile = nullptr;
         EXPECT_EQ(Build(), resized);
+    }
+    EXPECT_EQ(pane.Text(), "函数 y=sin(x)\r\n");
+}
+
+// A view a compile failed at is forgotten as soon as the view differs from it
+// in either magnification, also when that view needs no compile of its own
+// (the lists hold it): back at the failed view, the compile is tried again.
+// Here the lists are compiled for a volume twice as wide as the area's
+// aspect (they hold the view down to 0.75 times its smaller magnification
+// and up to twice its larger one). The compile fails at a view zoomed in
+// (its larger magnification beyond what the lists hold) or out (its smaller
+// one below); a resize that brings that one magnification back within the
+// lists', the other kept, is painted without a compile; resized back, the
+// failed view is compiled for again, now without the failure, and shows
+// what a build in it shows.
+TEST_F(PlaneSceneTest, AFailedViewIsForgottenAtAViewThatDiffersInOneMagnificationAndTriedAgainOnItsReturn) {
+    RecordingResultPane pane;
+    Function(1, "sin(x)", -10, 10, 100'000, RGB(0, 0, 255), 1);
+    RecordingMessageBox box;
+    struct Row {
+        const char* what;
+        float zoom;           // from the lists' view to the failing one
+        double wider, taller; // the resize, as parts of the area's width and height
+        bool leastChanges;
+    };
+    const Row rows[] = {
+        {"zoomed in; a lower area lowers only the larger magnification", 0.4f, 0, -0.3, false},
+        {"zoomed out; a wider area raises only the smaller magnification", 1.6f, 0.4, 0, true},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        Window().resize(800, 800);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return Window().size() == QSize(800, 800); }, 5000));
+        QCoreApplication::processEvents();
+        Camera.ResetView();
+        Camera.VolWidth = 2 * Camera.VolHeight * Camera.ScreenWidth / Camera.ScreenHeight;
+        Build();
+        const ViewMagnification own = CameraMagnification(Camera);
+        Camera.Zoom(row.zoom);
+        const ViewMagnification failing = CameraMagnification(Camera);
+        int faults = 0;
+        bool failure = true;
+        std::vector<std::pair<double, double>> compiled;
+        ScriptedFaults scripted;
+        scripted.viewCompile = [&](double least, double most) {
+            compiled.emplace_back(least, most);
+            if (!failure || least != failing.least || most != failing.most) return;
+            ++faults;
+            throw std::bad_alloc();
+        };
+        box.Clear();
+        Shown();
+        QCoreApplication::processEvents();
+        ASSERT_EQ(faults, 1);
+        ASSERT_EQ(box.Count(), 1u);
+        EXPECT_EQ(box.Last().text, OutOfMemoryText());
+        box.Clear();
+
+        // The resize: one magnification comes back within the lists'.
+        const QSize size = Window().size();
+        const QSize area = Window().picDraw()->size();
+        Window().resize(size.width() + int(row.wider * area.width()),
+                        size.height() + int(row.taller * area.height()));
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] {
+                const ViewMagnification m = CameraMagnification(Camera);
+                return m.least != failing.least || m.most != failing.most;
+            },
+            5000));
+        const ViewMagnification resized = CameraMagnification(Camera);
+        ASSERT_EQ(resized.least != failing.least, row.leastChanges);
+        ASSERT_EQ(resized.most != failing.most, !row.leastChanges);
+        ASSERT_GE(resized.least, 0.75 * own.least);
+        ASSERT_LE(resized.most, 2 * own.most);
+        compiled.clear();
+        Shown();
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(compiled.empty()) << "the lists hold the resized view";
+        EXPECT_EQ(box.Count(), 0u);
+
+        // Back at the failed view, the failure gone: compiled for it.
+        failure = false;
+        Window().resize(size);
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] {
+                const ViewMagnification m = CameraMagnification(Camera);
+                return m.least == failing.least && m.most == failing.most;
+            },
+            5000));
+        const QImage back = Shown();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(faults, 1);
+        EXPECT_EQ(box.Count(), 0u);
+        EXPECT_NE(std::find(compiled.begin(), compiled.end(), std::pair{failing.least, failing.most}),
+                  compiled.end())
+            << "no compile for the failed view on its return";
+        scripted.viewCompile = nullptr;
+        EXPECT_EQ(Build(), back);
     }
     EXPECT_EQ(pane.Text(), "函数 y=sin(x)\r\n");
 }

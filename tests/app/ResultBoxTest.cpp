@@ -8,6 +8,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QPlainTextEdit>
+#include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <gtest/gtest.h>
@@ -126,6 +127,71 @@ TEST(ResultBox, ACopyTakesACutLineWhole) {
         QGuiApplication::clipboard()->clear();
         edit.copy();
         EXPECT_EQ(QGuiApplication::clipboard()->text(), c.copied);
+    }
+}
+
+// Several cut lines, each a text of its own: a copied selection that takes in
+// a cut line's "…" gives that line's hidden rest as well, wherever in the
+// line (or before it) the selection starts; one that ends before the "…"
+// gives only what it shows. The rest of a line whose cut leaves a character
+// of two halves whole (its "…" after 4095 characters) comes out alike.
+TEST(ResultBox, ACopyThatTakesInTheEllipsisOfACutLineGivesItsHiddenRest) {
+    const auto cutLine = [](const QString& head, QChar fill, int count) {
+        return head + QString(count, fill) + QStringLiteral("+end of ") + head;
+    };
+    const QString first = cutLine(QStringLiteral("函数 y="), QLatin1Char('x'), 5000);
+    const QString second = cutLine(QStringLiteral("    根: x="), QLatin1Char('7'), 6000);
+    // 4095 characters, then a character of two halves where the cut falls.
+    const QString third = QString(4095, QLatin1Char('z')) + QString::fromUtf8("\xF0\x9F\x98\x80") +
+                          QString(100, QLatin1Char('w'));
+    const std::string text = "a\r\n" + first.toStdString() + "\r\nb\r\n" + second.toStdString() + "\r\n" +
+                             third.toStdString() + "\r\nc";
+    // Where each line starts in the box and where its "…" is shown.
+    const int firstAt = 2, firstCut = firstAt + 4096;
+    const int secondAt = firstCut + 1 + 1 + 2, secondCut = secondAt + 4096;
+    const int thirdAt = secondCut + 2, thirdCut = thirdAt + 4095;
+    const int lastAt = thirdCut + 2;
+    const struct {
+        const char* what;
+        int from, to;
+        QString copied;
+    } cases[] = {
+        {"from the line's start through its \"…\"", firstAt, firstCut + 1, first},
+        {"from the middle of the line through its \"…\"", firstAt + 10, firstCut + 1, first.mid(10)},
+        {"from just before the \"…\" through it", firstCut - 1, firstCut + 1, first.mid(4095)},
+        {"from a line before it through its \"…\"", 1, firstCut + 1, "\n" + first},
+        {"from the middle of the line to its end before the \"…\"", firstAt + 10, firstCut, first.mid(10, 4086)},
+        {"the line shown without its \"…\"", firstAt, firstCut, first.left(4096)},
+        {"from the middle of one cut line through the next ones", firstAt + 5, lastAt + 1,
+         first.mid(5) + "\nb\n" + second + "\n" + third + "\nc"},
+        {"from the middle of one cut line to before the next one's \"…\"", firstAt + 5, secondAt + 20,
+         first.mid(5) + "\nb\n" + second.left(20)},
+        {"from the middle of a cut line through the next one's \"…\"", secondAt + 4000, thirdCut + 1,
+         second.mid(4000) + "\n" + third},
+        {"within a line cut before a character of two halves, to before its \"…\"", thirdAt + 3, thirdCut,
+         third.mid(3, 4092)},
+        {"the \"…\" of a line cut before a character of two halves", thirdCut, thirdCut + 1, third.mid(4095)},
+    };
+    ResultEdit edit;
+    edit.setReadOnly(true);
+    ResultBox box(&edit);
+    box.SetText(text);
+    ASSERT_EQ(edit.document()->findBlock(thirdCut).text().size(), 4096);
+    ASSERT_EQ(edit.document()->characterAt(firstCut), QChar(0x2026));
+    ASSERT_EQ(edit.document()->characterAt(secondCut), QChar(0x2026));
+    ASSERT_EQ(edit.document()->characterAt(thirdCut), QChar(0x2026));
+    ASSERT_EQ(edit.document()->characterAt(lastAt), QLatin1Char('c'));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QTextCursor cursor(edit.document());
+        cursor.setPosition(c.from);
+        cursor.setPosition(c.to, QTextCursor::KeepAnchor);
+        edit.setTextCursor(cursor);
+        QGuiApplication::clipboard()->clear();
+        edit.copy();
+        const QString copied = QGuiApplication::clipboard()->text();
+        EXPECT_EQ(copied.size(), c.copied.size());
+        EXPECT_TRUE(copied == c.copied) << copied.left(40).toStdString() << "…" << copied.right(40).toStdString();
     }
 }
 

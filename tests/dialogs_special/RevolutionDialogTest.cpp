@@ -252,9 +252,15 @@ TEST_F(RevolutionDialog, FillThenOkUnchangedGivesTheSameGraph) {
     ASSERT_EQ(DocumentScene.FunSurfs.Count(), 2);
     window.rows.push_back("旋转曲面  y=1+x^2/3");
     const std::shared_ptr<Cls9> g = DocumentScene.FunSurfs.Item(2);
-    // Kept where the dialog shows nothing: line colour and width.
+    // Kept where the dialog shows nothing: line colour and width, the
+    // contour, vector and colour-map views and the contour levels, each off
+    // its default.
     g->LineColor = RGB(5, 6, 7);
     g->LineWidth = 3;
+    g->ShowContour = true;
+    g->ShowVector = true;
+    g->ShowColormap = true;
+    g->ContourLevel = 7;
     const std::string before = g->Save();
 
     frmF24& e = OpenEdit<frmF24>(1);
@@ -269,6 +275,15 @@ TEST_F(RevolutionDialog, FillThenOkUnchangedGivesTheSameGraph) {
     EXPECT_FALSE(frmF24::Loaded());
     ExpectEqualAfterEdit(g, before, "旋转曲面  y=1+x^2/3");
     EXPECT_EQ(DocumentScene.FunSurfs.Count(), 2);
+    const auto kept = [&] {
+        EXPECT_EQ(g->LineColor, RGB(5, 6, 7));
+        EXPECT_EQ(g->LineWidth, 3);
+        EXPECT_TRUE(g->ShowContour);
+        EXPECT_TRUE(g->ShowVector);
+        EXPECT_TRUE(g->ShowColormap);
+        EXPECT_EQ(g->ContourLevel, 7);
+    };
+    kept();
 
     // An edit about X with a new function relabels the row.
     frmF24& x = OpenEdit<frmF24>(1);
@@ -277,7 +292,7 @@ TEST_F(RevolutionDialog, FillThenOkUnchangedGivesTheSameGraph) {
     Click(&x, "Command1");
     EXPECT_EQ(g->GraphType, GraphType::RevolutionX);
     EXPECT_EQ(g->ExpressZ, "cos(x)");
-    EXPECT_EQ(g->LineWidth, 3);
+    kept();
     EXPECT_EQ(window.rows[1], "旋转曲面  y=cos(x)");
 
     // A refused edit changes nothing.

@@ -170,6 +170,41 @@ TEST_F(PlaneAnalysesTest, AnExtremumLiesAboveOrBelowBothNeighbours) {
     }
 }
 
+// A narrow extremum: y = -3x + sin 10x has f' = 0 where cos 10x = 0.3, its
+// maxima and minima 0.25 apart on a falling line, each above (below) f 0.05
+// either side but not 0.5 (to the left of a maximum f is higher there, to
+// the right of a minimum lower). Over -3..3: nine of each, at
+// (±acos 0.3 + 2 pi k) / 10 for k = -4..4, every one written and marked at
+// the chord's crossing (within a segment of 0.01 of it).
+TEST_F(PlaneAnalysesTest, NarrowExtremaAreFoundAgainstTheValuesCloseEitherSide) {
+    RecordingResultPane pane;
+    auto g = Analysed("x", "-3*x+sin(10*x)", -3, 3, 600);
+    g->ShowMax = g->ShowMin = true;
+    Sample(*g);
+    const Feedback f = Draw(*g);
+    const std::vector<std::string> lines = PaneLines(pane.Text());
+    ASSERT_GE(lines.size(), 2u);
+    EXPECT_EQ(lines.front(), "函数 y=-3*x+sin(10*x)");
+    EXPECT_EQ(lines.back(), "");
+    const auto value = [](double x) { return -3 * x + std::sin(10 * x); };
+    std::vector<double> maxima, minima;
+    for (std::size_t k = 1; k + 1 < lines.size(); ++k) {
+        const bool isMax = lines[k].rfind("    极大值点: x=", 0) == 0;
+        const auto [x, y] = PairAfter(lines[k], isMax ? "    极大值点: x=" : "    极小值点: x=", ",y=");
+        EXPECT_NEAR(y, value(x), 1e-4) << lines[k];
+        (isMax ? maxima : minima).push_back(x);
+    }
+    const double a = std::acos(0.3);
+    ASSERT_EQ(maxima.size(), 9u);
+    ASSERT_EQ(minima.size(), 9u);
+    for (int k = -4; k <= 4; ++k) {
+        EXPECT_NEAR(maxima[std::size_t(k + 4)], (a + 2 * Pi * k) / 10, 0.01) << k;
+        EXPECT_NEAR(minima[std::size_t(k + 4)], (-a + 2 * Pi * k) / 10, 0.01) << k;
+    }
+    EXPECT_EQ(TriangleMarkers(f, MaxColour).size(), 9u);
+    EXPECT_EQ(TriangleMarkers(f, MinColour).size(), 9u);
+}
+
 TEST_F(PlaneAnalysesTest, TangentNormalAndCircleOfAParabola) {
     RecordingResultPane pane;
     auto g = Analysed("x", "x^2", -2, 2, 10);
