@@ -350,6 +350,8 @@ public:
     std::int32_t RowCount() const override;
     std::string RowText(std::int32_t row) const override;
     void SetRowText(std::int32_t row, const std::string& text) override;
+    std::shared_ptr<KeptRow> KeepRow(std::int32_t row) override;
+    void ShowRowsPutBack() override;
     void AddTickedRow(const std::string& text) override;
     void Rebuild() override;
     void Redraw() override;

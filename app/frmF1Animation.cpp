@@ -190,11 +190,10 @@ void frmF1::mnuAniOpt_Click() {
     if (before == after) return;
     BusyWork busy(BusyWorkKind::Sampling);
     SceneChange change;
-    change.Make([&] {
-        change.OnUndo([this, framesBefore, frameBefore] {
+    const auto make = [&] {
+        change.OnUndo([framesBefore, frameBefore] {
             FrameCount = framesBefore;
             CurrentFrame = frameBefore;
-            frmF19::ShowSettings(FrameCount, FramesPerSecond);
         });
         for (const auto& e : VisibleScene.FunSurfs) {
             Cls9& g = *e.graph;
@@ -206,7 +205,17 @@ void frmF1::mnuAniOpt_Click() {
         }
         if (CurrentFrame > FrameCount + 1) CurrentFrame = FrameCount + 1;
         return true;
-    });
+    };
+    // Taken back, the options' boxes show the count in force again: written
+    // here rather than by the way back, which asks for no memory.
+    bool made = false;
+    try {
+        made = change.Make(make);
+    } catch (...) {
+        frmF19::ShowSettings(FrameCount, FramesPerSecond);
+        throw;
+    }
+    if (!made) frmF19::ShowSettings(FrameCount, FramesPerSecond);
 }
 
 // Each tick of the animation timer: the next frame of the play.

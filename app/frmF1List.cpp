@@ -17,14 +17,18 @@
 #include <QPoint>
 
 #include <cmath>
+#include <memory>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 // Every row is compared with the visible scene (the row itself is not used).
 // The graphs of rows ticked since are judged first against the memory the
 // computer has left, sampled and drawn with the rest of the view: refused,
 // their rows are unticked again. Memory that still runs out while they are
-// sampled or drawn takes them out of view again, their rows unticked.
+// sampled or drawn takes the whole change back: the graphs in view, the rows'
+// ticks and the samples of the graphs ticked as they were, put back by
+// swapping what was kept aside, nothing copied.
 void frmF1::List1_ItemCheck(int) {
     // Ticked graphs are sampled and the view compiled: one stretch of work.
     BusyWork busy(BusyWorkKind::Drawing);
@@ -34,26 +38,39 @@ void frmF1::List1_ItemCheck(int) {
     std::unordered_set<std::int32_t> shownIds;
     for (const auto& e : VisibleScene.FunSurfs) shownIds.insert(e.graph->ID);
     std::vector<int> ticking;
-    bool unticking = false;
+    std::vector<int> unticking;
     for (std::int64_t i = 1; i <= count; ++i) {
         const bool ticked = List1->Ticked(int(i - 1));
         const bool shown = shownIds.count(DocumentScene.FunSurfs.Item(i)->ID) != 0;
         if (ticked && !shown) ticking.push_back(int(i - 1));
-        unticking = unticking || (!ticked && shown);
+        if (!ticked && shown) unticking.push_back(int(i - 1));
     }
     if (!ticking.empty() && !change.Judge(TickedGraphsMemory())) {
         UntickRows(ticking);
         ticking.clear();
-        if (!unticking) return;
+        if (unticking.empty()) return;
     }
     change.Make([&] {
-        // The rows ticked go out of view again, unticked.
-        change.OnUndo([this, ticking] {
-            for (int row : ticking) {
-                const std::string key = GraphKey(DocumentScene.FunSurfs.Item(std::int64_t(row) + 1)->ID);
-                if (VisibleScene.FunSurfs.Contains(key)) VisibleScene.FunSurfs.Remove(key);
-            }
-            UntickRows(ticking);
+        // What the change replaces, kept aside for its way back, which swaps
+        // it back in: the graphs in view, the rows as they were before their
+        // ticks changed, and the samples of the graphs ticked.
+        struct Aside {
+            GraphCollection shown;
+            std::vector<std::pair<int, std::unique_ptr<QListWidgetItem>>> rows;
+            std::vector<std::pair<std::shared_ptr<Cls9>, std::shared_ptr<Cls9>>> samples;
+        };
+        const auto aside = std::make_shared<Aside>();
+        aside->shown = VisibleScene.FunSurfs;
+        aside->rows.reserve(ticking.size() + unticking.size());
+        for (int row : ticking) aside->rows.emplace_back(row, List1->RowCopy(row, false));
+        for (int row : unticking) aside->rows.emplace_back(row, List1->RowCopy(row, true));
+        aside->samples.reserve(ticking.size());
+        // Registered first: until the scene changes it swaps in a copy of
+        // the same graphs, and the rows go back as they were before the tick.
+        change.OnUndo([this, aside] {
+            VisibleScene.FunSurfs.Swap(aside->shown);
+            for (auto& [graph, held] : aside->samples) graph->SwapSamples(*held);
+            for (auto& [row, copy] : aside->rows) List1->PutBackRow(row, *copy);
         });
         for (std::int64_t i = 1; i <= count; ++i) {
             const std::shared_ptr<Cls9> g = DocumentScene.FunSurfs.Item(i);
@@ -65,8 +82,15 @@ void frmF1::List1_ItemCheck(int) {
             } else if (ticked && !shown) {
                 VisibleScene.FunSurfs.Add(g, GraphKey(g->ID));
                 shownIds.insert(g->ID);
-                // A failed sampling still shows what the graph holds.
-                if (SampledKind(g->GraphType)) g->GetPoints();
+                if (SampledKind(g->GraphType)) {
+                    // The samples it held go aside (the holder made first,
+                    // the place for it reserved); a failed sampling shows
+                    // what the sampling made.
+                    auto held = std::make_shared<Cls9>();
+                    aside->samples.emplace_back(g, held);
+                    g->SwapSamples(*held);
+                    g->GetPoints();
+                }
             }
         }
         return true;
@@ -137,6 +161,28 @@ std::int32_t frmF1::CurrentRow() const { return List1->ListIndex(); }
 std::int32_t frmF1::RowCount() const { return List1->ListCount(); }
 std::string frmF1::RowText(std::int32_t row) const { return List1->ItemText(row); }
 void frmF1::SetRowText(std::int32_t row, const std::string& text) { List1->SetItemText(row, text); }
+
+namespace {
+
+// A row of the graph list kept aside as a copy of its item.
+class KeptListRow : public MainWindowLink::KeptRow {
+public:
+    KeptListRow(CheckListBox& list, int row) : list_(list), row_(row), copy_(list.RowCopy(row, list.Ticked(row))) {}
+    void PutBack() noexcept override { list_.PutBackRow(row_, *copy_); }
+
+private:
+    CheckListBox& list_;
+    int row_;
+    std::unique_ptr<QListWidgetItem> copy_;
+};
+
+} // namespace
+
+std::shared_ptr<MainWindowLink::KeptRow> frmF1::KeepRow(std::int32_t row) {
+    return std::make_shared<KeptListRow>(*List1, row);
+}
+
+void frmF1::ShowRowsPutBack() { List1->ShowRowsPutBack(); }
 
 // The row is added ticked and its graph shown through the tick handling, as
 // one change: memory that runs out on the way takes the row and its graph

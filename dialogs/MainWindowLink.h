@@ -3,6 +3,7 @@
 // its playback commands. The main window implements it and installs itself;
 // dialog tests install a double.
 #include <cstdint>
+#include <memory>
 #include <string>
 
 class MainWindowLink {
@@ -16,6 +17,18 @@ public:
     // A row's label, and rewriting it (a label change is not a tick change).
     virtual std::string RowText(std::int32_t row) const = 0;
     virtual void SetRowText(std::int32_t row, const std::string& text) = 0;
+    // A row as it was, kept aside by KeepRow: PutBack puts its label and
+    // tick back in the row without asking for memory (a way back of a
+    // change, dialogs/SceneChange.h); the list shows it after ShowRowsPutBack.
+    class KeptRow {
+    public:
+        virtual ~KeptRow() = default;
+        virtual void PutBack() noexcept = 0;
+    };
+    // Row `row` as it is now, kept aside (this asks for memory).
+    virtual std::shared_ptr<KeptRow> KeepRow(std::int32_t row) = 0;
+    // Shows the rows put back since the last call (after a change was taken back).
+    virtual void ShowRowsPutBack() = 0;
     // Appends a row for the graph last added to DocumentScene and ticks it,
     // which shows the graph: as a step of the caller's change
     // (dialogs/SceneChange.h), which builds the view; alone it builds it

@@ -2,7 +2,9 @@
 
 #include "core/AvailableMemory.h"
 #include "core/BusyWork.h"
+#include "core/Errors.h"
 #include "core/Globals.h"
+#include "core/MessageService.h"
 #include "dialogs/DialogForm.h"
 #include "dialogs/MainWindowLink.h"
 #include "graph/FaultInjection.h"
@@ -36,15 +38,31 @@ void SceneChange::Keep(std::function<void()>&& step) {
     Owner().undo_.push_back(std::move(step));
 }
 
-void SceneChange::UndoFrom(std::size_t first) {
+void SceneChange::UndoFrom(std::size_t first) noexcept {
     std::vector<std::function<void()>>& steps = Owner().undo_;
     while (steps.size() > first) {
-        // A step that fails leaves the others to run.
+        // A step that fails leaves the others to run, and is said.
         try {
-            steps.back()();
+            Faults().RunUndoStep(steps.back());
         } catch (...) {
+            StepFailed();
         }
         steps.pop_back();
+    }
+    // The rows are in the list as they were; only its view is told here,
+    // and a view that cannot be told shows them at its next paint.
+    try {
+        MainWindow().ShowRowsPutBack();
+    } catch (...) {
+    }
+}
+
+void SceneChange::Speak(bool outOfMemory) {
+    if (notTakenBack_) {
+        notTakenBack_ = false;
+        MsgBox((outOfMemory ? OutOfMemoryText() : std::string()) + NotTakenBackText(), MsgIcon::Critical, ErrorTitle);
+    } else if (outOfMemory) {
+        ShowOutOfMemory();
     }
 }
 
@@ -59,6 +77,7 @@ bool SceneChange::Make(const std::function<bool()>& change) {
     try {
         if (!change()) {
             UndoFrom(0);
+            Speak(false);
             return false;
         }
         if (view_ == View::Build) {
@@ -66,13 +85,18 @@ bool SceneChange::Make(const std::function<bool()>& change) {
             RunGuardedExceptMemory([] { MainWindow().Rebuild(); });
         }
         undo_.clear();
+        // A part that refused itself and could not be taken back whole.
+        Speak(false);
         return true;
     } catch (...) {
         const std::exception_ptr error = std::current_exception();
         UndoFrom(0);
         if (buildBegun_) MainWindow().RebuildAfterUndo();
-        if (!IsOutOfMemory(error)) std::rethrow_exception(error);
-        ShowOutOfMemory();
+        const bool outOfMemory = IsOutOfMemory(error);
+        Speak(outOfMemory);
+        if (!outOfMemory) std::rethrow_exception(error);
         return false;
     }
 }
+
+std::string NotTakenBackText() { return "所做的更改未能全部撤销，图形和图形列表可能与更改前不同。"; }

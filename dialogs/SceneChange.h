@@ -18,13 +18,17 @@
 //   });
 //
 // Undo steps move or swap what the change replaced rather than copy it, so
-// that taking a change back does not itself ask for memory. A change made
-// while another is being made (the tick inside a creation command) is part
-// of it: its undo steps join the outer change's, and only the outermost one
-// builds, undoes on memory and speaks.
+// that taking a change back does not itself ask for memory. A step that
+// fails all the same leaves the others to run (last first); then the user is
+// told once that the change could not be taken back whole
+// (NotTakenBackText(), with the memory message when memory ran out). A
+// change made while another is being made (the tick inside a creation
+// command) is part of it: its undo steps join the outer change's, and only
+// the outermost one builds, undoes on memory and speaks.
 #include <cstddef>
 #include <exception>
 #include <functional>
+#include <string>
 #include <vector>
 
 class GraphMemory;
@@ -56,6 +60,7 @@ public:
             try {
                 step();
             } catch (...) {
+                StepFailed();
             }
             std::rethrow_exception(error);
         }
@@ -75,7 +80,14 @@ public:
 
 private:
     void Keep(std::function<void()>&& step);
-    void UndoFrom(std::size_t first);
+    // Runs the steps from `first` on, last first, each whatever the others
+    // did; then the list shows the rows put back.
+    void UndoFrom(std::size_t first) noexcept;
+    // A step failed: the outermost change says so once it is done.
+    void StepFailed() noexcept { Owner().notTakenBack_ = true; }
+    // Says so when a step failed (the memory message with it when
+    // `outOfMemory`), or the memory message alone when memory ran out.
+    void Speak(bool outOfMemory);
     SceneChange& Owner() { return outer_ ? *outer_ : *this; }
 
     SceneChange* outer_;
@@ -84,4 +96,10 @@ private:
     std::vector<std::function<void()>> undo_;
     std::size_t first_ = 0;
     bool buildBegun_ = false;
+    // A step of the change failed while it was taken back (the owner's).
+    bool notTakenBack_ = false;
 };
+
+// "所做的更改未能全部撤销，图形和图形列表可能与更改前不同。": the change could not be
+// taken back whole (shown titled "出错" with the critical icon).
+std::string NotTakenBackText();

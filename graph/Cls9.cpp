@@ -3,6 +3,7 @@
 #include "core/NumberText.h"
 
 #include <algorithm>
+#include <type_traits>
 #include <utility>
 
 std::shared_ptr<Cls9> Cls9::Init(std::int32_t lngID, const std::string& strName,
@@ -162,4 +163,71 @@ void Cls9::TakeSamples(Cls9& from) {
     take(Anim3D, from.Anim3D);
     take(AnimCurve3D, from.AnimCurve3D);
     take(Anim25D, from.Anim25D);
+}
+
+namespace {
+
+// Every group of settings a graph inherits, for copying and swapping them
+// whole: f(group of a, the same group of b), b's const when b is.
+template <class... Group>
+struct SettingsGroups {
+    template <class Other, class F>
+    static void Each(Cls9& a, Other& b, F f) {
+        (f(static_cast<Group&>(a), static_cast<std::conditional_t<std::is_const_v<Other>, const Group, Group>&>(b)),
+         ...);
+    }
+};
+using AllSettings =
+    SettingsGroups<GraphCore, PlaneAnalysisSettings, StepStemSettings, IntersectionSettings, AnimationSettings,
+                   SurfaceViewSettings, TableDisplaySettings, SpaceOverlaySettings, VectorSettings, OdeSettings,
+                   LimitSettings, SeriesSettings, TextureSettings>;
+
+} // namespace
+
+void Cls9::SwapSamples(Cls9& other) noexcept {
+    using std::swap;
+    swap(Vert3D, other.Vert3D);
+    swap(VertPX, other.VertPX);
+    swap(VertPY, other.VertPY);
+    swap(VertInter, other.VertInter);
+    swap(VertCurve3D, other.VertCurve3D);
+    swap(VertDev, other.VertDev);
+    swap(VertDev2, other.VertDev2);
+    swap(VertRev, other.VertRev);
+    swap(VertJO, other.VertJO);
+    swap(VertODE, other.VertODE);
+    swap(Anim1D, other.Anim1D);
+    swap(Anim2D, other.Anim2D);
+    swap(Anim3D, other.Anim3D);
+    swap(AnimCurve3D, other.AnimCurve3D);
+    swap(Anim25D, other.Anim25D);
+}
+
+std::shared_ptr<Cls9> Cls9::SettingsCopy() const {
+    auto copy = std::make_shared<Cls9>();
+    AllSettings::Each(*copy, *this, [](auto& to, const auto& from) { to = from; });
+    copy->VertTab3D.ShareAll(VertTab3D);
+    copy->BoxMaxX = BoxMaxX;
+    copy->BoxMinX = BoxMinX;
+    copy->BoxMaxY = BoxMaxY;
+    copy->BoxMinY = BoxMinY;
+    copy->BoxMaxZ = BoxMaxZ;
+    copy->BoxMinZ = BoxMinZ;
+    return copy;
+}
+
+void Cls9::SwapSettings(Cls9& other) noexcept {
+    // The groups are plain values, strings and fixed arrays: swapping them
+    // moves, and moving never allocates.
+    AllSettings::Each(*this, other, [](auto& mine, auto& theirs) {
+        using std::swap;
+        swap(mine, theirs);
+    });
+    VertTab3D.Swap(other.VertTab3D);
+    std::swap(BoxMaxX, other.BoxMaxX);
+    std::swap(BoxMinX, other.BoxMinX);
+    std::swap(BoxMaxY, other.BoxMaxY);
+    std::swap(BoxMinY, other.BoxMinY);
+    std::swap(BoxMaxZ, other.BoxMaxZ);
+    std::swap(BoxMinZ, other.BoxMinZ);
 }

@@ -68,6 +68,18 @@ public:
     // this graph, leaving `from` without samples: an edit samples a copy of
     // the graph first and hands the samples over once that succeeded.
     void TakeSamples(Cls9& from);
+    // Exchanges every sample array above with `other`'s, without asking for
+    // memory.
+    void SwapSamples(Cls9& other) noexcept;
+
+    // A new graph holding every setting of this one, its ID and box fields
+    // too, and its table's points (the same point objects); no samples. An
+    // edit makes the graph as edited from it and swaps it in.
+    std::shared_ptr<Cls9> SettingsCopy() const;
+    // Exchanges every setting (the ID too), the table points and the box
+    // fields with `other`, without asking for memory: an edit's change and
+    // its way back.
+    void SwapSettings(Cls9& other) noexcept;
 
     // The number of frame steps of every animated graph: FrameCount now.
     std::int32_t StepT() const { return FrameCount; }

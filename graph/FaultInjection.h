@@ -4,6 +4,8 @@
 // services, whose default fails nothing and reads the steady clock. Tests
 // install their own (tests/support/RecordingServices.h: ScriptedFaults) while
 // it lives.
+#include <functional>
+
 class Cls9;
 
 class FaultInjectionService {
@@ -19,6 +21,10 @@ public:
     // (dialogs/SceneChange.h): true makes that registration fail as when
     // memory runs out.
     virtual bool UndoStepFails() { return false; }
+    // Runs each way back of a change being taken back (its steps, last
+    // first): a test's runs it within a watch of its own (what it allocates),
+    // or raises in its place as a way back that failed would.
+    virtual void RunUndoStep(const std::function<void()>& step) { step(); }
     // Runs in every list the window compiles again for a view (a new view,
     // or the lists' own after that failed), after its graphs, with the view's
     // least and most magnification: what it raises fails that compile as a

@@ -39,6 +39,22 @@ Cls2Ptr& PointTable::Filled(std::int64_t u, std::int64_t v) {
     return cell;
 }
 
+void PointTable::ShareAll(const PointTable& from) {
+    if (&from == this) return;
+    const std::size_t cells = std::size_t(from.rows_) * std::size_t(from.columns_);
+    auto block = cells == 0 ? nullptr : std::make_unique<Cls2Ptr[]>(cells);
+    std::copy(from.cells_.get(), from.cells_.get() + cells, block.get());
+    cells_ = std::move(block);
+    rows_ = from.rows_;
+    columns_ = from.columns_;
+}
+
+void PointTable::Swap(PointTable& other) noexcept {
+    cells_.swap(other.cells_);
+    std::swap(rows_, other.rows_);
+    std::swap(columns_, other.columns_);
+}
+
 Cls2Ptr PointTable::Get(std::int64_t u, std::int64_t v) { return Filled(u, v); }
 
 void PointTable::Set(std::int64_t u, std::int64_t v, Cls2Ptr point) { Cell(u, v) = std::move(point); }

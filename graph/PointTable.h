@@ -37,6 +37,12 @@ public:
     // it (a point is counted at every element that holds it).
     std::int64_t HeldBytes() const noexcept;
 
+    // Holds the points `from` holds, at the same elements (the same point
+    // objects, in a block of its own): what this table held goes.
+    void ShareAll(const PointTable& from);
+    // Exchanges the two tables' points without asking for memory.
+    void Swap(PointTable& other) noexcept;
+
     static bool InRange(std::int64_t u, std::int64_t v) noexcept {
         return u >= 0 && u <= Upper && v >= 0 && v <= Upper;
     }

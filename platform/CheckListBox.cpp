@@ -6,6 +6,8 @@
 #include <QFocusEvent>
 #include <QMouseEvent>
 
+#include <algorithm>
+
 CheckListBox::CheckListBox(QWidget* parent) : QListWidget(parent) {
     setSelectionMode(QAbstractItemView::SingleSelection);
     setContextMenuPolicy(Qt::PreventContextMenu);
@@ -80,6 +82,35 @@ bool CheckListBox::Ticked(int row) const {
 }
 
 void CheckListBox::SetTicked(int row, bool ticked) { Row(row)->setCheckState(ticked ? Qt::Checked : Qt::Unchecked); }
+
+std::unique_ptr<QListWidgetItem> CheckListBox::RowCopy(int row, bool ticked) const {
+    auto copy = std::make_unique<QListWidgetItem>(*Row(row));
+    copy->setCheckState(ticked ? Qt::Checked : Qt::Unchecked);
+    return copy;
+}
+
+void CheckListBox::PutBackRow(int row, const QListWidgetItem& copy) noexcept {
+    QListWidgetItem* it = item(row);
+    if (it == nullptr) return;
+    // The item's values are shared with the copy's, not copied: nothing is
+    // allocated, and the model says nothing.
+    *it = copy;
+    if (row < static_cast<int>(ticks_.size())) ticks_[static_cast<std::size_t>(row)] = it->checkState() == Qt::Checked;
+    if (putBackFirst_ > putBackLast_) {
+        putBackFirst_ = putBackLast_ = row;
+    } else {
+        putBackFirst_ = std::min(putBackFirst_, row);
+        putBackLast_ = std::max(putBackLast_, row);
+    }
+}
+
+void CheckListBox::ShowRowsPutBack() {
+    const int first = putBackFirst_;
+    const int last = std::min(putBackLast_, count() - 1);
+    putBackFirst_ = 0;
+    putBackLast_ = -1;
+    if (first <= last) dataChanged(model()->index(first, 0), model()->index(last, 0));
+}
 
 void CheckListBox::DataChanged(const QModelIndex& first, const QModelIndex& last) {
     for (int r = first.row(); r <= last.row() && r < count(); ++r) {

@@ -14,6 +14,7 @@
 #include <QListWidget>
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -41,6 +42,16 @@ public:
     bool Ticked(int row) const;
     void SetTicked(int row, bool ticked);
 
+    // A copy of row `row` as it is now (its text and tick; unticked when
+    // `ticked` is false), for putting it back with PutBackRow.
+    std::unique_ptr<QListWidgetItem> RowCopy(int row, bool ticked) const;
+    // Row `row` as `copy` holds it, without asking for memory: no tick is
+    // reported, and the list's view shows it once ShowRowsPutBack is called.
+    // A row that does not exist is left alone.
+    void PutBackRow(int row, const QListWidgetItem& copy) noexcept;
+    // Tells the list's view of the rows put back since the last call.
+    void ShowRowsPutBack();
+
     // A row's check box changed (by the user or by SetTicked).
     std::function<void(int row)> onItemCheck;
     // A mouse button went down on the list: 1 left, 2 right, 4 middle; the
@@ -60,6 +71,9 @@ private:
     void DataChanged(const QModelIndex& first, const QModelIndex& last);
     // The last tick seen of every row, to report changes only.
     std::vector<bool> ticks_;
+    // The rows put back and not yet shown (none while first > last).
+    int putBackFirst_ = 0;
+    int putBackLast_ = -1;
 };
 
 // Holds a list's tick handling (onItemCheck) off while it lives: for rows the

@@ -32,6 +32,12 @@ public:
         entries_.clear();
         keys_.clear();
     }
+    // Exchanges the two collections' graphs without asking for memory: a
+    // change keeps a scene's graphs aside and puts them back so.
+    void Swap(GraphCollection& other) noexcept {
+        entries_.swap(other.entries_);
+        keys_.swap(other.keys_);
+    }
 
     std::vector<Entry>::const_iterator begin() const { return entries_.begin(); }
     std::vector<Entry>::const_iterator end() const { return entries_.end(); }

@@ -156,51 +156,42 @@ bool ReplaceEditedGraph(Cls9& built, LabelSource dialog, GraphSampling sampling)
     const std::shared_ptr<Cls9> edited = DocumentScene.FunSurfs.Item(std::int64_t(row) + 1);
     const std::shared_ptr<Cls9> twin = VisibleTwin(edited->ID);
     // The graph that is shown (normally the same object as the document's).
-    Cls9& shown = twin ? *twin : *edited;
+    const std::shared_ptr<Cls9> shown = twin ? twin : edited;
     SceneChange change;
     return change.Make([&] {
-        // The graph as it was, and its row: put back should memory run out
-        // while the view is compiled again. The samples are moved, not copied.
-        auto before = std::make_shared<Cls9>();
-        if (sampling == GraphSampling::Table)
-            before->TabEqualTo(shown);
-        else
-            before->EqualTo(shown);
-        auto rowText = std::make_shared<std::string>(MainWindow().RowText(row));
-
-        if (sampling == GraphSampling::Table) {
-            edited->TabEqualTo(built);
-            if (twin && twin != edited) twin->TabEqualTo(built);
-        } else {
-            // The copy holds what the graph would hold after the edit, and is
-            // sampled first.
-            Cls9 copy;
-            copy.EqualTo(shown);
-            copy.EqualTo(built);
-            if (!copy.GetPoints()) return false;
-            // The sampling may have raised a count of 0 to 1: the settings are
-            // taken from the sampled copy.
-            edited->EqualTo(copy);
-            if (twin && twin != edited) twin->EqualTo(copy);
-            before->TakeSamples(shown);
-            shown.TakeSamples(copy);
-        }
-        change.OnUndo([=, &shown] {
-            if (sampling == GraphSampling::Table) {
-                edited->TabEqualTo(*before);
-                if (twin && twin != edited) twin->TabEqualTo(*before);
-            } else {
-                edited->EqualTo(*before);
-                if (twin && twin != edited) twin->EqualTo(*before);
-                shown.TakeSamples(*before);
-            }
-            MainWindow().SetRowText(row, *rowText);
-        });
+        // The graph as edited is made beside the graph (a copy of its
+        // settings, the edit's taken over and sampled), then swapped in:
+        // the graph keeps its object, and the copy holds what it had, for
+        // the way back, which swaps again. Nothing is copied or sampled
+        // while the change is taken back.
+        const auto asEdited = [&](const Cls9& graph, Cls9& from) {
+            std::shared_ptr<Cls9> next = graph.SettingsCopy();
+            if (sampling == GraphSampling::Table) next->TabEqualTo(from);
+            else next->EqualTo(from);
+            return next;
+        };
+        const std::shared_ptr<Cls9> next = asEdited(*shown, built);
+        // The sampling may raise a count of 0 to 1: the other graph (a
+        // document graph apart from its shown twin) takes the sampled settings.
+        if (sampling != GraphSampling::Table && !next->GetPoints()) return false;
+        const std::shared_ptr<Cls9> other =
+            edited != shown ? asEdited(*edited, sampling == GraphSampling::Table ? built : *next) : nullptr;
+        const auto swap = [shown, edited, next, other, sampling] {
+            shown->SwapSettings(*next);
+            if (sampling != GraphSampling::Table) shown->SwapSamples(*next);
+            if (other) edited->SwapSettings(*other);
+        };
+        swap();
+        change.OnUndo(swap);
+        // The row's label kept aside and put back the same way (registered
+        // first: until the label changes, putting it back changes nothing).
+        const std::shared_ptr<MainWindowLink::KeptRow> kept = MainWindow().KeepRow(row);
+        change.OnUndo([kept] { kept->PutBack(); });
         // A graph the dialog's edit labels do not name (a step and stem plot
         // with neither plot) gets the row its document would give it: no row
         // is blank.
-        std::string label = EditLabel(dialog, DocumentKind, shown);
-        if (label.empty()) label = DocumentRowLabel(DocumentKind, shown);
+        std::string label = EditLabel(dialog, DocumentKind, *shown);
+        if (label.empty()) label = DocumentRowLabel(DocumentKind, *shown);
         MainWindow().SetRowText(row, label);
         return true;
     });

@@ -9,6 +9,7 @@
 #include "core/Errors.h"
 #include "core/Globals.h"
 #include "core/MemoryJudge.h"
+#include "dialogs/SceneChange.h"
 #include "dialogs/frmF19.h"
 #include "dialogs/special/frmF6.h"
 #include "document/ClipboardExchange.h"
@@ -19,6 +20,7 @@
 #include "platform/CheckListBox.h"
 #include "render/GraphMemory.h"
 #include "scene/Cls3.h"
+#include "tests/app/AllocationWatch.h"
 #include "tests/app/GraphCommandFixture.h"
 #include "tests/document/LargeDocuments.h"
 #include "tests/support/ScriptedFaults.h"
@@ -1147,4 +1149,159 @@ TEST_F(MemoryBound, AChangeWhoseWayBackCannotBeKeptIsTakenBackWhole) {
     faults_.undoStep = nullptr;
     ExpectMemoryMessage();
     EXPECT_EQ(Held(), unticked);
+}
+
+// An edit, a tick, an untick, a frame count and an open that memory stops
+// while the view is drawn are taken back by swapping back what they
+// replaced: the scenes, the graph objects with their very sample blocks, the
+// rows with their labels and ticks, and the list's picture are as before, and
+// the ways back ask for no memory at all (each watched as it runs: not one
+// allocation of this thread, Qt's own included).
+TEST_F(MemoryBound, AChangeIsTakenBackWithoutAskingForMemory) {
+    const std::string other = Document("other.pgp", {Surface(1, 10)});
+    Start();
+    HoldDocument();
+    const auto drawingOf = [](std::int32_t id) { return [id](const Cls9& g) { return g.ID == id; }; };
+    const struct {
+        const char* command;
+        std::function<void()> prepare;
+        std::function<void()> run;
+        std::function<bool(const Cls9&)> fails;
+        std::size_t messages;
+    } rows[] = {
+        {"an edit", nullptr,
+         [&] {
+             Run<frmF6>(EditRow(0), [&](frmF6& f) {
+                 Type(&f, {{"Text2", "x*y"}, {"Text7", "30"}, {"Text10", "30"}});
+                 Ok(&f);
+                 EXPECT_TRUE(f.isVisible());
+             });
+         },
+         [](const Cls9& g) { return g.ExpressZ == "x*y"; }, 1},
+        {"an untick", nullptr, [&] { W().List1->SetTicked(1, false); }, drawingOf(4), 1},
+        {"a tick", [&] { W().List1->SetTicked(0, false); }, [&] { W().List1->SetTicked(0, true); }, drawingOf(4), 1},
+        {"a frame count", [&] { W().List1->SetTicked(0, true); },
+         [&] { EXPECT_EQ(SetFrameCount("20"), std::nullopt); }, drawingOf(4), 1},
+        // The save question, then the message.
+        {"an open", nullptr, [&] { OpenThroughTheMenu(other); }, drawingOf(1), 2},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.command);
+        if (row.prepare) row.prepare();
+        frmF19::ShowSettings(FrameCount, FramesPerSecond);
+        W().Rebuild();
+        const std::string before = Held();
+        const QImage list = W().List1->grab().toImage();
+        std::vector<const SamplePoint*> blocks;
+        for (const auto& e : DocumentScene.FunSurfs) blocks.push_back(e.graph->Vert3D.Data());
+        int steps = 0;
+        std::int64_t allocations = 0;
+        faults_.undoRun = [&](const std::function<void()>& step) {
+            const AllocationWatch watch;
+            step();
+            allocations += watch.Count();
+            ++steps;
+        };
+        faults_.drawing = row.fails;
+        box.Clear();
+        row.run();
+        faults_.undoRun = nullptr;
+        faults_.drawing = nullptr;
+        ExpectMemoryMessage();
+        EXPECT_EQ(box.Count(), row.messages);
+        EXPECT_GE(steps, 1);
+        EXPECT_EQ(allocations, 0);
+        EXPECT_EQ(Held(), before);
+        EXPECT_EQ(frmF19::FrameCountInBox(), FrameCount);
+        std::vector<const SamplePoint*> blocksAfter;
+        for (const auto& e : DocumentScene.FunSurfs) blocksAfter.push_back(e.graph->Vert3D.Data());
+        EXPECT_EQ(blocksAfter, blocks);
+        EXPECT_TRUE(W().List1->grab().toImage() == list);
+    }
+}
+
+// A way back that fails leaves the others to run, last first, and is said
+// once: after memory ran out, one box saying so and that the change could not
+// be taken back whole; after a refusal that said its own message, that box
+// follows it. The window goes on: the next command is made as usual.
+TEST_F(MemoryBound, AWayBackThatFailsIsSaidOnceAndTheOthersRun) {
+    Start();
+    HoldDocument();
+    const auto edit = [&](const char* z) {
+        Run<frmF6>(EditRow(0), [&](frmF6& f) {
+            Type(&f, {{"Text2", z}});
+            box.Clear();
+            Ok(&f);
+        });
+    };
+    // The runs of an edit's ways back: the row's label, then the graph.
+    const struct {
+        const char* what;
+        int failing;
+        bool labelBack;
+        bool graphBack;
+    } cases[] = {{"the label's way back fails", 1, false, true}, {"the graph's way back fails", 2, true, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string label = W().RowText(0);
+        int runs = 0;
+        faults_.undoRun = [&](const std::function<void()>& step) {
+            if (++runs == c.failing) throw std::bad_alloc();
+            step();
+        };
+        faults_.drawing = [](const Cls9& g) { return g.ExpressZ == "x*y"; };
+        edit("x*y");
+        faults_.undoRun = nullptr;
+        faults_.drawing = nullptr;
+        EXPECT_EQ(runs, 2);
+        ASSERT_EQ(box.Count(), 1u);
+        EXPECT_EQ(box.Last().text, OutOfMemoryText() + NotTakenBackText());
+        EXPECT_EQ(box.Last().title, "出错");
+        EXPECT_EQ(box.Last().icon, MsgIcon::Critical);
+        EXPECT_EQ(W().RowText(0) == label, c.labelBack);
+        EXPECT_EQ(DocumentScene.FunSurfs.Item(1)->ExpressZ != "x*y", c.graphBack);
+        // The window goes on: an edit that fits is made, without a message.
+        edit("x+y");
+        EXPECT_EQ(box.Count(), 0u);
+        EXPECT_EQ(DocumentScene.FunSurfs.Item(1)->ExpressZ, "x+y");
+        EXPECT_EQ(VisibleScene.FunSurfs.Item(1), DocumentScene.FunSurfs.Item(1));
+        EXPECT_EQ(DocumentScene.FunSurfs.Item(1)->Vert3D.Count(), 21 * 21);
+        EXPECT_NE(W().RowText(0).find("x+y"), std::string::npos);
+        edit("sin(x)*cos(y)");
+    }
+
+    // A frame count its graph's sampling refuses (the point cap, its own
+    // message said): of its two ways back the count's fails, the graph's
+    // samples go back; the box follows the sampling's message.
+    auto moving = PlaneFunction(1, "sin(x+t)", 10000);
+    moving->GraphType = GraphType::Function2DAnimation;
+    moving->Animation = true;
+    moving->MaxT = 6;
+    box.Answer(MsgAnswer::No);
+    OpenThroughTheMenu(Document("animated.pgp", {moving}, 1));
+    ASSERT_EQ(VisibleScene.FunSurfs.Count(), 1);
+    const std::int32_t frames = FrameCount;
+    const SamplePoint* samples = VisibleScene.FunSurfs.Item(1)->Anim2D.Data();
+    ASSERT_NE(samples, nullptr);
+    int runs = 0;
+    faults_.undoRun = [&](const std::function<void()>& step) {
+        if (++runs == 2) throw std::bad_alloc();
+        step();
+    };
+    box.Clear();
+    EXPECT_EQ(SetFrameCount("1000"), std::nullopt);
+    faults_.undoRun = nullptr;
+    EXPECT_EQ(runs, 2);
+    ASSERT_EQ(box.Count(), 2u);
+    EXPECT_EQ(box.requests[0].text, "采样点数过多。");
+    EXPECT_EQ(box.Last().text, NotTakenBackText());
+    EXPECT_EQ(box.Last().icon, MsgIcon::Critical);
+    EXPECT_EQ(FrameCount, 1000);
+    EXPECT_EQ(VisibleScene.FunSurfs.Item(1)->Anim2D.Data(), samples);
+    // The window goes on: the count it had is set again, and sampled.
+    box.Clear();
+    EXPECT_EQ(SetFrameCount(std::to_string(frames).c_str()), std::nullopt);
+    EXPECT_EQ(box.Count(), 0u);
+    EXPECT_EQ(FrameCount, frames);
+    EXPECT_EQ(VisibleScene.FunSurfs.Item(1)->Anim2D.Upper(1), frames);
 }

@@ -6,6 +6,7 @@
 // include it.)
 #include "dialogs/MainWindowLink.h"
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,20 @@ public:
     void SetRowText(std::int32_t row, const std::string& text) override {
         rows.at(static_cast<std::size_t>(row)) = text;
     }
+    std::shared_ptr<KeptRow> KeepRow(std::int32_t row) override {
+        // The label kept is swapped back.
+        struct Kept : KeptRow {
+            Kept(std::vector<std::string>& rows, std::size_t row) : rows(rows), row(row), text(rows.at(row)) {}
+            void PutBack() noexcept override {
+                if (row < rows.size()) rows[row].swap(text);
+            }
+            std::vector<std::string>& rows;
+            std::size_t row;
+            std::string text;
+        };
+        return std::make_shared<Kept>(rows, static_cast<std::size_t>(row));
+    }
+    void ShowRowsPutBack() override {}
     void AddTickedRow(const std::string& text) override { rows.push_back(text); }
     void Rebuild() override { ++rebuilds; }
     void RebuildAfterUndo() override { ++rebuilds; }

@@ -16,6 +16,10 @@ public:
     bool SampleArrayFails() override { return sampleArray && sampleArray(); }
     bool DrawingFails(const Cls9& graph) override { return drawing && drawing(graph); }
     bool UndoStepFails() override { return undoStep && undoStep(); }
+    void RunUndoStep(const std::function<void()>& step) override {
+        if (undoRun) undoRun(step);
+        else step();
+    }
     void ViewCompiled(double least, double most) override {
         if (viewCompile) viewCompile(least, most);
     }
@@ -24,6 +28,8 @@ public:
     std::function<bool()> sampleArray;
     std::function<bool(const Cls9&)> drawing;
     std::function<bool()> undoStep;
+    // Runs a way back in place of the service (empty: runs it).
+    std::function<void(const std::function<void()>& step)> undoRun;
     std::function<void(double least, double most)> viewCompile;
     std::function<double()> clock;
 

@@ -1,0 +1,51 @@
+#include "tests/app/AllocationWatch.h"
+
+#include <cstddef>
+#include <cstdlib>
+
+namespace {
+
+// Per thread, with no initialiser to run: reading them allocates nothing.
+constinit thread_local int watches = 0;
+constinit thread_local std::int64_t allocations = 0;
+
+void Note() noexcept {
+    if (watches > 0) ++allocations;
+}
+
+} // namespace
+
+#if defined(__SANITIZE_ADDRESS__)
+// The address sanitizer owns malloc: it tells a hook of each allocation.
+extern "C" int __sanitizer_install_malloc_and_free_hooks(void (*onMalloc)(const volatile void*, std::size_t),
+                                                         void (*onFree)(const volatile void*));
+namespace {
+[[maybe_unused]] const int installed = __sanitizer_install_malloc_and_free_hooks([](const volatile void*, std::size_t) { Note(); },
+                                                                [](const volatile void*) {});
+} // namespace
+#else
+// The program's own malloc, calloc and realloc, which every library calls in
+// place of the C library's and which hand on to it.
+extern "C" {
+void* __libc_malloc(std::size_t size);
+void* __libc_calloc(std::size_t count, std::size_t size);
+void* __libc_realloc(void* block, std::size_t size);
+
+void* malloc(std::size_t size) noexcept {
+    Note();
+    return __libc_malloc(size);
+}
+void* calloc(std::size_t count, std::size_t size) noexcept {
+    Note();
+    return __libc_calloc(count, size);
+}
+void* realloc(void* block, std::size_t size) noexcept {
+    Note();
+    return __libc_realloc(block, size);
+}
+}
+#endif
+
+AllocationWatch::AllocationWatch() : start_(allocations) { ++watches; }
+AllocationWatch::~AllocationWatch() { --watches; }
+std::int64_t AllocationWatch::Count() const { return allocations - start_; }
