@@ -142,11 +142,13 @@ bool AddNewGraph(const std::shared_ptr<Cls9>& graph, GraphSampling sampling = Gr
 
 // The edit path, on a copy: the graph of the list's current row is sampled
 // with the new settings as a copy first; only when that succeeds does the
-// graph (and its visible twin) take the settings and the samples, its row the
-// dialog's edit label (the document row label where it has none), and the
-// view a rebuild. A failed edit changes nothing: graph, samples and label stay
-// as they were (false). Memory that runs out in the rebuild puts the graph,
-// its samples and its label back, builds the view again and says so (false).
+// graph (and its visible twin) take the settings and the samples, swapped in
+// (the graph keeps its object), its row the dialog's edit label (the document
+// row label where it has none), and the view a rebuild. A failed edit changes
+// nothing: graph, samples and label stay as they were (false). Memory that
+// runs out in the rebuild swaps the graph's settings and samples back and puts
+// its label back, asking for no memory, builds the view again and says so
+// (false).
 bool ReplaceEditedGraph(Cls9& built, LabelSource dialog, GraphSampling sampling = GraphSampling::Sampled);
 
 // The new or edit path by IsEditing, once the graph is judged to fit in the
