@@ -27,6 +27,15 @@ namespace {
 constexpr std::int64_t MiB = 1024 * 1024;
 // What the resident size may stay above the empty window's.
 constexpr std::int64_t Kept = 64 * MiB;
+#if defined(__SANITIZE_ADDRESS__)
+// The address sanitizer's allocator keeps what is freed in its quarantine:
+// the releases run on a smaller surface, their resident sizes not held.
+constexpr bool ResidentSizesHold = false;
+constexpr std::int32_t Segments = 300;
+#else
+constexpr bool ResidentSizesHold = true;
+constexpr std::int32_t Segments = 1500;
+#endif
 
 std::int64_t ResidentBytes() {
     std::ifstream status("/proc/self/status");
@@ -134,9 +143,11 @@ TEST_F(FreedMemory, ReleasedDrawingGoesBackToTheSystem) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        const Figures f = DrawAndRelease(1500, c.release);
-        EXPECT_GT(f.drawn, 2 * Kept);
-        EXPECT_LE(f.left, Kept);
+        const Figures f = DrawAndRelease(Segments, c.release);
+        if (ResidentSizesHold) {
+            EXPECT_GT(f.drawn, 2 * Kept);
+            EXPECT_LE(f.left, Kept);
+        }
         EXPECT_EQ(DocumentScene.FunSurfs.Count(), c.graphsAfter);
         EXPECT_EQ(VisibleScene.FunSurfs.Count(), c.graphsAfter);
     }
