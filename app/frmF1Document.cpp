@@ -6,6 +6,7 @@
 // comes back when memory runs out on the way.
 #include "app/frmF1.h"
 #include "core/AvailableMemory.h"
+#include "core/FreedMemory.h"
 #include "core/Globals.h"
 #include "dialogs/DialogForm.h"
 #include "dialogs/SceneChange.h"
@@ -117,6 +118,11 @@ bool frmF1::ApplyDocument(LoadedDocument document) {
         }
         return true;
     });
+    // The held document's graphs go, or, the change taken back, what was
+    // begun of the new one; the memory they and their lists held goes back.
+    held.reset();
+    if (!made) document.Rows.clear();
+    ReturnFreedMemory();
     if (!made) return false;
 
     // The document is in: its rows, ticked (the graphs are in view already).

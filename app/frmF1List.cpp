@@ -3,6 +3,7 @@
 #include "app/frmF1.h"
 #include "core/AvailableMemory.h"
 #include "core/BusyWork.h"
+#include "core/FreedMemory.h"
 #include "core/Globals.h"
 #include "core/MessageService.h"
 #include "dialogs/DialogForm.h"
@@ -145,6 +146,8 @@ void frmF1::DeleteGraph(std::int64_t Position) {
     DocumentScene.FunSurfs.Remove(GraphKey(id));
     List1->RemoveItem(int(Position - 1));
     BuildDisplayLists();
+    // The graph's samples and the lists it was drawn into are freed.
+    ReturnFreedMemory();
     Display(CurrentFrame);
 }
 
@@ -154,6 +157,8 @@ void frmF1::DeleteAllGraphs() {
     List1->ClearItems();
     GraphIDCounter = 0;
     BuildDisplayLists();
+    // The graphs' samples and their lists (emptied by the build) are freed.
+    ReturnFreedMemory();
     Display(CurrentFrame);
 }
 

@@ -2,7 +2,8 @@
 // (every trackball mouse move: the new rotation and a frame) and redrawing
 // them (every paint, zoom, pan and animation tick), for a scene of 200 point
 // graphs in a plane (flat markers) and a space document (spheres), for a
-// space document with one 200 x 200 surface, a plane sine and a helix, for a
+// space document with one 200 x 200 surface, one of 1824 x 1824, an animated
+// surface of 50 frames, a plane sine and a helix, for a
 // special-graph document with one 200 x 200 contour plot or vector field, for
 // a plane line of 10,000 and of 1,666,665 segments, for a strip beside an
 // empty scene, and one trackball mouse move over a
@@ -134,6 +135,42 @@ void BM_RebuildSurfaceScene(benchmark::State& state) {
     state.SetLabel("200x200 surface");
 }
 BENCHMARK(BM_RebuildSurfaceScene)->Unit(benchmark::kMillisecond);
+
+// A surface of 1824 x 1824 quads: some 13 million vertices recorded.
+void BM_RebuildLargeSurfaceScene(benchmark::State& state) {
+    MakeSurfaceScene(1824);
+    RebuildLoop(state);
+    state.SetLabel("1824x1824 surface");
+}
+BENCHMARK(BM_RebuildLargeSurfaceScene)->Unit(benchmark::kMillisecond);
+
+// An animated surface z = sin(x+t)*cos(y) of n x n quads in 50 frames (51
+// lists, t over 0..6), every option off, smooth shading.
+void BM_RebuildAnimatedSurfaceScene(benchmark::State& state) {
+    const auto steps = std::int32_t(state.range(0));
+    DocumentKind = 3;
+    const std::int32_t frames = FrameCount;
+    FrameCount = 50;
+    VisibleScene = Cls8();
+    std::shared_ptr<Cls9> g = Cls9::Init(1, "A", GraphType::Surface3DAnimation, CoordType::Cartesian, "x", "y",
+                                         "sin(x+t)*cos(y)", steps, steps, -6, 6, -6, 6, FillStyle::TopToBottom, 255,
+                                         16711680, 0, 1, Material::Silky, Show::FilledSurface, Smoothness::Smooth);
+    g->FunForm = FunForm::Explicit;
+    g->Animation = true;
+    g->MinT = 0;
+    g->MaxT = 6;
+    if (!g->GetPoints()) std::fprintf(stderr, "animated surface not sampled\n");
+    VisibleScene.FunSurfs.Add(g, GraphKey(1));
+    VisibleScene.RotPitch = -15;
+    VisibleScene.RotYaw = 45;
+    RebuildLoop(state);
+    // The scenes after it are still: their build empties the frame lists.
+    VisibleScene = Cls8();
+    window->BuildDisplayLists();
+    FrameCount = frames;
+    state.SetLabel(std::to_string(steps) + "x" + std::to_string(steps) + " surface, 50 frames");
+}
+BENCHMARK(BM_RebuildAnimatedSurfaceScene)->Arg(100)->Arg(200)->Unit(benchmark::kMillisecond);
 
 void BM_TurnSurfaceScene(benchmark::State& state) {
     MakeSurfaceScene();

@@ -3,6 +3,7 @@
 #include "render/SurfaceDrawing.h"
 
 #include "core/Globals.h"
+#include "core/MemoryJudge.h"
 #include "graph/Cls9.h"
 #include "math/Der.h"
 #include "math/InfixToPolish.h"
@@ -15,6 +16,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -112,43 +114,58 @@ void DrawQuads(SurfaceWork& w) {
     const bool faceted = g.Smoothness != Smoothness::Smooth;
 
     // The image's corner (1, 1) lies at P(0, 0), its corner (0, 0) at
-    // P(StepU, StepV).
+    // P(StepU, StepV). Recorded uncharged: each row's quads are charged in
+    // one sum before it (quadBytes).
     const auto vertex = [&](std::int64_t i, std::int64_t j) {
-        Gl::TexCoord2d(double(su - i) / double(su), double(sv - j) / double(sv));
+        Gl::Prepaid::TexCoord2d(double(su - i) / double(su), double(sv - j) / double(sv));
         if (!faceted) {
             const GridPoint& n = w.Normals.V(i, j);
-            Gl::Normal3d(n.x, n.y, n.z);
+            Gl::Prepaid::Normal3d(n.x, n.y, n.z);
         }
         const ColorTriple& c = colours[std::size_t(i * (sv + 1) + j)];
         switch (call) {
-        case ColourCall::Rgb: Gl::Color3d(c.red, c.green, c.blue); break;
-        case ColourCall::RgbAlpha: Gl::Color4d(c.red, c.green, c.blue, alpha); break;
-        case ColourCall::White: Gl::Color3d(1, 1, 1); break;
+        case ColourCall::Rgb: Gl::Prepaid::Color3d(c.red, c.green, c.blue); break;
+        case ColourCall::RgbAlpha: Gl::Prepaid::Color4d(c.red, c.green, c.blue, alpha); break;
+        case ColourCall::White: Gl::Prepaid::Color3d(1, 1, 1); break;
         }
         const GridPoint& p = grid(i, j);
-        Gl::Vertex3d(p.x, p.y, p.z);
+        Gl::Prepaid::Vertex3d(p.x, p.y, p.z);
     };
+    // A quad's four vertices, each with its texture coordinate, colour and,
+    // smooth, normal; faceted, one normal for the quad.
+    const std::int64_t quadBytes = Gl::VerticesBytes(4, faceted ? 2 : 3) + (faceted ? Gl::AttributeBytes : 0);
     const auto defined = [](const GridPoint& p) {
         return p.x != UndefinedValue && p.y != UndefinedValue && p.z != UndefinedValue;
     };
 
     // One primitive for all quads: separate quads draw the same as one
-    // begin/end pair each, and compile much faster.
+    // begin/end pair each, and compile much faster. A row's quads with all
+    // four corners defined are counted, charged, then recorded: the budget
+    // judges the memory left before GL is asked for it, and the loop over
+    // the vertices costs what GL costs.
+    std::vector<char> drawn(static_cast<std::size_t>(sv));
     Gl::Begin(GL_QUADS);
-    for (std::int64_t i = 0; i < su; ++i)
+    for (std::int64_t i = 0; i < su; ++i) {
+        std::int64_t quads = 0;
         for (std::int64_t j = 0; j < sv; ++j) {
-            if (!defined(grid(i, j)) || !defined(grid(i + 1, j)) || !defined(grid(i + 1, j + 1)) ||
-                !defined(grid(i, j + 1)))
-                continue;
+            const bool all = defined(grid(i, j)) && defined(grid(i + 1, j)) && defined(grid(i + 1, j + 1)) &&
+                             defined(grid(i, j + 1));
+            drawn[std::size_t(j)] = all;
+            quads += all;
+        }
+        MemoryJudge::Charge(quads * quadBytes);
+        for (std::int64_t j = 0; j < sv; ++j) {
+            if (!drawn[std::size_t(j)]) continue;
             if (faceted) {
                 const GridPoint& n = w.Normals.F(i, j);
-                Gl::Normal3d(n.x, n.y, n.z);
+                Gl::Prepaid::Normal3d(n.x, n.y, n.z);
             }
             vertex(i, j);
             vertex(i + 1, j);
             vertex(i + 1, j + 1);
             vertex(i, j + 1);
         }
+    }
     Gl::End();
 }
 

@@ -98,6 +98,25 @@ inline void TexCoord2d(GLdouble s, GLdouble t) {
     glTexCoord2d(s, t);
 }
 
+// What a list keeps of `vertices` vertices recorded within a primitive, each
+// with `attributes` attributes set before it (a normal, colour or texture
+// coordinate): the sum a drawing that knows its count (a row of a surface's
+// quads) charges at once, ahead of recording them through Prepaid.
+inline constexpr std::int64_t VerticesBytes(std::int64_t vertices, std::int64_t attributes) {
+    return vertices * (VertexBytes + attributes * AttributeBytes);
+}
+// The commands of a primitive's vertices whose charge the drawing has made
+// ahead in one sum (VerticesBytes): each is recorded without a charge of its
+// own, so that the per-vertex loop of a large drawing costs what GL costs.
+// Only within an open primitive, and only for what that sum covers.
+namespace Prepaid {
+inline void Vertex3d(GLdouble x, GLdouble y, GLdouble z) { glVertex3d(x, y, z); }
+inline void Normal3d(GLdouble x, GLdouble y, GLdouble z) { glNormal3d(x, y, z); }
+inline void TexCoord2d(GLdouble s, GLdouble t) { glTexCoord2d(s, t); }
+inline void Color3d(GLdouble r, GLdouble g, GLdouble b) { glColor3d(r, g, b); }
+inline void Color4d(GLdouble r, GLdouble g, GLdouble b, GLdouble a) { glColor4d(r, g, b, a); }
+} // namespace Prepaid
+
 // A colour within a primitive is an attribute of the vertices after it; one
 // outside is a state command.
 namespace detail {

@@ -3,8 +3,10 @@
 // texture, the transparency and the state left behind checked by pixels and
 // GL state.
 #include "core/Globals.h"
+#include "core/MemoryJudge.h"
 #include "core/MessageService.h"
 #include "graph/Cls9.h"
+#include "scene/ListElements.h"
 #include "scene/TextureCache.h"
 
 #include "tests/render/OrthoViewFixture.h"
@@ -305,6 +307,46 @@ TEST_F(SurfaceDrawingTest, QuadWithAnUndefinedCornerIsLeftOut) {
     // Smoothness outside 1..3 draws no quads.
     g->Smoothness = 0;
     EXPECT_TRUE(Feedback([&] { g->Draw(); }).empty());
+}
+
+// The quads are charged to the drawing budget a row at a time: each quad
+// drawn at what its commands keep (four vertices, each with its texture
+// coordinate, colour and, smooth, normal; faceted, one normal for the quad),
+// a quad left out at nothing. Six quads of 4 x 3 lose a corner of the grid's
+// inside (four quads) and the far corner (one), in both shadings and with
+// each way of giving the colour.
+TEST_F(SurfaceDrawingTest, EachQuadDrawnIsChargedWithItsCommands) {
+    struct Case {
+        const char* what;
+        std::int32_t smoothness;
+        bool transparent;
+        std::int64_t perQuad;
+    };
+    const Case cases[] = {
+        {"smooth", Smoothness::Smooth, false, 4 * (Gl::VertexBytes + 3 * Gl::AttributeBytes)},
+        {"faceted", Smoothness::Faceted, false, 4 * (Gl::VertexBytes + 2 * Gl::AttributeBytes) + Gl::AttributeBytes},
+        {"smoother, transparent", Smoothness::Smoother, true, 4 * (Gl::VertexBytes + 2 * Gl::AttributeBytes) +
+                                                                  Gl::AttributeBytes},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto charge = [&](const std::vector<std::pair<int, int>>& undefined) {
+            auto g = Square(4, 3);
+            g->Smoothness = c.smoothness;
+            g->ShowTrans = c.transparent;
+            for (const auto& [i, j] : undefined) g->Vert3D(i, j).z = UndefinedValue;
+            const std::int64_t before = MemoryJudge::TotalCharged();
+            glNewList(1, GL_COMPILE);
+            g->Draw();
+            glEndList();
+            return MemoryJudge::TotalCharged() - before;
+        };
+        const std::int64_t whole = charge({});
+        EXPECT_EQ(whole - charge({{2, 1}}), 4 * c.perQuad);
+        EXPECT_EQ(whole - charge({{4, 3}}), c.perQuad);
+        EXPECT_EQ(whole - charge({{2, 1}, {4, 3}}), 5 * c.perQuad);
+    }
+    glDeleteLists(1, 1);
 }
 
 TEST_F(SurfaceDrawingTest, DerivativeSurfacesOnlyForExplicitCartesianSurfaces) {
