@@ -4,6 +4,7 @@
 
 #include "core/ColorParts.h"
 #include "core/Globals.h"
+#include "scene/ListElements.h"
 
 #include <GL/gl.h>
 #include <GL/glu.h>
@@ -76,7 +77,7 @@ GLuint Upload(const GlyphAtlas& a) {
     GLuint name = 0;
     glGenTextures(1, &name);
     if (name == 0) return 0;
-    glPushAttrib(GL_TEXTURE_BIT);
+    GlNow::PushAttrib(GL_TEXTURE_BIT);
     glPushClientAttrib(GL_CLIENT_PIXEL_STORE_BIT);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
@@ -84,15 +85,15 @@ GLuint Upload(const GlyphAtlas& a) {
     glPixelStorei(GL_UNPACK_SKIP_PIXELS, 0);
     glPixelStorei(GL_UNPACK_SWAP_BYTES, GL_FALSE);
     glPixelStorei(GL_UNPACK_LSB_FIRST, GL_FALSE);
-    glBindTexture(GL_TEXTURE_2D, name);
+    GlNow::BindTexture(GL_TEXTURE_2D, name);
     // Texels are drawn one to one onto pixels: no filtering, no mipmaps.
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_ALPHA8, a.width, a.height, 0, GL_ALPHA, GL_UNSIGNED_BYTE, a.coverage.data());
+    GlNow::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    GlNow::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    GlNow::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP);
+    GlNow::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP);
+    GlNow::TexImage2D(GL_TEXTURE_2D, 0, GL_ALPHA8, a.width, a.height, 0, GL_ALPHA, GL_UNSIGNED_BYTE, a.coverage.data());
     glPopClientAttrib();
-    glPopAttrib();
+    GlNow::PopAttrib();
     return name;
 }
 
@@ -291,40 +292,40 @@ void DrawScreenTexts(std::uint32_t list) {
     const std::vector<ScreenText>& texts = ScreenTextsOf(list);
     const std::array<int, 4>& vp = drawn.view.viewport;
 
-    glPushAttrib(GL_ALL_ATTRIB_BITS);
-    glMatrixMode(GL_TEXTURE);
-    glPushMatrix();
-    glLoadIdentity();
-    glMatrixMode(GL_PROJECTION);
-    glPushMatrix();
-    glLoadIdentity();
-    glOrtho(vp[0], vp[0] + vp[2], vp[1], vp[1] + vp[3], -1, 1);
-    glMatrixMode(GL_MODELVIEW);
-    glPushMatrix();
-    glLoadIdentity();
+    GlNow::PushAttrib(GL_ALL_ATTRIB_BITS);
+    GlNow::MatrixMode(GL_TEXTURE);
+    GlNow::PushMatrix();
+    GlNow::LoadIdentity();
+    GlNow::MatrixMode(GL_PROJECTION);
+    GlNow::PushMatrix();
+    GlNow::LoadIdentity();
+    GlNow::Ortho(vp[0], vp[0] + vp[2], vp[1], vp[1] + vp[3], -1, 1);
+    GlNow::MatrixMode(GL_MODELVIEW);
+    GlNow::PushMatrix();
+    GlNow::LoadIdentity();
 
     for (GLenum cap : {GL_LIGHTING, GL_DEPTH_TEST, GL_CULL_FACE, GL_FOG, GL_COLOR_MATERIAL, GL_ALPHA_TEST,
                        GL_STENCIL_TEST, GL_SCISSOR_TEST, GL_POLYGON_SMOOTH, GL_POLYGON_STIPPLE, GL_TEXTURE_GEN_S,
                        GL_TEXTURE_GEN_T, GL_TEXTURE_GEN_R, GL_TEXTURE_GEN_Q, GL_COLOR_LOGIC_OP, GL_TEXTURE_1D})
-        glDisable(cap);
+        GlNow::Disable(cap);
     GLint planes = 6;
     glGetIntegerv(GL_MAX_CLIP_PLANES, &planes);
-    for (GLint i = 0; i < planes; ++i) glDisable(GLenum(GL_CLIP_PLANE0 + i));
-    glPolygonMode(GL_FRONT_AND_BACK, GL_FILL);
+    for (GLint i = 0; i < planes; ++i) GlNow::Disable(GLenum(GL_CLIP_PLANE0 + i));
+    GlNow::PolygonMode(GL_FRONT_AND_BACK, GL_FILL);
     // The picture stays opaque: blending changes the colours only.
-    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_FALSE);
-    glEnable(GL_TEXTURE_2D);
-    glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);
-    glEnable(GL_BLEND);
-    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    GlNow::ColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_FALSE);
+    GlNow::Enable(GL_TEXTURE_2D);
+    GlNow::TexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);
+    GlNow::Enable(GL_BLEND);
+    GlNow::BlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
 
     for (const PlacedText& p : placed) {
         const ScreenText& t = texts[p.index];
         const InstalledFont& font = Fonts().at(t.font);
         const GlyphAtlas& a = t.smooth ? font.smooth : font.plain;
-        glBindTexture(GL_TEXTURE_2D, t.smooth ? font.smoothTexture : font.plainTexture);
+        GlNow::BindTexture(GL_TEXTURE_2D, t.smooth ? font.smoothTexture : font.plainTexture);
         const ColorBytes rgb = ColorParts(t.colour);
-        glColor4f(float(rgb.red / 255.0), float(rgb.green / 255.0), float(rgb.blue / 255.0), 1.0f);
+        GlNow::Color4f(float(rgb.red / 255.0), float(rgb.green / 255.0), float(rgb.blue / 255.0), 1.0f);
         // The pen runs along the baseline: rightwards, or downwards (glyph tops
         // to the right) for a turned text.
         int penX = p.left, penY = p.bottom;
@@ -333,14 +334,14 @@ void DrawScreenTexts(std::uint32_t list) {
         const double sw = 1.0 / a.width, th = 1.0 / a.height;
         const int gx0 = -a.originX, gx1 = a.cellWidth - a.originX;
         const int gy0 = -(a.cellHeight - a.baselineY), gy1 = a.baselineY;
-        glBegin(GL_QUADS);
+        GlNow::Begin(GL_QUADS);
         for (char ch : Drawn(t.text)) {
             const int code = static_cast<unsigned char>(ch);
             const int cellLeft = (code % GlyphAtlas::Columns) * a.cellWidth;
             const int cellTop = (code / GlyphAtlas::Columns) * a.cellHeight;
             const auto corner = [&](int gx, int gy) {
-                glTexCoord2d((cellLeft + a.originX + gx) * sw, (cellTop + a.baselineY - gy) * th);
-                glVertex2i(penX + ux * gx + vx * gy, penY + uy * gx + vy * gy);
+                GlNow::TexCoord2d((cellLeft + a.originX + gx) * sw, (cellTop + a.baselineY - gy) * th);
+                GlNow::Vertex2i(penX + ux * gx + vx * gy, penY + uy * gx + vy * gy);
             };
             corner(gx0, gy0);
             corner(gx1, gy0);
@@ -349,17 +350,17 @@ void DrawScreenTexts(std::uint32_t list) {
             penX += ux * a.advance[std::size_t(code)];
             penY += uy * a.advance[std::size_t(code)];
         }
-        glEnd();
+        GlNow::End();
     }
 
-    glMatrixMode(GL_MODELVIEW);
-    glPopMatrix();
-    glMatrixMode(GL_PROJECTION);
-    glPopMatrix();
-    glMatrixMode(GL_TEXTURE);
-    glPopMatrix();
-    glMatrixMode(GL_MODELVIEW);
-    glPopAttrib();
+    GlNow::MatrixMode(GL_MODELVIEW);
+    GlNow::PopMatrix();
+    GlNow::MatrixMode(GL_PROJECTION);
+    GlNow::PopMatrix();
+    GlNow::MatrixMode(GL_TEXTURE);
+    GlNow::PopMatrix();
+    GlNow::MatrixMode(GL_MODELVIEW);
+    GlNow::PopAttrib();
 }
 
 bool InstallScreenFont(std::int32_t font, const GlyphAtlas& smooth, const GlyphAtlas& plain) {

@@ -3,7 +3,7 @@
 #include "core/CheckedIndex.h"
 #include "core/Globals.h"
 
-#include <GL/gl.h>
+#include "scene/ListElements.h"
 
 float& Cls10::Position(int lngIndex) { return CheckedAt(position_, lngIndex); }
 float& Cls10::Diffuse(int lngIndex) { return CheckedAt(diffuse_, lngIndex); }
@@ -14,32 +14,32 @@ float& Cls10::TwoSides(int lngIndex) { return CheckedAt(twoSides_, lngIndex); }
 
 void Cls10::SetLight() const {
     if (!Enabled) {
-        glDisable(GL_LIGHTING);
-        glDisable(GL_LIGHT0);
-        glDisable(GL_LIGHT1);
+        GlNow::Disable(GL_LIGHTING);
+        GlNow::Disable(GL_LIGHT0);
+        GlNow::Disable(GL_LIGHT1);
         return;
     }
-    glLightfv(GL_LIGHT0, GL_POSITION, position_.data());
-    glLightfv(GL_LIGHT0, GL_DIFFUSE, diffuse_.data());
-    glLightfv(GL_LIGHT0, GL_AMBIENT, amission_.data());
-    glLightfv(GL_LIGHT0, GL_SPECULAR, specular_.data());
+    GlNow::Lightfv(GL_LIGHT0, GL_POSITION, position_.data());
+    GlNow::Lightfv(GL_LIGHT0, GL_DIFFUSE, diffuse_.data());
+    GlNow::Lightfv(GL_LIGHT0, GL_AMBIENT, amission_.data());
+    GlNow::Lightfv(GL_LIGHT0, GL_SPECULAR, specular_.data());
 
     // The mirror light is always positional.
     const float mirror[4] = {-position_[0], -position_[1], -position_[2], 1};
-    glLightfv(GL_LIGHT1, GL_POSITION, mirror);
-    glLightfv(GL_LIGHT1, GL_DIFFUSE, diffuse_.data());
-    glLightfv(GL_LIGHT1, GL_AMBIENT, amission_.data());
-    glLightfv(GL_LIGHT1, GL_SPECULAR, specular_.data());
+    GlNow::Lightfv(GL_LIGHT1, GL_POSITION, mirror);
+    GlNow::Lightfv(GL_LIGHT1, GL_DIFFUSE, diffuse_.data());
+    GlNow::Lightfv(GL_LIGHT1, GL_AMBIENT, amission_.data());
+    GlNow::Lightfv(GL_LIGHT1, GL_SPECULAR, specular_.data());
 
     // The one switch value stands for a grey global ambient colour.
     const float v = globalAmbient_[0];
     const float ambient[4] = {v, v, v, 1};
-    glLightModelfv(GL_LIGHT_MODEL_AMBIENT, ambient);
-    glLightModelf(GL_LIGHT_MODEL_TWO_SIDE, twoSides_[0]);
+    GlNow::LightModelfv(GL_LIGHT_MODEL_AMBIENT, ambient);
+    GlNow::LightModelf(GL_LIGHT_MODEL_TWO_SIDE, twoSides_[0]);
 
-    glEnable(GL_LIGHTING);
-    glEnable(GL_LIGHT0);
-    glEnable(GL_LIGHT1);
+    GlNow::Enable(GL_LIGHTING);
+    GlNow::Enable(GL_LIGHT0);
+    GlNow::Enable(GL_LIGHT1);
 }
 
 Cls10 Light;

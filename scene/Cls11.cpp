@@ -2,7 +2,7 @@
 
 #include "core/CheckedIndex.h"
 
-#include <GL/gl.h>
+#include "scene/ListElements.h"
 
 namespace {
 
@@ -59,9 +59,9 @@ void Cls11::SetMaterial(std::int32_t materType) {
         emission_ = p.emission;
         shininess_[0] = p.shininess;
     }
-    glMaterialfv(GL_FRONT_AND_BACK, GL_DIFFUSE, diffuse_.data());
-    glMaterialfv(GL_FRONT_AND_BACK, GL_SPECULAR, specular_.data());
-    glMaterialfv(GL_FRONT_AND_BACK, GL_SHININESS, shininess_.data());
-    glMaterialfv(GL_FRONT_AND_BACK, GL_EMISSION, emission_.data());
-    glMaterialfv(GL_FRONT_AND_BACK, GL_AMBIENT, ambient_.data());
+    Gl::Materialfv(GL_FRONT_AND_BACK, GL_DIFFUSE, diffuse_.data());
+    Gl::Materialfv(GL_FRONT_AND_BACK, GL_SPECULAR, specular_.data());
+    Gl::Materialfv(GL_FRONT_AND_BACK, GL_SHININESS, shininess_.data());
+    Gl::Materialfv(GL_FRONT_AND_BACK, GL_EMISSION, emission_.data());
+    Gl::Materialfv(GL_FRONT_AND_BACK, GL_AMBIENT, ambient_.data());
 }

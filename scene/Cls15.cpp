@@ -3,6 +3,7 @@
 #include "core/Globals.h"
 #include "core/MessageService.h"
 #include "core/ReadableFile.h"
+#include "scene/ListElements.h"
 
 #include <GL/gl.h>
 #include <GL/glu.h>
@@ -120,13 +121,13 @@ bool Cls15::LoadGLTextures(const std::string& FileName) {
 
     GLuint name = 0;
     glGenTextures(1, &name);
-    glBindTexture(GL_TEXTURE_2D, name);
+    GlNow::BindTexture(GL_TEXTURE_2D, name);
     {
         PackedRows packed;
-        glTexImage2D(GL_TEXTURE_2D, 0, 4, width, height, 0, GL_RGB, GL_UNSIGNED_BYTE, image.data());
+        GlNow::TexImage2D(GL_TEXTURE_2D, 0, 4, width, height, 0, GL_RGB, GL_UNSIGNED_BYTE, image.data());
     }
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    GlNow::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    GlNow::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     TextureName = name;
     return true;
 }

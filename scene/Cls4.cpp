@@ -3,6 +3,7 @@
 #include "core/CheckedIndex.h"
 #include "core/Globals.h"
 #include "scene/Cls8.h"
+#include "scene/ListElements.h"
 #include "scene/Trackball.h"
 
 #include <GL/gl.h>
@@ -49,7 +50,7 @@ void Cls4::SetEye(float x, float y, float z) {
 }
 
 void Cls4::SetScreen(std::int32_t x, std::int32_t y) {
-    glViewport(0, 0, x, y);
+    GlNow::Viewport(0, 0, x, y);
     ScreenWidth = F(x);
     ScreenHeight = F(y == 0 ? 1 : y);
 }
@@ -127,15 +128,15 @@ void Cls4::ResetView() {
 }
 
 void Cls4::Projection() {
-    glMatrixMode(GL_PROJECTION);
-    glLoadIdentity();
+    GlNow::MatrixMode(GL_PROJECTION);
+    GlNow::LoadIdentity();
     glRenderMode(GL_RENDER);
     Volleft = F(-double(VolWidth) / 2);
     VolRight = F(double(VolWidth) / 2);
     VolBottom = F(-double(VolHeight) / 2);
     VolTop = F(double(VolHeight) / 2);
     if (ProjectType == ::ProjectType::Orthographic) {
-        glOrtho(Volleft, VolRight, VolBottom, VolTop, VolNear, VolFar);
+        GlNow::Ortho(Volleft, VolRight, VolBottom, VolTop, VolNear, VolFar);
     } else if (ProjectType == ::ProjectType::Perspective) {
         const Cls1 box = VisibleScene.GetBox(0);
         const float m = std::max({F(double(box.MaxX) - box.MinX), F(double(box.MaxY) - box.MinY),
@@ -145,10 +146,10 @@ void Cls4::Projection() {
         float nearPlane = F(1000 - double(m));
         if (nearPlane <= 0) nearPlane = 0.01f;
         VolNear = nearPlane;
-        glFrustum(Volleft, VolRight, VolBottom, VolTop, VolNear, VolFar);
+        GlNow::Frustum(Volleft, VolRight, VolBottom, VolTop, VolNear, VolFar);
         VolNear = 0.01f;
     }
-    glMatrixMode(GL_MODELVIEW);
-    glLoadIdentity();
-    gluLookAt(EyePos.x, EyePos.y, EyePos.z, RefPos.x, RefPos.y, RefPos.z, vecUp_[0], vecUp_[1], vecUp_[2]);
+    GlNow::MatrixMode(GL_MODELVIEW);
+    GlNow::LoadIdentity();
+    GlNow::LookAt(EyePos.x, EyePos.y, EyePos.z, RefPos.x, RefPos.y, RefPos.z, vecUp_[0], vecUp_[1], vecUp_[2]);
 }

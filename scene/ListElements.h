@@ -1,10 +1,14 @@
 #pragma once
 // The GL commands the drawing records into display lists, each charged to the
-// drawing budget (core/MemoryJudge.h) at what a list keeps of it. Every
-// drawing of graphs and axes calls GL through these and never directly
-// (test_list_elements checks render/ for it), so that a drawing added later is
-// charged without a word of its own: a vertex, a primitive, a state command,
-// a quadric.
+// drawing budget (core/MemoryJudge.h) at what a list keeps of it. The code of
+// vx_scene and vx_render, which runs while lists record, calls GL only
+// through the recorder: Gl:: for what a list records, GlNow:: (below) for what
+// runs at paint time or outside any compile. The GL calls themselves are out
+// of line in scene/ListElements.cpp, the one member of those libraries that
+// references such a GL command (test_recorder checks the compiled libraries
+// for it, tools/check_recorder.sh), so that a drawing added later is charged
+// without a word of its own: a vertex, a primitive, a state command, a
+// quadric.
 //
 // What a list keeps, measured on Mesa (bench/drawing_memory): a vertex its
 // position and every attribute set within its primitive (vertices that
@@ -36,15 +40,65 @@ inline constexpr std::int64_t SphereBytes = 20'000;   // a quadric sphere, and p
 inline constexpr std::int64_t SphereQuadBytes = 28;
 inline constexpr std::int64_t CylinderBytes = 1'500;  // a quadric cylinder, and per slice and stack
 inline constexpr std::int64_t CylinderQuadBytes = 10;
+inline constexpr std::int64_t MaterialBytes = 28;     // a material colour: a node with its face, name, 4 floats
+inline constexpr std::int64_t BindTextureBytes = 12;  // a texture bound: a node with target and name
 
 namespace detail {
 extern std::int64_t stateMark;
 extern std::int64_t markAtEnd;
 extern bool inPrimitive;
+// The pushes of the list being recorded not yet popped (see RecordList).
+extern std::int64_t openMatrices;
+extern std::int64_t openAttribs;
 inline void State(std::int64_t bytes = StateBytes) {
     ++stateMark;
     MemoryJudge::Charge(bytes);
 }
+
+// GL itself, uncharged, out of line (scene/ListElements.cpp): called only by
+// the charging functions of this header.
+void Begin(GLenum mode);
+void End();
+void Vertex3d(GLdouble x, GLdouble y, GLdouble z);
+void Vertex3f(GLfloat x, GLfloat y, GLfloat z);
+void Normal3d(GLdouble x, GLdouble y, GLdouble z);
+void Normal3f(GLfloat x, GLfloat y, GLfloat z);
+void TexCoord2d(GLdouble s, GLdouble t);
+void Color3d(GLdouble r, GLdouble g, GLdouble b);
+void Color3f(GLfloat r, GLfloat g, GLfloat b);
+void Color4d(GLdouble r, GLdouble g, GLdouble b, GLdouble a);
+void Color4f(GLfloat r, GLfloat g, GLfloat b, GLfloat a);
+void Enable(GLenum cap);
+void Disable(GLenum cap);
+void LineWidth(GLfloat width);
+void PointSize(GLfloat size);
+void PolygonMode(GLenum face, GLenum mode);
+void ShadeModel(GLenum mode);
+void BlendFunc(GLenum source, GLenum destination);
+void Hint(GLenum target, GLenum mode);
+void ColorMaterial(GLenum face, GLenum mode);
+void Materialfv(GLenum face, GLenum name, const GLfloat* values);
+void BindTexture(GLenum target, GLuint texture);
+void TexEnvi(GLenum target, GLenum name, GLint value);
+void PushMatrix();
+void PopMatrix();
+void PushAttrib(GLbitfield mask);
+void PopAttrib();
+void Translated(GLdouble x, GLdouble y, GLdouble z);
+void Translatef(GLfloat x, GLfloat y, GLfloat z);
+void Rotated(GLdouble angle, GLdouble x, GLdouble y, GLdouble z);
+void Rotatef(GLfloat angle, GLfloat x, GLfloat y, GLfloat z);
+void Scalef(GLfloat x, GLfloat y, GLfloat z);
+void ListBase(GLuint base);
+void CallList(GLuint list);
+void CallLists(GLsizei count, GLenum type, const GLvoid* lists);
+void Sphere(GLUquadric* quadric, GLdouble radius, GLint slices, GLint stacks);
+void Cylinder(GLUquadric* quadric, GLdouble base, GLdouble top, GLdouble height, GLint slices, GLint stacks);
+// A list begins (the recorder records from now on) and ends; a stopped one
+// ends its open primitive and pops what it left pushed first.
+void NewList(GLuint list);
+void EndList();
+void EndStoppedList();
 } // namespace detail
 
 // The state commands recorded so far (any but vertices, their attributes and
@@ -55,47 +109,42 @@ inline std::int64_t StateMark() { return detail::stateMark; }
 inline void ForgetState() { ++detail::stateMark; }
 // Whether a primitive is open (between Begin and End).
 inline bool InPrimitive() { return detail::inPrimitive; }
-// Ends a primitive left open by a drawing that raised inside it, so that the
-// list being compiled can be ended.
-inline void EndOpenPrimitive() {
-    if (!detail::inPrimitive) return;
-    detail::inPrimitive = false;
-    glEnd();
-}
+// Whether a list is being recorded (within RecordList).
+bool Recording();
 
 inline void Begin(GLenum mode) {
     MemoryJudge::Charge(detail::markAtEnd == detail::stateMark ? MergedBeginBytes : NewRunBytes);
     detail::inPrimitive = true;
-    glBegin(mode);
+    detail::Begin(mode);
 }
 inline void End() {
     detail::inPrimitive = false;
     detail::markAtEnd = detail::stateMark;
-    glEnd();
+    detail::End();
 }
 
 inline void Vertex3d(GLdouble x, GLdouble y, GLdouble z) {
     MemoryJudge::Charge(VertexBytes);
-    glVertex3d(x, y, z);
+    detail::Vertex3d(x, y, z);
 }
 inline void Vertex3f(GLfloat x, GLfloat y, GLfloat z) {
     MemoryJudge::Charge(VertexBytes);
-    glVertex3f(x, y, z);
+    detail::Vertex3f(x, y, z);
 }
 inline void Normal3d(GLdouble x, GLdouble y, GLdouble z) {
     MemoryJudge::Charge(AttributeBytes);
     if (!detail::inPrimitive) ++detail::stateMark;
-    glNormal3d(x, y, z);
+    detail::Normal3d(x, y, z);
 }
 inline void Normal3f(GLfloat x, GLfloat y, GLfloat z) {
     MemoryJudge::Charge(AttributeBytes);
     if (!detail::inPrimitive) ++detail::stateMark;
-    glNormal3f(x, y, z);
+    detail::Normal3f(x, y, z);
 }
 inline void TexCoord2d(GLdouble s, GLdouble t) {
     MemoryJudge::Charge(AttributeBytes);
     if (!detail::inPrimitive) ++detail::stateMark;
-    glTexCoord2d(s, t);
+    detail::TexCoord2d(s, t);
 }
 
 // What a list keeps of `vertices` vertices recorded within a primitive, each
@@ -127,149 +176,190 @@ inline void Colour() {
 } // namespace detail
 inline void Color3d(GLdouble r, GLdouble g, GLdouble b) {
     detail::Colour();
-    glColor3d(r, g, b);
+    detail::Color3d(r, g, b);
 }
 inline void Color3f(GLfloat r, GLfloat g, GLfloat b) {
     detail::Colour();
-    glColor3f(r, g, b);
+    detail::Color3f(r, g, b);
 }
 inline void Color4d(GLdouble r, GLdouble g, GLdouble b, GLdouble a) {
     detail::Colour();
-    glColor4d(r, g, b, a);
+    detail::Color4d(r, g, b, a);
 }
 inline void Color4f(GLfloat r, GLfloat g, GLfloat b, GLfloat a) {
     detail::Colour();
-    glColor4f(r, g, b, a);
+    detail::Color4f(r, g, b, a);
 }
 
 // State commands.
 inline void Enable(GLenum cap) {
     detail::State();
-    glEnable(cap);
+    detail::Enable(cap);
 }
 inline void Disable(GLenum cap) {
     detail::State();
-    glDisable(cap);
+    detail::Disable(cap);
 }
 inline void LineWidth(GLfloat width) {
     detail::State();
-    glLineWidth(width);
+    detail::LineWidth(width);
 }
 inline void PointSize(GLfloat size) {
     detail::State();
-    glPointSize(size);
+    detail::PointSize(size);
 }
 inline void PolygonMode(GLenum face, GLenum mode) {
     detail::State();
-    glPolygonMode(face, mode);
+    detail::PolygonMode(face, mode);
 }
 inline void ShadeModel(GLenum mode) {
     detail::State();
-    glShadeModel(mode);
+    detail::ShadeModel(mode);
 }
 inline void BlendFunc(GLenum source, GLenum destination) {
     detail::State();
-    glBlendFunc(source, destination);
+    detail::BlendFunc(source, destination);
 }
 inline void Hint(GLenum target, GLenum mode) {
     detail::State();
-    glHint(target, mode);
+    detail::Hint(target, mode);
 }
 inline void ColorMaterial(GLenum face, GLenum mode) {
     detail::State();
-    glColorMaterial(face, mode);
+    detail::ColorMaterial(face, mode);
 }
 inline void Materialfv(GLenum face, GLenum name, const GLfloat* values) {
-    detail::State(2 * StateBytes);
-    glMaterialfv(face, name, values);
+    detail::State(MaterialBytes);
+    detail::Materialfv(face, name, values);
 }
 inline void BindTexture(GLenum target, GLuint texture) {
-    detail::State();
-    glBindTexture(target, texture);
+    detail::State(BindTextureBytes);
+    detail::BindTexture(target, texture);
 }
 inline void TexEnvi(GLenum target, GLenum name, GLint value) {
     detail::State();
-    glTexEnvi(target, name, value);
+    detail::TexEnvi(target, name, value);
 }
+// The pushes are counted once recorded and the pops once recorded (a charge
+// that raises leaves the count as the list is), so that a list the budget
+// stops is ended with what it left pushed popped.
 inline void PushMatrix() {
     detail::State();
-    glPushMatrix();
+    detail::PushMatrix();
+    ++detail::openMatrices;
 }
 inline void PopMatrix() {
     detail::State();
-    glPopMatrix();
+    detail::PopMatrix();
+    --detail::openMatrices;
 }
 inline void PushAttrib(GLbitfield mask) {
     detail::State();
-    glPushAttrib(mask);
+    detail::PushAttrib(mask);
+    ++detail::openAttribs;
 }
 inline void PopAttrib() {
     detail::State();
-    glPopAttrib();
+    detail::PopAttrib();
+    --detail::openAttribs;
 }
 inline void Translated(GLdouble x, GLdouble y, GLdouble z) {
     detail::State(2 * StateBytes);
-    glTranslated(x, y, z);
+    detail::Translated(x, y, z);
 }
 inline void Translatef(GLfloat x, GLfloat y, GLfloat z) {
     detail::State(2 * StateBytes);
-    glTranslatef(x, y, z);
+    detail::Translatef(x, y, z);
 }
 inline void Rotated(GLdouble angle, GLdouble x, GLdouble y, GLdouble z) {
     detail::State(2 * StateBytes);
-    glRotated(angle, x, y, z);
+    detail::Rotated(angle, x, y, z);
 }
 inline void Rotatef(GLfloat angle, GLfloat x, GLfloat y, GLfloat z) {
     detail::State(2 * StateBytes);
-    glRotatef(angle, x, y, z);
+    detail::Rotatef(angle, x, y, z);
 }
 inline void Scalef(GLfloat x, GLfloat y, GLfloat z) {
     detail::State(2 * StateBytes);
-    glScalef(x, y, z);
+    detail::Scalef(x, y, z);
 }
 inline void ListBase(GLuint base) {
     detail::State();
-    glListBase(base);
+    detail::ListBase(base);
 }
 // A call of another list: the call's node (what that list holds was charged
 // when it was compiled).
 inline void CallList(GLuint list) {
     detail::State();
-    glCallList(list);
+    detail::CallList(list);
 }
 inline void CallLists(GLsizei count, GLenum type, const GLvoid* lists) {
     detail::State(StateBytes * (1 + count / 4));
-    glCallLists(count, type, lists);
+    detail::CallLists(count, type, lists);
 }
 
 // Quadrics, which record their own primitives.
 inline void Sphere(GLUquadric* quadric, GLdouble radius, GLint slices, GLint stacks) {
     detail::State(SphereBytes + SphereQuadBytes * slices * stacks);
-    gluSphere(quadric, radius, slices, stacks);
+    detail::Sphere(quadric, radius, slices, stacks);
 }
 inline void Cylinder(GLUquadric* quadric, GLdouble base, GLdouble top, GLdouble height, GLint slices, GLint stacks) {
     detail::State(CylinderBytes + CylinderQuadBytes * slices * stacks);
-    gluCylinder(quadric, base, top, height, slices, stacks);
+    detail::Cylinder(quadric, base, top, height, slices, stacks);
 }
 
 // Records `body` into display list `list`. The list is ended also when the
-// body raises (the drawing budget stopped it; a primitive it left open is
-// ended first), so that nothing compiled after it is recorded into it, and
-// the error goes on.
+// body raises (the drawing budget stopped it), so that nothing compiled after
+// it is recorded into it, and the error goes on: a primitive it left open is
+// ended first and every PushMatrix and PushAttrib it left open is popped
+// (uncharged), so that the list, called, leaves the stacks as it found them.
 template <class Body>
 void RecordList(GLuint list, Body&& body) {
-    glNewList(list, GL_COMPILE);
-    ForgetState();
+    detail::NewList(list);
     try {
         body();
     } catch (...) {
-        EndOpenPrimitive();
-        glEndList();
-        ForgetState();
+        detail::EndStoppedList();
         throw;
     }
-    glEndList();
-    ForgetState();
+    detail::EndList();
 }
 
 } // namespace Gl
+
+// The GL commands of the scene and the drawing that run at paint time or
+// outside any compile (the camera's projection, the light, texture uploads,
+// the axes' screen texts), uncharged: a list never records them. Each refuses
+// while a list is being recorded (std::logic_error, a programming error: what
+// a list records goes through Gl::, charged).
+namespace GlNow {
+void Viewport(GLint x, GLint y, GLsizei width, GLsizei height);
+void MatrixMode(GLenum mode);
+void LoadIdentity();
+void Ortho(GLdouble left, GLdouble right, GLdouble bottom, GLdouble top, GLdouble nearPlane, GLdouble farPlane);
+void Frustum(GLdouble left, GLdouble right, GLdouble bottom, GLdouble top, GLdouble nearPlane, GLdouble farPlane);
+void LookAt(GLdouble eyeX, GLdouble eyeY, GLdouble eyeZ, GLdouble centreX, GLdouble centreY, GLdouble centreZ,
+            GLdouble upX, GLdouble upY, GLdouble upZ);
+void PushMatrix();
+void PopMatrix();
+void PushAttrib(GLbitfield mask);
+void PopAttrib();
+void Enable(GLenum cap);
+void Disable(GLenum cap);
+void Lightfv(GLenum light, GLenum name, const GLfloat* values);
+void LightModelfv(GLenum name, const GLfloat* values);
+void LightModelf(GLenum name, GLfloat value);
+void BindTexture(GLenum target, GLuint texture);
+void TexParameteri(GLenum target, GLenum name, GLint value);
+void TexImage2D(GLenum target, GLint level, GLint internalFormat, GLsizei width, GLsizei height, GLint border,
+                GLenum format, GLenum type, const GLvoid* pixels);
+void TexEnvi(GLenum target, GLenum name, GLint value);
+void PolygonMode(GLenum face, GLenum mode);
+void ColorMask(GLboolean red, GLboolean green, GLboolean blue, GLboolean alpha);
+void BlendFunc(GLenum source, GLenum destination);
+void Color4f(GLfloat r, GLfloat g, GLfloat b, GLfloat a);
+void Begin(GLenum mode);
+void End();
+void TexCoord2d(GLdouble s, GLdouble t);
+void Vertex2i(GLint x, GLint y);
+} // namespace GlNow

@@ -3,6 +3,7 @@
 #include "graph/Cls9.h"
 #include "scene/Cls15.h"
 #include "scene/Cls8.h"
+#include "scene/ListElements.h"
 
 #include <GL/gl.h>
 
@@ -54,13 +55,13 @@ void UploadSceneTextures(const Cls8& scene) {
     bool loaded = false;
     for (const std::string& name : used)
         if (cache.count(name) == 0) loaded = Load(name) != 0 || loaded;
-    if (loaded) glBindTexture(GL_TEXTURE_2D, 0);
+    if (loaded) GlNow::BindTexture(GL_TEXTURE_2D, 0);
 }
 
 bool BindCachedTexture(const std::string& fileName) {
     const auto it = Cache().find(fileName);
     if (it != Cache().end()) {
-        glBindTexture(GL_TEXTURE_2D, it->second);
+        Gl::BindTexture(GL_TEXTURE_2D, it->second);
         return true;
     }
     GLint compiling = 0;

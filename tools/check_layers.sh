@@ -2,7 +2,8 @@
 # The layer fence: checks every #include of every library folder against
 # tools/layers.txt. A folder may include its own headers and those of the
 # folders its line names; Qt and OpenGL headers only where its line allows
-# them (Qt Core alone, as <QtCore/...>, where it says core); never a header
+# them (Qt Core alone, as <QtCore/...>, where it says core; OpenGL where it
+# says yes or rec, whose calls tools/check_recorder.sh checks); never a header
 # of another top folder (tests/, bench/) nor one reached through "../".
 # Prints each forbidden include as file:line and fails.
 # Usage: check_layers.sh [source root]
@@ -47,7 +48,7 @@ awk -v topdirs="$topdirs" '
             what = from " may use Qt Core alone, as <QtCore/...>"
         } else if (!quoted && inc ~ /^Q/ && qt[from] != "yes" && qt[from] != "core") {
             what = from " may not use Qt"
-        } else if (!quoted && inc ~ /^GL\// && gl[from] != "yes") {
+        } else if (!quoted && inc ~ /^GL\// && gl[from] != "yes" && gl[from] != "rec") {
             what = from " may not use OpenGL"
         }
         if (what != "") {
