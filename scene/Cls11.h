@@ -18,7 +18,8 @@ public:
 
     // Preset 1..13 fills every array; any other number keeps them. Then the
     // arrays become the material of GL_FRONT_AND_BACK (needs a current context;
-    // recorded into the display list being compiled).
+    // recorded into the display list being compiled, charged to the drawing
+    // budget: Gl::Materialfv).
     void SetMaterial(std::int32_t materType);
 
 private:

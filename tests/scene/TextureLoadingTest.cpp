@@ -2,6 +2,7 @@
 // written here, loaded by Cls15 and read back with glGetTexImage; the cache
 // of uploaded textures.
 #include "core/Globals.h"
+#include "core/MemoryJudge.h"
 #include "core/MessageService.h"
 #include "tests/support/GlTestContext.h"
 #include "tests/support/RecordingServices.h"
@@ -9,6 +10,7 @@
 #include "graph/Cls9.h"
 #include "scene/Cls15.h"
 #include "scene/Cls8.h"
+#include "scene/ListElements.h"
 #include "scene/TextureCache.h"
 
 #include <QColor>
@@ -319,11 +321,20 @@ TEST_F(TextureLoadingTest, SceneTexturesAreUploadedOncePerFileAndDroppedWhenUnus
 
     // While a list is compiled nothing is uploaded: an uncached file gives no texture.
     const std::string third = Raw("third.mot", 2, 2, 12);
+    // The bind the list records is charged to the drawing budget.
     const GLuint list = glGenLists(1);
-    glNewList(list, GL_COMPILE);
-    EXPECT_FALSE(BindCachedTexture(third));
-    EXPECT_TRUE(BindCachedTexture(second));
-    glEndList();
+    const std::int64_t before = MemoryJudge::TotalCharged();
+    Gl::RecordList(list, [&] {
+        EXPECT_FALSE(BindCachedTexture(third));
+        EXPECT_TRUE(BindCachedTexture(second));
+    });
+    EXPECT_EQ(MemoryJudge::TotalCharged() - before, Gl::BindTextureBytes);
+    EXPECT_GE(Gl::BindTextureBytes, 12);
+    glBindTexture(GL_TEXTURE_2D, 0);
+    glCallList(list);
+    GLint boundByList = 0;
+    glGetIntegerv(GL_TEXTURE_BINDING_2D, &boundByList);
+    EXPECT_EQ(GLuint(boundByList), secondName);
     glDeleteLists(list, 1);
     EXPECT_EQ(CachedTextureName(third), 0u);
     // Outside a list it is loaded on demand.
