@@ -159,11 +159,11 @@ inline constexpr std::int64_t VerticesBytes(std::int64_t vertices, std::int64_t 
 // own, so that the per-vertex loop of a large drawing costs what GL costs.
 // Only within an open primitive, and only for what that sum covers.
 namespace Prepaid {
-inline void Vertex3d(GLdouble x, GLdouble y, GLdouble z) { glVertex3d(x, y, z); }
-inline void Normal3d(GLdouble x, GLdouble y, GLdouble z) { glNormal3d(x, y, z); }
-inline void TexCoord2d(GLdouble s, GLdouble t) { glTexCoord2d(s, t); }
-inline void Color3d(GLdouble r, GLdouble g, GLdouble b) { glColor3d(r, g, b); }
-inline void Color4d(GLdouble r, GLdouble g, GLdouble b, GLdouble a) { glColor4d(r, g, b, a); }
+inline void Vertex3d(GLdouble x, GLdouble y, GLdouble z) { detail::Vertex3d(x, y, z); }
+inline void Normal3d(GLdouble x, GLdouble y, GLdouble z) { detail::Normal3d(x, y, z); }
+inline void TexCoord2d(GLdouble s, GLdouble t) { detail::TexCoord2d(s, t); }
+inline void Color3d(GLdouble r, GLdouble g, GLdouble b) { detail::Color3d(r, g, b); }
+inline void Color4d(GLdouble r, GLdouble g, GLdouble b, GLdouble a) { detail::Color4d(r, g, b, a); }
 } // namespace Prepaid
 
 // A colour within a primitive is an attribute of the vertices after it; one
