@@ -1,6 +1,7 @@
 #include "scene/Cls15.h"
 
 #include "core/Globals.h"
+#include "core/MemoryJudge.h"
 #include "core/MessageService.h"
 #include "core/ReadableFile.h"
 
@@ -9,7 +10,9 @@
 
 #include <algorithm>
 #include <cctype>
+#include <limits>
 #include <new>
+#include <optional>
 
 namespace {
 
@@ -32,10 +35,23 @@ std::int32_t PowerOfTwoAbove(std::int32_t n) {
     return p;
 }
 
+// The largest side GL_MAX_TEXTURE_SIZE of the last context it was read in.
+GLint knownMaxTextureSize = 0;
+
 GLint MaxTextureSize() {
     GLint size = 0;
     glGetIntegerv(GL_MAX_TEXTURE_SIZE, &size);
+    if (size > 0) knownMaxTextureSize = size;
     return size;
+}
+
+// GL_MAX_TEXTURE_SIZE for a size judged ahead, perhaps with no context
+// current (where GL answers nothing): the last figure read, or no limit
+// before any was read.
+std::int64_t JudgedMaxTextureSize() {
+    const GLint size = MaxTextureSize();
+    if (size > 0) return size;
+    return knownMaxTextureSize > 0 ? knownMaxTextureSize : std::numeric_limits<std::int32_t>::max();
 }
 
 // Sets the pixel pack and unpack alignment to 1 while it lives: image rows
@@ -80,25 +96,30 @@ bool ReadLong(ReadableFile& file, std::int32_t& value) {
     return true;
 }
 
-// A raw image: width, height, then the rows. Sides that OpenGL 1.1 would
-// refuse, or more bytes than the file holds, give no image; so does a name
-// that is no regular file.
+// The sides in a raw file's header, when the file holds an image GL takes:
+// sides that are powers of two up to `limit` (OpenGL 1.1 refuses others) and
+// at least the bytes they say. Nothing for a name that is no regular file.
+std::optional<PictureSize> RawImageSize(ReadableFile& in, std::int64_t limit) {
+    std::int32_t w = 0;
+    std::int32_t h = 0;
+    if (!in.IsOpen() || !ReadLong(in, w) || !ReadLong(in, h)) return std::nullopt;
+    if (!IsPowerOfTwo(w) || !IsPowerOfTwo(h) || w > limit || h > limit) return std::nullopt;
+    const std::int64_t bytes = std::int64_t(w) * h * 3;
+    if (in.Size() < 8 || in.Size() - 8 < std::uint64_t(bytes)) return std::nullopt;
+    return PictureSize{w, h};
+}
+
+// A raw image: width, height, then the rows (RawImageSize). Memory that runs
+// out for its rows raises std::bad_alloc.
 bool ReadRawImage(const std::string& fileName, std::vector<std::uint8_t>& image, std::int32_t& height,
                   std::int32_t& width) {
     ReadableFile in(fileName);
-    std::int32_t w = 0;
-    std::int32_t h = 0;
-    if (!in.IsOpen() || !ReadLong(in, w) || !ReadLong(in, h)) return false;
-    const GLint limit = MaxTextureSize();
-    if (!IsPowerOfTwo(w) || !IsPowerOfTwo(h) || w > limit || h > limit) return false;
+    const std::optional<PictureSize> size = RawImageSize(in, MaxTextureSize());
+    if (!size) return false;
+    const std::int32_t w = size->Width;
+    const std::int32_t h = size->Height;
     const std::int64_t bytes = std::int64_t(w) * h * 3;
-    if (in.Size() < 8 || in.Size() - 8 < std::uint64_t(bytes)) return false;
-    try {
-        image.assign(static_cast<std::size_t>(bytes), 0);
-    } catch (const std::bad_alloc&) {
-        image.clear();
-        return false;
-    }
+    image.assign(static_cast<std::size_t>(bytes), 0);
     if (!ReadExactly(in, reinterpret_cast<char*>(image.data()), std::size_t(bytes))) {
         image.clear();
         return false;
@@ -108,22 +129,92 @@ bool ReadRawImage(const std::string& fileName, std::vector<std::uint8_t>& image,
     return true;
 }
 
+// Forgets the errors GL has recorded: whether it has run out of memory.
+bool GlOutOfMemory() {
+    bool out = false;
+    for (int k = 0; k < 16; ++k) {
+        const GLenum error = glGetError();
+        if (error == GL_NO_ERROR) break;
+        out = out || error == GL_OUT_OF_MEMORY;
+    }
+    return out;
+}
+
+// Bytes of memory per texel, and for each texture, that a load takes
+// (measured on Mesa's llvmpipe: bench/texture_memory):
+// - the rows of a raw file as read (3); the driver's copy of an uploaded
+//   texture, RGBA whatever its source (4, for internal format 4);
+constexpr std::int64_t ReadBytesPerTexel = 3;
+constexpr std::int64_t DriverBytesPerTexel = 4;
+// - a picture's pixel as decoded and converted: Qt's image (at most 32 bits a
+//   pixel for BMP, JPG and GIF), its RGB copy (rows padded to 4 bytes) and the
+//   picture's rows (10); then the rows, the image copied from them and the
+//   two 16-bit images gluScaleImage works on, of both sizes (12 for a pixel
+//   of the picture, 13 for a texel of the scaled image with the scaled copy
+//   and the driver's);
+constexpr std::int64_t PictureBytesPerPixel = 12;
+constexpr std::int64_t ScaledBytesPerTexel = 13;
+// - the texture object, the driver's rounding and the loader's own state.
+constexpr std::int64_t BytesPerTexture = 64 << 10;
+
+// A picture's side as the loader scales it (Cls15::ScaleImg).
+std::int64_t ScaledSide(std::int64_t side, std::int64_t maxSize) {
+    return PowerOfTwoAbove(std::int32_t(std::min<std::int64_t>(side, std::min<std::int64_t>(256, maxSize))));
+}
+
 } // namespace
 
+std::int64_t TextureLoadBytes(const std::string& fileName) {
+    const std::string ending = FileEnding(fileName);
+    const std::int64_t maxSize = JudgedMaxTextureSize();
+    if (IsPictureEnding(ending)) {
+        const std::optional<PictureSize> size = Pictures().ReadPictureSize(fileName);
+        if (!size || size->Width <= 0 || size->Height <= 0) return 0;
+        const std::int64_t w = size->Width;
+        const std::int64_t h = size->Height;
+        const std::int64_t paddedPixels = (w + 1) * h; // an RGB row padded to 4 bytes: at most a pixel more
+        const std::int64_t scaled = ScaledSide(w, maxSize) * ScaledSide(h, maxSize);
+        return paddedPixels * PictureBytesPerPixel + scaled * ScaledBytesPerTexel + BytesPerTexture;
+    }
+    if (ending != "MOT") return 0;
+    ReadableFile in(fileName);
+    const std::optional<PictureSize> size = RawImageSize(in, maxSize);
+    if (!size) return 0;
+    const std::int64_t texels = std::int64_t(size->Width) * size->Height;
+    return texels * (ReadBytesPerTexel + DriverBytesPerTexel) + BytesPerTexture;
+}
+
 bool Cls15::LoadGLTextures(const std::string& FileName) {
+    // What the load takes is charged to the work's memory judge before any
+    // pixel is read: a texture the memory left cannot hold stops the work
+    // here (std::bad_alloc), judged for its own size.
+    MemoryJudge::Charge(TextureLoadBytes(FileName));
     std::optional<PictureRows> picture;
     if (IsPictureEnding(FileEnding(FileName))) picture = Pictures().ReadPicture(FileName);
     std::vector<std::uint8_t> image;
     std::int32_t height = 0;
     std::int32_t width = 0;
     if (!LoadBMP(FileName, picture ? &*picture : nullptr, image, height, width)) return false;
+    picture.reset();
 
     GLuint name = 0;
     glGenTextures(1, &name);
     glBindTexture(GL_TEXTURE_2D, name);
+    GlOutOfMemory();
     {
         PackedRows packed;
         glTexImage2D(GL_TEXTURE_2D, 0, 4, width, height, 0, GL_RGB, GL_UNSIGNED_BYTE, image.data());
+    }
+    // An upload the driver could not hold is memory run out, not a surface
+    // without its picture: GL says so, or (a driver that fails without a
+    // word) the texture holds no image of the sides uploaded.
+    GLint uploaded = 0;
+    const GLenum error = glGetError();
+    if (error == GL_NO_ERROR) glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_WIDTH, &uploaded);
+    if (error == GL_OUT_OF_MEMORY || (error == GL_NO_ERROR && uploaded != width)) {
+        glBindTexture(GL_TEXTURE_2D, 0);
+        glDeleteTextures(1, &name);
+        throw std::bad_alloc();
     }
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
@@ -159,12 +250,7 @@ bool Cls15::FixPictureRGBA(const PictureRows* Pic, std::int32_t& W, std::int32_t
     Components = 3;
     W = Pic->Width;
     h = Pic->Height;
-    try {
-        Data = Pic->Rgb;
-    } catch (const std::bad_alloc&) {
-        Data.clear();
-        return false;
-    }
+    Data = Pic->Rgb;
     ScaleImg(W, h, GLFormat, Components, Data);
     return true;
 }
@@ -186,6 +272,8 @@ bool Cls15::ScaleImg(std::int32_t& ImgWidth, std::int32_t& ImgHeight, std::int32
         failed = gluScaleImage(GLenum(ImgFormat), ImgWidth, ImgHeight, GL_UNSIGNED_BYTE, Data.data(), newWidth,
                                newHeight, GL_UNSIGNED_BYTE, scaled.data());
     }
+    // Memory run out is not a scaling that failed.
+    if (failed == GLU_OUT_OF_MEMORY) throw std::bad_alloc();
     if (failed != 0) {
         MsgBox("ValidateTextureSize : gluScaleImage失败", MsgIcon::None, AppTitle, MsgButtons::OK);
         return false;
