@@ -140,19 +140,21 @@ bool GlOutOfMemory() {
     return out;
 }
 
-// Bytes of memory per texel, and for each texture, that a load takes
-// (measured on Mesa's llvmpipe: bench/texture_memory):
-// - the rows of a raw file as read (3); the driver's copy of an uploaded
-//   texture, RGBA whatever its source (4, for internal format 4);
+// Bytes of memory per texel, and for each texture, that a load takes at its
+// peak (measured on Mesa's llvmpipe with glibc: bench/texture_memory):
+// - the rows of a raw file as read (3) and the driver's copy of the uploaded
+//   texture, RGBA whatever its source (4, for internal format 4): 7.00
+//   measured from 4096 x 4096 to 16384 x 16384;
 constexpr std::int64_t ReadBytesPerTexel = 3;
 constexpr std::int64_t DriverBytesPerTexel = 4;
-// - a picture's pixel as decoded and converted: Qt's image (at most 32 bits a
-//   pixel for BMP, JPG and GIF), its RGB copy (rows padded to 4 bytes) and the
-//   picture's rows (10); then the rows, the image copied from them and the
-//   two 16-bit images gluScaleImage works on, of both sizes (12 for a pixel
-//   of the picture, 13 for a texel of the scaled image with the scaled copy
-//   and the driver's);
-constexpr std::int64_t PictureBytesPerPixel = 12;
+// - a picture's pixel: Qt's decoded image (at most 32 bits a pixel for BMP,
+//   JPG and GIF), its RGB copy (rows padded to 4 bytes), the picture's rows,
+//   the image copied from them and gluScaleImage's 16-bit copy: 12.0 a pixel
+//   measured where the allocator maps each copy apart (above 32 MiB a copy),
+//   up to 16.0 below, where it keeps the copies freed for the next ones;
+//   with the scaled image, its 16-bit and scaled copies and the driver's
+//   texture at 13 a texel;
+constexpr std::int64_t PictureBytesPerPixel = 17;
 constexpr std::int64_t ScaledBytesPerTexel = 13;
 // - the texture object, the driver's rounding and the loader's own state.
 constexpr std::int64_t BytesPerTexture = 64 << 10;

@@ -354,7 +354,7 @@ constexpr std::int64_t PerTexture = 64 << 10;
 
 // What a load takes, told from the file alone: a raw file's header and
 // length (its rows as read, 3 bytes a texel, and the driver's RGBA copy, 4);
-// a picture's header (decoded, converted and copied: 12 bytes a pixel, a
+// a picture's header (decoded, converted and copied: 17 bytes a pixel, a
 // padded row a pixel longer; the scaled image with its 16-bit copies and the
 // driver's: 13 a texel); 0 exactly where the load gives no texture. The
 // pixels of no picture are read for it, and it holds without a current
@@ -381,9 +381,9 @@ TEST_F(TextureLoadingTest, WhatALoadTakesIsToldFromTheFileAlone) {
         {SparseRaw("negative.mot", 4, -4, 48), 0},
         {SparseRaw("wider.mot", limit * 2, 1, std::int64_t(limit) * 6), 0},
         {Path("missing.mot"), 0},
-        {Save(Picture(300, 200), "a.bmp", "BMP"), 301 * 200 * 12 + 256 * 256 * 13 + PerTexture},
-        {Save(Picture(64, 32), "b.BMP", "BMP"), 65 * 32 * 12 + 64 * 32 * 13 + PerTexture},
-        {Save(Picture(512, 3), "c.Jpg", "JPG"), 513 * 3 * 12 + 256 * 4 * 13 + PerTexture},
+        {Save(Picture(300, 200), "a.bmp", "BMP"), 301 * 200 * 17 + 256 * 256 * 13 + PerTexture},
+        {Save(Picture(64, 32), "b.BMP", "BMP"), 65 * 32 * 17 + 64 * 32 * 13 + PerTexture},
+        {Save(Picture(512, 3), "c.Jpg", "JPG"), 513 * 3 * 17 + 256 * 4 * 13 + PerTexture},
         {Path("text.bmp"), 0},
         {Save(Picture(16, 16), "d.jpeg", "JPG"), 0}, // not an ending that loads
         {Path("missing.gif"), 0},
@@ -418,7 +418,7 @@ TEST_F(TextureLoadingTest, WhatALoadTakesIsToldFromTheFileAlone) {
 TEST_F(TextureLoadingTest, ALoadIsChargedAndJudgedBeforeItsPixelsAreRead) {
     CountingPictures pictures;
     const std::string raw = SparseRaw("step.mot", 4096, 2048, std::int64_t(4096) * 2048 * 3);
-    const std::string picture = Save(Picture(1200, 1200), "step.bmp", "BMP");
+    const std::string picture = Save(Picture(1000, 1000), "step.bmp", "BMP");
     for (const std::string& file : {raw, picture}) {
         SCOPED_TRACE(file);
         const std::int64_t bytes = TextureLoadBytes(file);
