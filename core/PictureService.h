@@ -1,7 +1,8 @@
 #pragma once
 // Reading BMP, JPG and GIF pictures as a service: the texture loader asks
-// through this interface, for a picture's size and then for its pixels; the application (and the test programs) install a
-// reader made with the platform's image decoders.
+// through this interface, for a picture's size and then for its pixels; the
+// application (and the test programs) install a reader made with the
+// platform's image decoders.
 #include <cstdint>
 #include <optional>
 #include <string>

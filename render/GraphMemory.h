@@ -104,9 +104,8 @@ struct GraphMemory {
 };
 
 // What going from the lists held (`held`) to those of `next` asks of memory:
-// next's samples, its textures not uploaded yet, its lists and what its
-// drawing holds meanwhile, less what
-// next's lists free as they are compiled: frame lists replace the same
+// next's samples, its lists and what its drawing holds meanwhile, less what
+// next's lists free as they are compiled (frame lists replace the same
 // frames' lists one by one, while a list replaced whole is freed only once
-// its successor is finished.
+// its successor is finished), and its textures not uploaded yet.
 std::int64_t MemoryAsked(const GraphMemory& held, const GraphMemory& next);

@@ -129,15 +129,11 @@ bool ReadRawImage(const std::string& fileName, std::vector<std::uint8_t>& image,
     return true;
 }
 
-// Forgets the errors GL has recorded: whether it has run out of memory.
-bool GlOutOfMemory() {
-    bool out = false;
-    for (int k = 0; k < 16; ++k) {
-        const GLenum error = glGetError();
-        if (error == GL_NO_ERROR) break;
-        out = out || error == GL_OUT_OF_MEMORY;
+// Forgets the errors GL has recorded, so that the next one read is the
+// upload's own.
+void ForgetGlErrors() {
+    for (int k = 0; k < 16 && glGetError() != GL_NO_ERROR; ++k) {
     }
-    return out;
 }
 
 // Bytes of memory per texel, and for each texture, that a load takes at its
@@ -202,7 +198,7 @@ bool Cls15::LoadGLTextures(const std::string& FileName) {
     GLuint name = 0;
     glGenTextures(1, &name);
     glBindTexture(GL_TEXTURE_2D, name);
-    GlOutOfMemory();
+    ForgetGlErrors();
     {
         PackedRows packed;
         glTexImage2D(GL_TEXTURE_2D, 0, 4, width, height, 0, GL_RGB, GL_UNSIGNED_BYTE, image.data());
