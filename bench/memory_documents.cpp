@@ -18,6 +18,11 @@
 //   tiny_tables.pgp             200,000 one-point plane tables
 //   busy_contours.pgp           1,000 level lines of a function that crosses every level at
 //                               nearly every cell of its 1824 x 1824 grid
+// and those whose textures take more than everything else:
+//   sixteen_textures.pgp        16 small surfaces, each textured with a raw picture of its own
+//                               of 16384 x 16384 texels (texture1.mot ... texture16.mot, written
+//                               sparse beside the documents: 768 MiB each, no disk used)
+//   one_texture.pgp             one of them (1.75 GiB to load and upload)
 // Each graph is built as its dialog's OK builds it. Opening them measures the
 // program under /usr/bin/time -v; not a Google Benchmark.
 #include "core/Globals.h"
@@ -28,6 +33,7 @@
 #include "tools/mksamples/DialogBoxes.h"
 
 #include <QtCore/QDir>
+#include <QtCore/QFile>
 #include <QtCore/QString>
 
 #include <cstdio>
@@ -142,6 +148,24 @@ std::shared_ptr<Cls9> BusyContours() {
     return BuildGraph(b, kept);
 }
 
+// A raw texture of side x side texels at `path`: its header, then its rows
+// as zeros the file system does not store.
+bool WriteSparseTexture(const QString& path, std::int32_t side) {
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
+    char header[8];
+    for (int k = 0; k < 8; ++k) header[k] = char((std::uint32_t(side) >> (8 * (k % 4))) & 0xff);
+    return file.write(header, 8) == 8 && file.resize(8 + std::int64_t(side) * side * 3);
+}
+
+// A surface of 20 x 20 segments textured with the picture at `path`.
+std::shared_ptr<Cls9> TexturedSurface(const QString& path) {
+    std::shared_ptr<Cls9> g = BuildGraph(SurfaceBoxes(SpaceCoord::Cartesian, "sin(x)*cos(y)", "-3", "3", "20"));
+    g->ShowTex = true;
+    g->TexName = path.toStdString();
+    return g;
+}
+
 bool Write(const QString& folder, const char* name, std::int32_t kind, int count,
            const std::function<std::shared_ptr<Cls9>(int k)>& make, const Cls3& axes) {
     Cls8 scene;
@@ -226,5 +250,12 @@ int main(int argc, char** argv) {
         },
         ShownAxes());
     ok &= Write(folder, "busy_contours.pgp", 7, 1, BusyContours);
+    const auto texture = [&folder](int k) {
+        return QDir(folder).absoluteFilePath(QStringLiteral("texture%1.mot").arg(k));
+    };
+    for (int k = 1; k <= 16; ++k) ok &= WriteSparseTexture(texture(k), 16384);
+    ok &= Write(folder, "sixteen_textures.pgp", 3, 16, [&](int k) { return TexturedSurface(texture(k)); },
+                ShownAxes());
+    ok &= Write(folder, "one_texture.pgp", 3, 1, [&](int) { return TexturedSurface(texture(1)); }, ShownAxes());
     return ok ? 0 : 1;
 }

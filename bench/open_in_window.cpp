@@ -1,7 +1,8 @@
 // Opens a document as the program opens one named on its command line: the
 // main window shown under a display, the document read, sampled, drawn and
 // painted. Every message is printed ("message: ..."), then the graphs in
-// view and the peak resident size, and the program ends. Run under
+// view, the textures uploaded and the peak resident size, and the program
+// ends. Pictures are read with Qt's decoders, as in the program. Run under
 // `prlimit --as=...` it shows how the program meets a machine without the
 // memory a document asks for: the message, or a signal (bench/memory_limits.sh).
 // Needs a display (xvfb-run); prints its figures, not a Google Benchmark.
@@ -10,13 +11,17 @@
 #include "bench/ChildMeasure.h"
 #include "bench/PrintedMessages.h"
 #include "core/MessageService.h"
+#include "graph/Cls9.h"
 #include "platform/GlFormat.h"
+#include "platform/QtPictureReader.h"
 #include "scene/Cls8.h"
+#include "scene/TextureCache.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
 
 #include <cstdio>
+#include <set>
 #include <string>
 
 int main(int argc, char** argv) {
@@ -28,6 +33,8 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     PrintedMessages messages;
     SetMessageService(&messages);
+    QtPictureReader pictures;
+    SetPictureService(&pictures);
     frmF1 window;
     window.SetCommandLine(argv[1]);
     if (!ShowWithContext(window)) {
@@ -40,8 +47,16 @@ int main(int argc, char** argv) {
     // The paint after the open.
     for (int k = 0; k < 20; ++k) QApplication::processEvents();
     window.picDraw()->repaint();
-    std::printf("graphs in view: %lld, peak %ld MB, %.1f s\n", static_cast<long long>(VisibleScene.FunSurfs.Count()),
+    std::set<std::string> textured, uploaded;
+    for (const auto& e : VisibleScene.FunSurfs)
+        if (DrawsTexture(*e.graph)) {
+            textured.insert(e.graph->TexName);
+            if (CachedTextureName(e.graph->TexName) != 0) uploaded.insert(e.graph->TexName);
+        }
+    std::printf("graphs in view: %lld, textures %zu of %zu, peak %ld MB, %.1f s\n",
+                static_cast<long long>(VisibleScene.FunSurfs.Count()), uploaded.size(), textured.size(),
                 StatusBytes("VmHWM:") / 1000000, double(waited.elapsed()) / 1000);
+    SetPictureService(nullptr);
     SetMessageService(nullptr);
     return 0;
 }

@@ -5,6 +5,7 @@ namespace {
 class NoPictures : public PictureService {
 public:
     std::optional<PictureRows> ReadPicture(const std::string&) override { return std::nullopt; }
+    std::optional<PictureSize> ReadPictureSize(const std::string&) override { return std::nullopt; }
 };
 
 NoPictures none;

@@ -8,21 +8,52 @@
 
 #include <unistd.h>
 
+#include <cstdint>
 #include <cstring>
 #include <new>
 
-QImage ReadImageFile(const std::string& path, bool autoTransform) {
+namespace {
+
+// Opens `file` on the file at `path` as core/ReadableFile.h opens it; false
+// when it is no readable regular file.
+bool OpenImageFile(const std::string& path, QFile& file) {
     ReadableFile opened(path);
-    if (!opened.IsOpen()) return QImage();
-    QFile file;
+    if (!opened.IsOpen()) return false;
     const int fd = opened.Release();
     if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
         ::close(fd);
-        return QImage();
+        return false;
     }
+    return true;
+}
+
+} // namespace
+
+QImage ReadImageFile(const std::string& path, bool autoTransform) {
+    QFile file;
+    if (!OpenImageFile(path, file)) return QImage();
     QImageReader reader(&file);
     reader.setAutoTransform(autoTransform);
     return reader.read();
+}
+
+std::optional<PictureSize> ReadImageFileSize(const std::string& path) {
+    QFile file;
+    if (!OpenImageFile(path, file)) return std::nullopt;
+    QImageReader reader(&file);
+    const QSize size = reader.size();
+    if (!size.isValid() || size.isEmpty()) return std::nullopt;
+    // Qt's decoders refuse an image whose bytes in the format they decode to
+    // pass the reader's allocation limit; a format the header does not tell
+    // is taken at 32 bits a pixel (GIF pictures are decoded so).
+    if (const int limit = QImageReader::allocationLimit(); limit > 0) {
+        const QImage::Format format = reader.imageFormat();
+        const std::int64_t depth =
+            format == QImage::Format_Invalid ? 32 : std::int64_t(QImage::toPixelFormat(format).bitsPerPixel());
+        const std::int64_t rowBytes = (std::int64_t(size.width()) * depth + 31) / 32 * 4;
+        if (rowBytes * size.height() > (std::int64_t(limit) << 20)) return std::nullopt;
+    }
+    return PictureSize{size.width(), size.height()};
 }
 
 std::optional<PictureRows> PictureRowsFromImage(const QImage& source) {

@@ -13,6 +13,11 @@ class QImage;
 // readable regular file (it is opened without blocking, core/ReadableFile.h)
 // or Qt cannot decode it. `autoTransform` turns it as its own data says.
 QImage ReadImageFile(const std::string& path, bool autoTransform = false);
+// The sides of the picture in the file at `path`, opened as ReadImageFile
+// opens it, from its header alone; nothing when ReadImageFile would give a
+// null image for want of a file or a header, or because Qt would refuse to
+// decode a picture of that size (its allocation limit).
+std::optional<PictureSize> ReadImageFileSize(const std::string& path);
 
 // The image's pixels (alpha dropped) as bottom-first rows; nothing for a null
 // or empty image, or one too large to convert.

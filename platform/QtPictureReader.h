@@ -6,4 +6,5 @@
 class QtPictureReader : public PictureService {
 public:
     std::optional<PictureRows> ReadPicture(const std::string& fileName) override;
+    std::optional<PictureSize> ReadPictureSize(const std::string& fileName) override;
 };

@@ -8,8 +8,10 @@
 #include "render/FieldDrawing.h"
 #include "render/ImplicitPlaneDrawing.h"
 #include "render/ScreenText.h"
+#include "scene/Cls15.h"
 #include "scene/Cls3.h"
 #include "scene/Cls8.h"
+#include "scene/TextureCache.h"
 
 #include <algorithm>
 #include <limits>
@@ -307,6 +309,8 @@ void GraphMemory::AddShown(Cls9& graph) {
     working = std::max(working, DrawingWorkingBytes(graph, documentKind));
     animated = animated || graph.Animation;
     anyShown = true;
+    if (DrawsTexture(graph) && CachedTextureName(graph.TexName) == 0 && textures.count(graph.TexName) == 0)
+        textures.emplace(graph.TexName, TextureLoadBytes(graph.TexName));
 }
 
 void GraphMemory::AddSampled(Cls9& graph) { samples = Add(samples, SampleBytes(graph, frames)); }
@@ -315,11 +319,17 @@ std::int64_t GraphMemory::ListBytes() const {
     return Add(Times(perList, animated ? std::int64_t(frames) + 1 : 1), anyShown ? axes : 0);
 }
 
+std::int64_t GraphMemory::TextureBytes() const {
+    std::int64_t bytes = 0;
+    for (const auto& [file, load] : textures) bytes = Add(bytes, load);
+    return bytes;
+}
+
 std::int64_t MemoryAsked(const GraphMemory& held, const GraphMemory& next) {
     std::int64_t lists = next.ListBytes();
     if (held.animated && next.animated) {
         const std::int64_t heldLists = held.ListBytes();
         lists = Add(lists > heldLists ? lists - heldLists : 0, next.perList);
     }
-    return Add(Add(next.samples, lists), next.working);
+    return Add(Add(Add(next.samples, lists), next.working), next.TextureBytes());
 }

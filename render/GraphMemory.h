@@ -3,11 +3,14 @@
 // anything is sampled: the sample arrays their sampling makes (all frames of
 // an animation) and what their drawing compiles into the display lists (one
 // list for a still scene, one per frame for an animated one, each holding
-// every graph shown), with what the drawing holds while it compiles. Each
+// every graph shown), with what the drawing holds while it compiles, and the
+// textures of textured surfaces (told from their files' headers). Each
 // graph alone stays within its own caps; the sum is what a document, a paste
 // or a new graph is judged by (core/AvailableMemory.h). Cheap: nothing is
 // sampled or drawn, a graph costs a few table lookups.
 #include <cstdint>
+#include <map>
+#include <string>
 #include <vector>
 
 class Cls3;
@@ -78,6 +81,11 @@ struct GraphMemory {
     std::int32_t documentKind;
     std::int64_t axes;
     bool anyShown = false;
+    // The textures the graphs shown use that are not uploaded yet: each file
+    // once, with what loading and uploading it takes (TextureLoadBytes of
+    // scene/Cls15.h). The compile uploads them before the lists, one by one,
+    // and keeps them while the lists bind them.
+    std::map<std::string, std::int64_t> textures;
 
     // A document of the current kind and axes (DocumentKind, Axes).
     explicit GraphMemory(std::int32_t frameCount);
@@ -91,11 +99,13 @@ struct GraphMemory {
     void AddSampled(Cls9& graph);
     // Bytes of all the lists.
     std::int64_t ListBytes() const;
+    // Bytes of the textures to be uploaded.
+    std::int64_t TextureBytes() const;
 };
 
 // What going from the lists held (`held`) to those of `next` asks of memory:
 // next's samples, its lists and what its drawing holds meanwhile, less what
-// next's lists free as they are compiled: frame lists replace the same
+// next's lists free as they are compiled (frame lists replace the same
 // frames' lists one by one, while a list replaced whole is freed only once
-// its successor is finished.
+// its successor is finished), and its textures not uploaded yet.
 std::int64_t MemoryAsked(const GraphMemory& held, const GraphMemory& next);

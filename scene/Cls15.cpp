@@ -1,6 +1,7 @@
 #include "scene/Cls15.h"
 
 #include "core/Globals.h"
+#include "core/MemoryJudge.h"
 #include "core/MessageService.h"
 #include "core/ReadableFile.h"
 #include "scene/ListElements.h"
@@ -10,7 +11,9 @@
 
 #include <algorithm>
 #include <cctype>
+#include <limits>
 #include <new>
+#include <optional>
 
 namespace {
 
@@ -33,10 +36,23 @@ std::int32_t PowerOfTwoAbove(std::int32_t n) {
     return p;
 }
 
+// The largest side GL_MAX_TEXTURE_SIZE of the last context it was read in.
+GLint knownMaxTextureSize = 0;
+
 GLint MaxTextureSize() {
     GLint size = 0;
     glGetIntegerv(GL_MAX_TEXTURE_SIZE, &size);
+    if (size > 0) knownMaxTextureSize = size;
     return size;
+}
+
+// GL_MAX_TEXTURE_SIZE for a size judged ahead, perhaps with no context
+// current (where GL answers nothing): the last figure read, or no limit
+// before any was read.
+std::int64_t JudgedMaxTextureSize() {
+    const GLint size = MaxTextureSize();
+    if (size > 0) return size;
+    return knownMaxTextureSize > 0 ? knownMaxTextureSize : std::numeric_limits<std::int32_t>::max();
 }
 
 // Sets the pixel pack and unpack alignment to 1 while it lives: image rows
@@ -81,25 +97,30 @@ bool ReadLong(ReadableFile& file, std::int32_t& value) {
     return true;
 }
 
-// A raw image: width, height, then the rows. Sides that OpenGL 1.1 would
-// refuse, or more bytes than the file holds, give no image; so does a name
-// that is no regular file.
+// The sides in a raw file's header, when the file holds an image GL takes:
+// sides that are powers of two up to `limit` (OpenGL 1.1 refuses others) and
+// at least the bytes they say. Nothing for a name that is no regular file.
+std::optional<PictureSize> RawImageSize(ReadableFile& in, std::int64_t limit) {
+    std::int32_t w = 0;
+    std::int32_t h = 0;
+    if (!in.IsOpen() || !ReadLong(in, w) || !ReadLong(in, h)) return std::nullopt;
+    if (!IsPowerOfTwo(w) || !IsPowerOfTwo(h) || w > limit || h > limit) return std::nullopt;
+    const std::int64_t bytes = std::int64_t(w) * h * 3;
+    if (in.Size() < 8 || in.Size() - 8 < std::uint64_t(bytes)) return std::nullopt;
+    return PictureSize{w, h};
+}
+
+// A raw image: width, height, then the rows (RawImageSize). Memory that runs
+// out for its rows raises std::bad_alloc.
 bool ReadRawImage(const std::string& fileName, std::vector<std::uint8_t>& image, std::int32_t& height,
                   std::int32_t& width) {
     ReadableFile in(fileName);
-    std::int32_t w = 0;
-    std::int32_t h = 0;
-    if (!in.IsOpen() || !ReadLong(in, w) || !ReadLong(in, h)) return false;
-    const GLint limit = MaxTextureSize();
-    if (!IsPowerOfTwo(w) || !IsPowerOfTwo(h) || w > limit || h > limit) return false;
+    const std::optional<PictureSize> size = RawImageSize(in, MaxTextureSize());
+    if (!size) return false;
+    const std::int32_t w = size->Width;
+    const std::int32_t h = size->Height;
     const std::int64_t bytes = std::int64_t(w) * h * 3;
-    if (in.Size() < 8 || in.Size() - 8 < std::uint64_t(bytes)) return false;
-    try {
-        image.assign(static_cast<std::size_t>(bytes), 0);
-    } catch (const std::bad_alloc&) {
-        image.clear();
-        return false;
-    }
+    image.assign(static_cast<std::size_t>(bytes), 0);
     if (!ReadExactly(in, reinterpret_cast<char*>(image.data()), std::size_t(bytes))) {
         image.clear();
         return false;
@@ -109,22 +130,90 @@ bool ReadRawImage(const std::string& fileName, std::vector<std::uint8_t>& image,
     return true;
 }
 
+// Forgets the errors GL has recorded, so that the next one read is the
+// upload's own.
+void ForgetGlErrors() {
+    for (int k = 0; k < 16 && glGetError() != GL_NO_ERROR; ++k) {
+    }
+}
+
+// Bytes of memory per texel, and for each texture, that a load takes at its
+// peak (measured on Mesa's llvmpipe with glibc: bench/texture_memory):
+// - the rows of a raw file as read (3) and the driver's copy of the uploaded
+//   texture, RGBA whatever its source (4, for internal format 4): 7.00
+//   measured from 4096 x 4096 to 16384 x 16384;
+constexpr std::int64_t ReadBytesPerTexel = 3;
+constexpr std::int64_t DriverBytesPerTexel = 4;
+// - a picture's pixel: Qt's decoded image (at most 32 bits a pixel for BMP,
+//   JPG and GIF), its RGB copy (rows padded to 4 bytes), the picture's rows,
+//   the image copied from them and gluScaleImage's 16-bit copy: 12.0 a pixel
+//   measured where the allocator maps each copy apart (above 32 MiB a copy),
+//   up to 16.0 below, where it keeps the copies freed for the next ones;
+//   with the scaled image, its 16-bit and scaled copies and the driver's
+//   texture at 13 a texel;
+constexpr std::int64_t PictureBytesPerPixel = 17;
+constexpr std::int64_t ScaledBytesPerTexel = 13;
+// - the texture object, the driver's rounding and the loader's own state.
+constexpr std::int64_t BytesPerTexture = 64 << 10;
+
+// A picture's side as the loader scales it (Cls15::ScaleImg).
+std::int64_t ScaledSide(std::int64_t side, std::int64_t maxSize) {
+    return PowerOfTwoAbove(std::int32_t(std::min<std::int64_t>(side, std::min<std::int64_t>(256, maxSize))));
+}
+
 } // namespace
 
+std::int64_t TextureLoadBytes(const std::string& fileName) {
+    const std::string ending = FileEnding(fileName);
+    const std::int64_t maxSize = JudgedMaxTextureSize();
+    if (IsPictureEnding(ending)) {
+        const std::optional<PictureSize> size = Pictures().ReadPictureSize(fileName);
+        if (!size || size->Width <= 0 || size->Height <= 0) return 0;
+        const std::int64_t w = size->Width;
+        const std::int64_t h = size->Height;
+        const std::int64_t paddedPixels = (w + 1) * h; // an RGB row padded to 4 bytes: at most a pixel more
+        const std::int64_t scaled = ScaledSide(w, maxSize) * ScaledSide(h, maxSize);
+        return paddedPixels * PictureBytesPerPixel + scaled * ScaledBytesPerTexel + BytesPerTexture;
+    }
+    if (ending != "MOT") return 0;
+    ReadableFile in(fileName);
+    const std::optional<PictureSize> size = RawImageSize(in, maxSize);
+    if (!size) return 0;
+    const std::int64_t texels = std::int64_t(size->Width) * size->Height;
+    return texels * (ReadBytesPerTexel + DriverBytesPerTexel) + BytesPerTexture;
+}
+
 bool Cls15::LoadGLTextures(const std::string& FileName) {
+    // What the load takes is charged to the work's memory judge before any
+    // pixel is read: a texture the memory left cannot hold stops the work
+    // here (std::bad_alloc), judged for its own size.
+    MemoryJudge::Charge(TextureLoadBytes(FileName));
     std::optional<PictureRows> picture;
     if (IsPictureEnding(FileEnding(FileName))) picture = Pictures().ReadPicture(FileName);
     std::vector<std::uint8_t> image;
     std::int32_t height = 0;
     std::int32_t width = 0;
     if (!LoadBMP(FileName, picture ? &*picture : nullptr, image, height, width)) return false;
+    picture.reset();
 
     GLuint name = 0;
     glGenTextures(1, &name);
     GlNow::BindTexture(GL_TEXTURE_2D, name);
+    ForgetGlErrors();
     {
         PackedRows packed;
         GlNow::TexImage2D(GL_TEXTURE_2D, 0, 4, width, height, 0, GL_RGB, GL_UNSIGNED_BYTE, image.data());
+    }
+    // An upload the driver could not hold is memory run out, not a surface
+    // without its picture: GL says so, or (a driver that fails without a
+    // word) the texture holds no image of the sides uploaded.
+    GLint uploaded = 0;
+    const GLenum error = glGetError();
+    if (error == GL_NO_ERROR) glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_WIDTH, &uploaded);
+    if (error == GL_OUT_OF_MEMORY || (error == GL_NO_ERROR && uploaded != width)) {
+        GlNow::BindTexture(GL_TEXTURE_2D, 0);
+        glDeleteTextures(1, &name);
+        throw std::bad_alloc();
     }
     GlNow::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     GlNow::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
@@ -160,12 +249,7 @@ bool Cls15::FixPictureRGBA(const PictureRows* Pic, std::int32_t& W, std::int32_t
     Components = 3;
     W = Pic->Width;
     h = Pic->Height;
-    try {
-        Data = Pic->Rgb;
-    } catch (const std::bad_alloc&) {
-        Data.clear();
-        return false;
-    }
+    Data = Pic->Rgb;
     ScaleImg(W, h, GLFormat, Components, Data);
     return true;
 }
@@ -187,6 +271,8 @@ bool Cls15::ScaleImg(std::int32_t& ImgWidth, std::int32_t& ImgHeight, std::int32
         failed = gluScaleImage(GLenum(ImgFormat), ImgWidth, ImgHeight, GL_UNSIGNED_BYTE, Data.data(), newWidth,
                                newHeight, GL_UNSIGNED_BYTE, scaled.data());
     }
+    // Memory run out is not a scaling that failed.
+    if (failed == GLU_OUT_OF_MEMORY) throw std::bad_alloc();
     if (failed != 0) {
         MsgBox("ValidateTextureSize : gluScaleImage失败", MsgIcon::None, AppTitle, MsgButtons::OK);
         return false;

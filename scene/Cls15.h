@@ -19,13 +19,19 @@ public:
     // "GIF" or "MOT"), generates a texture name, binds it and uploads the
     // image with linear filtering. False, with nothing generated or uploaded,
     // when no image results. The texture stays bound.
+    // What the load takes (TextureLoadBytes) is charged to the memory judge
+    // of the work (core/MemoryJudge.h) before any pixel is read, so a texture
+    // that does not fit raises std::bad_alloc; so does memory that runs out
+    // anyway, and an upload the driver could not hold (GL_OUT_OF_MEMORY, or
+    // no image in the texture), its name deleted again.
     bool LoadGLTextures(const std::string& FileName);
 
     // The image of FileName: pictures from Pic (the decoded picture, or
     // nullptr), raw "MOT" files read here. True when Texture1 holds an image
     // of Width x Height RGB texels. A raw file whose sides are not powers of
     // two between 1 and GL_MAX_TEXTURE_SIZE, or that holds fewer bytes than
-    // its sides say, gives no image.
+    // its sides say, gives no image. Memory that runs out for the image raises
+    // std::bad_alloc.
     bool LoadBMP(const std::string& FileName, const PictureRows* Pic, std::vector<std::uint8_t>& Texture1,
                  std::int32_t& Height, std::int32_t& Width);
 
@@ -55,6 +61,16 @@ public:
     // needed changing or the image was scaled; False when the size limit is
     // not available, or when the scaling failed (after the message
     // "ValidateTextureSize : gluScaleImage失败"), the image then unchanged.
+    // Memory that runs out (GLU_OUT_OF_MEMORY too) raises std::bad_alloc.
     bool ScaleImg(std::int32_t& ImgWidth, std::int32_t& ImgHeight, std::int32_t ImgFormat,
                   std::int32_t Components, std::vector<std::uint8_t>& Data);
 };
+
+// What loading and uploading the texture of `fileName` takes in memory, told
+// from the file alone, before any pixel is read: a raw file's header and
+// length, a picture's header (PictureService::ReadPictureSize). It counts the
+// pixels as read and decoded, their copies and the scaled image while the
+// load runs, and the texture the graphics driver keeps; 0 for a file that
+// yields no texture (LoadGLTextures would answer false). Needs no current
+// context: the size limit is the one GL last gave.
+std::int64_t TextureLoadBytes(const std::string& fileName);

@@ -52,9 +52,17 @@ void UploadSceneTextures(const Cls8& scene) {
         glDeleteTextures(1, &it->second);
         it = cache.erase(it);
     }
+    // A texture is charged to the compile's memory judge before its pixels
+    // are read (Cls15::LoadGLTextures): one that does not fit stops the
+    // compile, the textures uploaded before it kept for the next pass.
     bool loaded = false;
-    for (const std::string& name : used)
-        if (cache.count(name) == 0) loaded = Load(name) != 0 || loaded;
+    try {
+        for (const std::string& name : used)
+            if (cache.count(name) == 0) loaded = Load(name) != 0 || loaded;
+    } catch (...) {
+        GlNow::BindTexture(GL_TEXTURE_2D, 0);
+        throw;
+    }
     if (loaded) GlNow::BindTexture(GL_TEXTURE_2D, 0);
 }
 

@@ -16,7 +16,10 @@ bool DrawsTexture(const Cls9& graph);
 // Uploads the texture of every file name the scene's textured graphs use and
 // that is not cached yet, and deletes the cached textures none of them uses.
 // A file that does not load is not cached, so it is tried again at the next
-// pass. Runs before the lists are compiled, with the context current.
+// pass. Runs before the lists are compiled, with the context current. Each
+// texture is charged to the compile's memory judge before it is read: one the
+// memory left cannot hold, or that the driver could not upload, raises
+// std::bad_alloc (scene/Cls15.h).
 void UploadSceneTextures(const Cls8& scene);
 
 // Binds the cached texture of the file. When the file has none and no display

@@ -5,11 +5,16 @@
 #include "core/Globals.h"
 #include "graph/Cls9.h"
 #include "render/GraphMemory.h"
+#include "scene/Cls15.h"
 #include "scene/Cls8.h"
+#include "scene/TextureCache.h"
+#include "tests/support/GlTestContext.h"
 #include "tests/support/ProgramState.h"
 
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <string>
@@ -295,6 +300,76 @@ TEST_F(GraphMemoryTest, TheMeasuredDocumentsAreJudgedAboveTheirPeaks) {
         many.AddSampled(*g);
     }
     EXPECT_GT(MemoryAsked(GraphMemory(10), many), 20000 * MB);
+}
+
+// The next scene's textures: each file its textured surfaces use once, at
+// what its load takes (scene/Cls15.h), and none that is uploaded already;
+// a graph that draws no texture (a colour map, ShowTex off) and a file that
+// gives none ask for nothing. The term is apart from the lists': the same
+// graphs without their textures ask for exactly that much less.
+TEST_F(GraphMemoryTest, TexturesNotUploadedYetAreCountedOncePerFile) {
+    QTemporaryDir dir;
+    // A raw file of w x h texels, `bytes` bytes of rows.
+    const auto raw = [&dir](const char* name, std::int32_t w, std::int32_t h, std::size_t bytes) {
+        const std::string path = dir.filePath(QString::fromLatin1(name)).toStdString();
+        std::ofstream out(path, std::ios::binary);
+        for (std::int32_t v : {w, h})
+            for (int k = 0; k < 4; ++k) out.put(char((std::uint32_t(v) >> (8 * k)) & 0xff));
+        out << std::string(bytes, '\x40');
+        return path;
+    };
+    const std::string a = raw("a.mot", 64, 64, 64 * 64 * 3);
+    const std::string b = raw("b.mot", 128, 64, 128 * 64 * 3);
+    const std::string c = raw("c.mot", 16, 16, 16 * 16 * 3);
+    const std::string lying = raw("lying.mot", 64, 64, 64 * 64 * 3 - 1);
+    const std::int64_t bytesA = TextureLoadBytes(a), bytesB = TextureLoadBytes(b);
+    ASSERT_GT(bytesA, 64 * 64 * 7);
+    ASSERT_GT(bytesB, 128 * 64 * 7);
+    ASSERT_GT(bytesB, bytesA);
+    ASSERT_EQ(TextureLoadBytes(lying), 0);
+
+    struct Shown {
+        std::int32_t kind;
+        const std::string* file;
+        bool textured;
+    };
+    const Shown shown[] = {
+        {GraphType::Surface3D, &a, true},          {GraphType::Surface3DAnimation, &a, true}, // a twice
+        {GraphType::RevolutionX, &b, true},        {GraphType::ColorMap, &c, true}, // never textured
+        {GraphType::Surface3D, &c, false},         {GraphType::Table3D, &lying, true},
+    };
+    std::vector<std::shared_ptr<Cls9>> graphs;
+    for (const Shown& g : shown) {
+        graphs.push_back(Graph(g.kind, CoordType::Cartesian, FunForm::Explicit, 10, 10));
+        graphs.back()->TexName = *g.file;
+        graphs.back()->ShowTex = g.textured;
+    }
+    const auto next = [&graphs](bool textured) {
+        GraphMemory m(10);
+        for (const auto& g : graphs) {
+            const bool on = g->ShowTex;
+            g->ShowTex = on && textured;
+            m.AddShown(*g);
+            m.AddSampled(*g);
+            g->ShowTex = on;
+        }
+        return m;
+    };
+    const GraphMemory held(10);
+    const std::int64_t plain = MemoryAsked(held, next(false));
+    EXPECT_EQ(MemoryAsked(held, next(true)) - plain, bytesA + bytesB);
+    EXPECT_EQ(next(true).TextureBytes(), bytesA + bytesB);
+
+    // Once uploaded, a texture is held already.
+    GlTestContext gl;
+    ASSERT_TRUE(gl.Ok());
+    Cls8 scene;
+    scene.FunSurfs.Add(graphs[0], "a");
+    UploadSceneTextures(scene);
+    ASSERT_NE(CachedTextureName(a), 0u);
+    EXPECT_EQ(MemoryAsked(held, next(true)) - plain, bytesB);
+    ReleaseTextures();
+    EXPECT_EQ(MemoryAsked(held, next(true)) - plain, bytesA + bytesB);
 }
 
 } // namespace

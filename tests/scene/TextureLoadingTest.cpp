@@ -1,11 +1,14 @@
 // Texture loading in a real GL context: pictures made with Qt and raw files
 // written here, loaded by Cls15 and read back with glGetTexImage; the cache
-// of uploaded textures.
+// of uploaded textures; what a load takes, told from the file and charged to
+// the memory judge before the pixels are read.
+#include "core/AvailableMemory.h"
 #include "core/Globals.h"
 #include "core/MemoryJudge.h"
 #include "core/MessageService.h"
 #include "tests/support/GlTestContext.h"
 #include "tests/support/RecordingServices.h"
+#include "tests/support/SparseFiles.h"
 #include "tests/support/UnreadableNames.h"
 #include "graph/Cls9.h"
 #include "scene/Cls15.h"
@@ -15,12 +18,16 @@
 
 #include <QColor>
 #include <QImage>
+#include <QOpenGLContext>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include <GL/gl.h>
 
+#include <sys/resource.h>
+
 #include <fstream>
+#include <new>
 #include <memory>
 #include <string>
 #include <vector>
@@ -88,6 +95,11 @@ protected:
         for (std::size_t k = 0; k < bytes; ++k) out.put(char(k * 37 % 251));
         return path;
     }
+    // A raw file of `bytes` bytes after its header, written sparse.
+    std::string SparseRaw(const char* name, std::int32_t w, std::int32_t h, std::int64_t bytes) const {
+        return ::SparseRaw(Path(name), w, h, bytes);
+    }
+    GlTestContext& Gl() { return gl_; }
 
 private:
     GlTestContext gl_;
@@ -344,6 +356,207 @@ TEST_F(TextureLoadingTest, SceneTexturesAreUploadedOncePerFileAndDroppedWhenUnus
     ReleaseTextures();
     EXPECT_FALSE(glIsTexture(secondName));
     EXPECT_EQ(CachedTextureName(second), 0u);
+}
+
+constexpr std::int64_t MiB = 1 << 20;
+// What every texture takes beside its pixels (scene/Cls15.cpp).
+constexpr std::int64_t PerTexture = 64 << 10;
+
+// What a load takes, told from the file alone: a raw file's header and
+// length (its rows as read, 3 bytes a texel, and the driver's RGBA copy, 4);
+// a picture's header (decoded, converted and copied: 17 bytes a pixel, a
+// padded row a pixel longer; the scaled image with its 16-bit copies and the
+// driver's: 13 a texel); 0 exactly where the load gives no texture. The
+// pixels of no picture are read for it, and it holds without a current
+// context (GL's size limit as last read).
+TEST_F(TextureLoadingTest, WhatALoadTakesIsToldFromTheFileAlone) {
+    GLint limit = 0;
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &limit);
+    ASSERT_GE(limit, 16384);
+    std::ofstream(Path("text.bmp")) << "not a picture";
+    struct Case {
+        std::string file;
+        std::int64_t bytes;
+        bool load = true; // loaded too, to see a texture exactly where bytes are told
+    };
+    const Case cases[] = {
+        {SparseRaw("huge.mot", 16384, 16384, std::int64_t(16384) * 16384 * 3), std::int64_t(16384) * 16384 * 7 + PerTexture,
+         false},
+        {SparseRaw("wide.MOT", 8, 2, 48), 16 * 7 + PerTexture},
+        {SparseRaw("exact.mot", 4, 4, 48), 16 * 7 + PerTexture},
+        {SparseRaw("longer.mot", 4, 4, 49), 16 * 7 + PerTexture},
+        {SparseRaw("lying.mot", 4, 4, 47), 0}, // its header says a byte more than it holds
+        {SparseRaw("odd.mot", 3, 4, 36), 0},
+        {SparseRaw("empty.mot", 0, 4, 0), 0},
+        {SparseRaw("negative.mot", 4, -4, 48), 0},
+        {SparseRaw("wider.mot", limit * 2, 1, std::int64_t(limit) * 6), 0},
+        {Path("missing.mot"), 0},
+        {Save(Picture(300, 200), "a.bmp", "BMP"), 301 * 200 * 17 + 256 * 256 * 13 + PerTexture},
+        {Save(Picture(64, 32), "b.BMP", "BMP"), 65 * 32 * 17 + 64 * 32 * 13 + PerTexture},
+        {Save(Picture(512, 3), "c.Jpg", "JPG"), 513 * 3 * 17 + 256 * 4 * 13 + PerTexture},
+        {Path("text.bmp"), 0},
+        {Save(Picture(16, 16), "d.jpeg", "JPG"), 0}, // not an ending that loads
+        {Path("missing.gif"), 0},
+        {std::string(), 0},
+    };
+    {
+        CountingPictures pictures;
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.file);
+            EXPECT_EQ(TextureLoadBytes(c.file), c.bytes);
+        }
+        EXPECT_EQ(pictures.PixelReads(), 0);
+        EXPECT_EQ(pictures.sizeReads.size(), 5u); // the names with a picture's ending
+    }
+    for (const Case& c : cases) {
+        if (!c.load) continue;
+        SCOPED_TRACE(c.file);
+        EXPECT_EQ(Cls15().LoadGLTextures(c.file), c.bytes != 0);
+    }
+
+    // Without a current context GL gives no limit: the one last read holds.
+    QOpenGLContext::currentContext()->doneCurrent();
+    EXPECT_EQ(TextureLoadBytes(Path("exact.mot")), 16 * 7 + PerTexture);
+    EXPECT_EQ(TextureLoadBytes(Path("wider.mot")), 0);
+    ASSERT_TRUE(Gl().MakeCurrent());
+}
+
+// A load is charged to the judge before its pixels are read, a charge larger
+// than the judge's step judged for its own size: with a byte less than it
+// takes left for graphs, std::bad_alloc, nothing read or made; with just what
+// it takes, the texture.
+TEST_F(TextureLoadingTest, ALoadIsChargedAndJudgedBeforeItsPixelsAreRead) {
+    CountingPictures pictures;
+    const std::string raw = SparseRaw("step.mot", 4096, 2048, std::int64_t(4096) * 2048 * 3);
+    const std::string picture = Save(Picture(1000, 1000), "step.bmp", "BMP");
+    for (const std::string& file : {raw, picture}) {
+        SCOPED_TRACE(file);
+        const std::int64_t bytes = TextureLoadBytes(file);
+        ASSERT_GT(bytes, MemoryJudge::Step);
+        {
+            FakeAvailableMemory memory(FakeAvailableMemory::AvailableFor(bytes - 1));
+            const MemoryJudge judge;
+            const std::int64_t before = MemoryJudge::TotalCharged();
+            Cls15 loader;
+            EXPECT_THROW(loader.LoadGLTextures(file), std::bad_alloc);
+            EXPECT_EQ(MemoryJudge::TotalCharged() - before, bytes);
+            EXPECT_EQ(loader.TextureName, 0u);
+            EXPECT_EQ(pictures.PixelReads(), 0);
+        }
+        FakeAvailableMemory memory(FakeAvailableMemory::AvailableFor(bytes));
+        const MemoryJudge judge;
+        const std::int64_t before = MemoryJudge::TotalCharged();
+        Cls15 loader;
+        ASSERT_TRUE(loader.LoadGLTextures(file));
+        EXPECT_EQ(MemoryJudge::TotalCharged() - before, bytes);
+        GLint width = 0;
+        glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_WIDTH, &width);
+        EXPECT_EQ(width, file == raw ? 4096 : 256);
+        glBindTexture(GL_TEXTURE_2D, 0);
+        glDeleteTextures(1, &loader.TextureName);
+    }
+    EXPECT_EQ(pictures.pixelReads[picture], 1);
+}
+
+// The soft limit of the address space set to what is mapped now and `room`
+// more while it lives (the hard limit kept, so the soft one goes back).
+class AddressSpaceRoom {
+public:
+    explicit AddressSpaceRoom(std::int64_t room) {
+        getrlimit(RLIMIT_AS, &before_);
+        std::ifstream status("/proc/self/status");
+        std::string line;
+        std::int64_t mapped = 0;
+        while (std::getline(status, line))
+            if (line.rfind("VmSize:", 0) == 0) mapped = std::stoll(line.substr(7)) * 1024;
+        rlimit limit = before_;
+        limit.rlim_cur = rlim_t(mapped + room);
+        ok_ = mapped > 0 && setrlimit(RLIMIT_AS, &limit) == 0;
+    }
+    ~AddressSpaceRoom() { setrlimit(RLIMIT_AS, &before_); }
+    AddressSpaceRoom(const AddressSpaceRoom&) = delete;
+    AddressSpaceRoom& operator=(const AddressSpaceRoom&) = delete;
+    bool Ok() const { return ok_; }
+
+private:
+    rlimit before_{};
+    bool ok_ = false;
+};
+
+// Memory that runs out in a load the judge let in: rows that cannot be had,
+// or an upload the driver cannot hold (GL_OUT_OF_MEMORY), raise
+// std::bad_alloc (in the program: the message and the undo) rather than give
+// a surface without its picture; nothing stays bound or made. With the
+// memory back, the same file loads.
+TEST_F(TextureLoadingTest, MemoryThatRunsOutInALoadRaises) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the sanitizer's own mappings leave no address-space limit to set";
+#endif
+    FakeAvailableMemory memory(FakeAvailableMemory::AvailableFor(std::int64_t(64) << 30));
+    const MemoryJudge judge;
+    // Rows of 48 MiB, the driver's texture 64 MiB.
+    const std::string raw = SparseRaw("big.mot", 4096, 4096, std::int64_t(4096) * 4096 * 3);
+    struct Case {
+        const char* what;
+        std::int64_t room;
+    };
+    for (const Case c : {Case{"no room for its rows", 24 * MiB}, Case{"no room for the driver's copy", 80 * MiB}}) {
+        SCOPED_TRACE(c.what);
+        Cls15 loader;
+        bool raised = false;
+        {
+            AddressSpaceRoom room(c.room);
+            ASSERT_TRUE(room.Ok());
+            try {
+                loader.LoadGLTextures(raw);
+            } catch (const std::bad_alloc&) {
+                raised = true;
+            }
+        }
+        EXPECT_TRUE(raised);
+        EXPECT_EQ(loader.TextureName, 0u);
+        GLint bound = -1;
+        glGetIntegerv(GL_TEXTURE_BINDING_2D, &bound);
+        EXPECT_EQ(bound, 0);
+        EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
+    }
+    Cls15 loader;
+    EXPECT_TRUE(loader.LoadGLTextures(raw));
+    glBindTexture(GL_TEXTURE_2D, 0);
+    glDeleteTextures(1, &loader.TextureName);
+}
+
+// A scene's texture that does not fit stops the pass before its pixels are
+// read: those uploaded before it stay cached, nothing is left bound, and the
+// next pass with room uploads it.
+TEST_F(TextureLoadingTest, ASceneTextureThatDoesNotFitStopsThePass) {
+    const std::string small = Raw("a.mot", 2, 2, 12);
+    const std::string big = SparseRaw("b.mot", 4096, 1024, std::int64_t(4096) * 1024 * 3);
+    Cls8 scene;
+    for (const std::string& file : {small, big}) {
+        auto g = std::make_shared<Cls9>();
+        g->ID = scene.FunSurfs.Count() + 1;
+        g->GraphType = GraphType::Surface3D;
+        g->ShowTex = true;
+        g->TexName = file;
+        scene.FunSurfs.Add(g, GraphKey(*g));
+    }
+    const std::int64_t bytes = TextureLoadBytes(big);
+    {
+        FakeAvailableMemory memory(FakeAvailableMemory::AvailableFor(bytes - 1));
+        const MemoryJudge judge;
+        EXPECT_THROW(UploadSceneTextures(scene), std::bad_alloc);
+    }
+    EXPECT_NE(CachedTextureName(small), 0u);
+    EXPECT_EQ(CachedTextureName(big), 0u);
+    GLint bound = -1;
+    glGetIntegerv(GL_TEXTURE_BINDING_2D, &bound);
+    EXPECT_EQ(bound, 0);
+
+    FakeAvailableMemory memory(FakeAvailableMemory::AvailableFor(bytes));
+    const MemoryJudge judge;
+    UploadSceneTextures(scene);
+    EXPECT_NE(CachedTextureName(big), 0u);
 }
 
 } // namespace

@@ -207,3 +207,22 @@ std::int64_t FakeAvailableMemory::AvailableFor(std::int64_t graphs) {
     }
     return low;
 }
+
+CountingPictures::CountingPictures() : previous_(&Pictures()) { SetPictureService(this); }
+CountingPictures::~CountingPictures() { SetPictureService(previous_); }
+
+std::optional<PictureRows> CountingPictures::ReadPicture(const std::string& fileName) {
+    ++pixelReads[fileName];
+    return previous_->ReadPicture(fileName);
+}
+
+std::optional<PictureSize> CountingPictures::ReadPictureSize(const std::string& fileName) {
+    ++sizeReads[fileName];
+    return previous_->ReadPictureSize(fileName);
+}
+
+int CountingPictures::PixelReads() const {
+    int reads = 0;
+    for (const auto& [file, count] : pixelReads) reads += count;
+    return reads;
+}

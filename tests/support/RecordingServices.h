@@ -8,6 +8,7 @@
 #include "core/FileAssociation.h"
 #include "core/FileDialogService.h"
 #include "core/MessageService.h"
+#include "core/PictureService.h"
 #include "core/PrinterService.h"
 #include "core/ReplacementFile.h"
 #include "core/ResultPane.h"
@@ -309,4 +310,26 @@ public:
 
 private:
     AvailableMemoryService* previous_;
+};
+
+// The picture service installed before (Qt's decoders in the test programs),
+// its reads counted by file: a picture's pixels read (ReadPicture) and its
+// size read from its header (ReadPictureSize).
+class CountingPictures : public PictureService {
+public:
+    CountingPictures();
+    ~CountingPictures() override;
+    CountingPictures(const CountingPictures&) = delete;
+    CountingPictures& operator=(const CountingPictures&) = delete;
+
+    std::optional<PictureRows> ReadPicture(const std::string& fileName) override;
+    std::optional<PictureSize> ReadPictureSize(const std::string& fileName) override;
+    // Pixel reads of every file.
+    int PixelReads() const;
+
+    std::map<std::string, int> pixelReads;
+    std::map<std::string, int> sizeReads;
+
+private:
+    PictureService* previous_;
 };
