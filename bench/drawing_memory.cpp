@@ -7,21 +7,32 @@
 // over the elements counted, is the cost of one; the table of
 // render/GraphMemory.cpp keeps these figures rounded up. Also prints the
 // estimate's own figure for the large scene against the measured one.
+// Then each command the drawing records (scene/ListElements.h), an axis text
+// and a result line, repeated into one list in the window's context: what
+// the list keeps of one (the resident growth, between a small and a large
+// count) beside what the drawing budget charges for it, which must not be
+// less.
 // Needs a display (xvfb-run); prints its figures, not a Google Benchmark.
+// `drawing_memory commands` prints the commands' table alone.
 #include "app/frmF1.h"
 #include "bench/BenchMainWindow.h"
 #include "bench/ChildMeasure.h"
 #include "core/Globals.h"
 #include "core/MemoryJudge.h"
+#include "core/ResultPane.h"
 #include "graph/Cls9.h"
 #include "platform/GlDrawingArea.h"
 #include "platform/GlFormat.h"
 #include "render/GraphMemory.h"
+#include "render/ScreenText.h"
 #include "scene/Cls3.h"
 #include "scene/Cls8.h"
+#include "scene/ListElements.h"
 #include "tests/support/DialogGraphs.h"
 
 #include <QApplication>
+
+#include <algorithm>
 
 #include <GL/gl.h>
 #include <cstdio>
@@ -30,7 +41,12 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <tuple>
+#include <utility>
 #include <vector>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 namespace {
 
@@ -49,7 +65,26 @@ struct Case {
     std::int32_t frames;
     std::function<Graphs(int size)> make; // size 0 small, 1 large
     std::function<void(int size)> prepare = [](int) {}; // the document's settings (axes)
+    // The elements drawn, where the estimate counts them at an allowance
+    // (analysis points, a curve's runs): the scene's graphs, its result text.
+    std::function<long(const Graphs&, const std::string& results)> drawn = nullptr;
 };
+
+// The analysis points the result text lists (a root's, extremum's or
+// inflection point's line: indented, with its x).
+long AnalysisLines(const Graphs&, const std::string& results) {
+    long count = 0;
+    for (std::size_t at = results.find("    "); at != std::string::npos; at = results.find("    ", at + 1))
+        if (results.compare(at + 4, 1, " ") != 0 && results.find("x=", at) < results.find('\n', at)) ++count;
+    return count;
+}
+
+// A curve that never merges draws a run a segment.
+long Segments(const Graphs& graphs, const std::string&) {
+    long count = 0;
+    for (const auto& g : graphs) count += g->StepV;
+    return count;
+}
 
 std::shared_ptr<Cls9> Graph(std::int32_t kind, std::int32_t coord, std::int32_t form, const std::string& x,
                             const std::string& y, const std::string& z, std::int32_t su, std::int32_t sv,
@@ -102,38 +137,51 @@ std::vector<Case> Cases() {
                                           "x", "sin(x)", 1, big(size, 100000, 1000000), 0, 0, -10, 10));
                      }});
     // Every sample turns back: no two segments merge.
-    cases.push_back({"plane line, a zigzag", DrawnElement::PlaneLine, 1, 10, [big](int size) {
+    cases.push_back({"plane line, a zigzag", DrawnElement::PlaneLine, 1, 10,
+                     [big](int size) {
                          return One(Graph(GraphType::Function2D, CoordType::PlaneCartesian, FunForm::Explicit, "0",
                                           "x", "sin(150000*x)", 1, big(size, 100000, 1000000), 0, 0, -10, 10));
-                     }});
-    // y = sin(k x) crossing the x axis at nearly every segment: a marker and
-    // a result line at every root, extremum or inflection point.
+                     },
+                     [](int) {}, Segments});
+    // y = sin(pi x / s + 1) / 10 in segments of s = 1/16: a root, an extremum
+    // and an inflection point in every segment, told apart by the analyses'
+    // checks at 0.05 and 0.1 either side: a marker and a result line each
+    // (the hollow circle, a disc and its outline, the most a marker draws).
     const auto crossing = [big](int size) {
-        const std::int32_t n = big(size, 20000, 200000);
-        return Graph(GraphType::Function2D, CoordType::PlaneCartesian, FunForm::Explicit, "0", "x",
-                     "sin(" + std::to_string(n) + "*x/20*3.14159)", 1, n, 0, 0, -10, 10);
+        const std::int32_t n = big(size, 4000, 40000);
+        auto g = Graph(GraphType::Function2D, CoordType::PlaneCartesian, FunForm::Explicit, "0", "x",
+                       "sin(50.265482*x+1)/10", 1, n, 0, 0, -float(n) / 32, float(n) / 32);
+        // The curve hidden: it would draw a run a segment.
+        g->Show2DCurve = false;
+        return g;
     };
-    cases.push_back({"roots of sin(kx) at every other segment", DrawnElement::AnalysisPoint, 1, 10, [crossing](int size) {
+    cases.push_back({"roots, one a segment, hollow circles", DrawnElement::AnalysisPoint, 1, 10,
+                     [crossing](int size) {
                          auto g = crossing(size);
                          g->ShowRoot = true;
                          g->RootSize = 3;
-                         g->RootSymbol = 1;
+                         g->RootSymbol = Symbol::HollowCircle;
                          return One(g);
-                     }});
-    cases.push_back({"maxima and minima of sin(kx)", DrawnElement::AnalysisPoint, 1, 10, [crossing](int size) {
+                     },
+                     [](int) {}, AnalysisLines});
+    cases.push_back({"maxima and minima, one a segment", DrawnElement::AnalysisPoint, 1, 10,
+                     [crossing](int size) {
                          auto g = crossing(size);
                          g->ShowMax = g->ShowMin = true;
                          g->MaxSize = g->MinSize = 3;
-                         g->MaxSymbol = g->MinSymbol = 1;
+                         g->MaxSymbol = g->MinSymbol = Symbol::HollowCircle;
                          return One(g);
-                     }});
-    cases.push_back({"inflection points of sin(kx)", DrawnElement::AnalysisPoint, 1, 10, [crossing](int size) {
+                     },
+                     [](int) {}, AnalysisLines});
+    cases.push_back({"inflection points, one a segment", DrawnElement::AnalysisPoint, 1, 10,
+                     [crossing](int size) {
                          auto g = crossing(size);
                          g->ShowGuai = true;
                          g->GuaiSize = 3;
-                         g->GuaiSymbol = 1;
+                         g->GuaiSymbol = Symbol::HollowCircle;
                          return One(g);
-                     }});
+                     },
+                     [](int) {}, AnalysisLines});
     cases.push_back({"plane points, 2000 / 20000 graphs", DrawnElement::Marker, 1, 10, [](int size) {
                          Graphs gs;
                          for (int k = 0; k < (size == 0 ? 2000 : 20000); ++k)
@@ -225,6 +273,26 @@ std::vector<Case> Cases() {
                              return One(Graph(GraphType::Surface3D, CoordType::Cartesian, FunForm::Explicit, "x",
                                               "y", "sin(x)*cos(y)", n, n, -3, 3, -3, 3, show));
                          }});
+    cases.push_back({"surface, faceted", DrawnElement::SurfaceNode, 3, 10, [big](int size) {
+                         const std::int32_t n = big(size, 300, 1000);
+                         auto g = Graph(GraphType::Surface3D, CoordType::Cartesian, FunForm::Explicit, "x", "y",
+                                        "sin(x)*cos(y)", n, n, -3, 3, -3, 3);
+                         g->Smoothness = Smoothness::Faceted;
+                         return One(g);
+                     }});
+    // Rows past 3,000 nodes: the driver keeps each corner shared with the
+    // row before again.
+    cases.push_back({"surface of rows of 5,001 nodes", DrawnElement::RepeatedCorner, 3, 10, [big](int size) {
+                         return One(Graph(GraphType::Surface3D, CoordType::Cartesian, FunForm::Explicit, "x", "y",
+                                          "sin(x)*cos(y)", big(size, 10, 100), 5000, -3, 3, -3, 3));
+                     }});
+    cases.push_back({"colour map beneath a surface of rows of 8,001 nodes", DrawnElement::ColourMap, 3, 10,
+                     [big](int size) {
+                         auto g = Graph(GraphType::Surface3D, CoordType::Cartesian, FunForm::Explicit, "x", "y",
+                                        "sin(x)*cos(y)", big(size, 4, 40), 8000, -3, 3, -3, 3);
+                         g->ShowColormap = true;
+                         return One(g);
+                     }});
     cases.push_back({"colour map", DrawnElement::ColourMap, 7, 10, [big](int size) {
                          const std::int32_t n = big(size, 300, 1000);
                          return One(Graph(GraphType::ColorMap, CoordType::Cartesian, FunForm::Parametric, "u", "v",
@@ -322,6 +390,7 @@ Measured Run(const Case& c, int size) {
     const std::int64_t charged = MemoryJudge::TotalCharged();
     w.BuildDisplayLists();
     m.charged = long(MemoryJudge::TotalCharged() - charged);
+    if (c.drawn) m.counted = c.drawn(graphs, Result().Text());
     w.picDraw()->makeCurrent();
     glFinish();
     w.picDraw()->doneCurrent();
@@ -330,9 +399,381 @@ Measured Run(const Case& c, int size) {
     return m;
 }
 
+
+// A command (or a few that always come together) recorded `count` times into
+// one list.
+struct Command {
+    const char* name;
+    const char* charge; // the charge constants it is charged by
+    std::function<void(long count)> record;
+    long small, large;
+};
+
+// Distinct coordinates, so that the driver finds no vertex it holds already.
+float At(long k) { return float(k % 100000) * 0.001f + float(k / 100000); }
+
+std::vector<Command> Commands() {
+    std::vector<Command> commands;
+    commands.push_back({"vertex of a line strip", "VertexBytes",
+                        [](long n) {
+                            Gl::Begin(GL_LINE_STRIP);
+                            for (long k = 0; k < n; ++k) Gl::Vertex3f(At(k), float(k % 2), 0);
+                            Gl::End();
+                        },
+                        100000, 1000000});
+    commands.push_back({"vertex with a normal and a colour", "VertexBytes + 2 AttributeBytes",
+                        [](long n) {
+                            Gl::Begin(GL_LINE_STRIP);
+                            for (long k = 0; k < n; ++k) {
+                                Gl::Normal3f(0, float(k % 3), 1);
+                                Gl::Color3f(float(k % 5) / 5, 0, 1);
+                                Gl::Vertex3f(At(k), float(k % 2), 0);
+                            }
+                            Gl::End();
+                        },
+                        100000, 1000000});
+    commands.push_back({"vertex with a colour", "VertexBytes + AttributeBytes",
+                        [](long n) {
+                            Gl::Begin(GL_LINE_STRIP);
+                            for (long k = 0; k < n; ++k) {
+                                Gl::Color3f(float(k % 5) / 5, 0, 1);
+                                Gl::Vertex3f(At(k), float(k % 2), 0);
+                            }
+                            Gl::End();
+                        },
+                        100000, 1000000});
+    commands.push_back({"vertex with a normal", "VertexBytes + AttributeBytes",
+                        [](long n) {
+                            Gl::Begin(GL_LINE_STRIP);
+                            for (long k = 0; k < n; ++k) {
+                                Gl::Normal3f(0, float(k % 3), 1);
+                                Gl::Vertex3f(At(k), float(k % 2), 0);
+                            }
+                            Gl::End();
+                        },
+                        100000, 1000000});
+    commands.push_back({"vertex of a line strip, 1M / 3M", "VertexBytes",
+                        [](long n) {
+                            Gl::Begin(GL_LINE_STRIP);
+                            for (long k = 0; k < n; ++k) Gl::Vertex3f(At(k), float(k % 2), 0);
+                            Gl::End();
+                        },
+                        1000000, 3000000});
+    commands.push_back({"vertex, a quad's corner shared by four", "VertexBytes",
+                        [](long n) {
+                            // Rows of 100 quads, as a surface draws them.
+                            Gl::Begin(GL_QUADS);
+                            for (long q = 0; q < n / 4; ++q) {
+                                const float i = float(q / 100), j = float(q % 100);
+                                Gl::Vertex3f(i, j, 0);
+                                Gl::Vertex3f(i + 1, j, 0);
+                                Gl::Vertex3f(i + 1, j + 1, 0);
+                                Gl::Vertex3f(i, j + 1, 0);
+                            }
+                            Gl::End();
+                        },
+                        100000, 1000000});
+    commands.push_back({"grid corner with a normal, colour, texture coordinate", "GridVertexBytes + 3 GridAttributeBytes",
+                        [](long n) {
+                            // Rows of 100 quads, as a surface draws them.
+                            const auto corner = [](long i, long j) {
+                                Gl::TexCoord2d(double(i) / 1000, double(j) / 100);
+                                Gl::Normal3d(0, double(j % 3), 1);
+                                Gl::Color3d(double(i % 5) / 5, 0, 1);
+                                Gl::Vertex3d(double(i), double(j), 0);
+                            };
+                            Gl::BeginGrid(GL_QUADS, 101);
+                            for (long q = 0; q < n / 4; ++q) {
+                                const long i = q / 100, j = q % 100;
+                                corner(i, j);
+                                corner(i + 1, j);
+                                corner(i + 1, j + 1);
+                                corner(i, j + 1);
+                            }
+                            Gl::End();
+                        },
+                        100000, 1000000});
+    commands.push_back({"grid corner, rows of 5,001 nodes", "FarGridVertexBytes + 3 GridAttributeBytes",
+                        [](long n) {
+                            const auto corner = [](long i, long j) {
+                                Gl::TexCoord2d(double(i) / 1000, double(j) / 5000);
+                                Gl::Normal3d(0, double(j % 3), 1);
+                                Gl::Color3d(double(i % 5) / 5, 0, 1);
+                                Gl::Vertex3d(double(i), double(j), 0);
+                            };
+                            Gl::BeginGrid(GL_QUADS, 5001);
+                            for (long q = 0; q < n / 4; ++q) {
+                                const long i = q / 5000, j = q % 5000;
+                                corner(i, j);
+                                corner(i + 1, j);
+                                corner(i + 1, j + 1);
+                                corner(i, j + 1);
+                            }
+                            Gl::End();
+                        },
+                        200000, 2000000});
+    commands.push_back({"line after the last, ends shared (a curve that never merges)",
+                        "MergedBeginBytes + 2 VertexBytes",
+                        [](long n) {
+                            for (long k = 0; k < n; ++k) {
+                                Gl::Begin(GL_LINES);
+                                Gl::Vertex3f(At(k), float(k % 2), 0);
+                                Gl::Vertex3f(At(k + 1), float((k + 1) % 2), 0);
+                                Gl::End();
+                            }
+                        },
+                        100000, 1000000});
+    commands.push_back({"line after the last, ends apart", "MergedBeginBytes + 2 VertexBytes",
+                        [](long n) {
+                            for (long k = 0; k < n; ++k) {
+                                Gl::Begin(GL_LINES);
+                                Gl::Vertex3f(At(2 * k), 0, 0);
+                                Gl::Vertex3f(At(2 * k + 1), 1, 0);
+                                Gl::End();
+                            }
+                        },
+                        100000, 1000000});
+    commands.push_back({"triangle after the last", "MergedBeginBytes + 3 VertexBytes",
+                        [](long n) {
+                            for (long k = 0; k < n; ++k) {
+                                Gl::Begin(GL_TRIANGLES);
+                                Gl::Vertex3f(At(3 * k), 0, 0);
+                                Gl::Vertex3f(At(3 * k + 1), 1, 0);
+                                Gl::Vertex3f(At(3 * k + 2), 0, 1);
+                                Gl::End();
+                            }
+                        },
+                        100000, 1000000});
+    commands.push_back({"point after the last", "MergedBeginBytes + VertexBytes",
+                        [](long n) {
+                            for (long k = 0; k < n; ++k) {
+                                Gl::Begin(GL_POINTS);
+                                Gl::Vertex3f(At(k), 0, 0);
+                                Gl::End();
+                            }
+                        },
+                        100000, 1000000});
+    commands.push_back({"line width, then a line: a new run", "StateBytes + NewRunBytes + 2 VertexBytes",
+                        [](long n) {
+                            for (long k = 0; k < n; ++k) {
+                                Gl::LineWidth(float(1 + k % 2));
+                                Gl::Begin(GL_LINES);
+                                Gl::Vertex3f(At(2 * k), 0, 0);
+                                Gl::Vertex3f(At(2 * k + 1), 1, 0);
+                                Gl::End();
+                            }
+                        },
+                        20000, 200000});
+    commands.push_back({"enable or disable", "StateBytes",
+                        [](long n) {
+                            for (long k = 0; k < n; ++k) k % 2 ? Gl::Disable(GL_BLEND) : Gl::Enable(GL_BLEND);
+                        },
+                        100000, 1000000});
+    commands.push_back({"line width", "StateBytes",
+                        [](long n) {
+                            for (long k = 0; k < n; ++k) Gl::LineWidth(float(1 + k % 2));
+                        },
+                        100000, 1000000});
+    commands.push_back({"colour outside a primitive", "6 NodeBytes",
+                        [](long n) {
+                            for (long k = 0; k < n; ++k) Gl::Color3d(double(k % 7) / 7, 0, 1);
+                        },
+                        100000, 1000000});
+    commands.push_back({"colour with alpha outside a primitive", "6 NodeBytes",
+                        [](long n) {
+                            for (long k = 0; k < n; ++k) Gl::Color4d(double(k % 7) / 7, 0, 1, 0.5);
+                        },
+                        100000, 1000000});
+    commands.push_back({"colour, then a call of a list", "6 NodeBytes + StateBytes",
+                        [](long n) {
+                            for (long k = 0; k < n; ++k) {
+                                Gl::Color3d(double(k % 7) / 7, 0, 1);
+                                Gl::CallList(1);
+                            }
+                        },
+                        100000, 1000000});
+    commands.push_back({"normal, then a call of a list", "5 NodeBytes + StateBytes",
+                        [](long n) {
+                            for (long k = 0; k < n; ++k) {
+                                Gl::Normal3d(double(k % 7) / 7, 0, 1);
+                                Gl::CallList(1);
+                            }
+                        },
+                        100000, 1000000});
+    commands.push_back({"a space marker: push, move, colour, call, pop", "17 NodeBytes + 6 NodeBytes",
+                        [](long n) {
+                            for (long k = 0; k < n; ++k) {
+                                Gl::PushMatrix();
+                                Gl::Translated(double(k % 7), 1, 2);
+                                Gl::Color3f(float(k % 5) / 5, 0, 1);
+                                Gl::CallList(1);
+                                Gl::PopMatrix();
+                            }
+                        },
+                        100000, 1000000});
+    commands.push_back({"a cone as a vector's arrowhead: lit, moved, turned", "CylinderBytes + CylinderQuadBytes a quad",
+                        [](long n) {
+                            GLUquadric* q = gluNewQuadric();
+                            for (long k = 0; k < n; ++k) {
+                                Gl::Enable(GL_LIGHTING);
+                                Gl::PushMatrix();
+                                Gl::Translatef(float(k % 7), 1, 2);
+                                Gl::Rotated(double(k % 90), 1, 1, 0);
+                                Gl::Cylinder(q, 0.3, 0, 0.82, 16, 16);
+                                Gl::PopMatrix();
+                                Gl::Disable(GL_LIGHTING);
+                            }
+                            gluDeleteQuadric(q);
+                        },
+                        1000, 10000});
+    commands.push_back({"normal outside a primitive", "5 NodeBytes",
+                        [](long n) {
+                            for (long k = 0; k < n; ++k) Gl::Normal3d(double(k % 7) / 7, 0, 1);
+                        },
+                        100000, 1000000});
+    commands.push_back({"material", "7 NodeBytes",
+                        [](long n) {
+                            for (long k = 0; k < n; ++k) {
+                                const GLfloat v[4] = {float(k % 7) / 7, 0.5f, 0.5f, 1};
+                                Gl::Materialfv(GL_FRONT_AND_BACK, GL_DIFFUSE, v);
+                            }
+                        },
+                        100000, 1000000});
+    commands.push_back({"translation", "4 NodeBytes",
+                        [](long n) {
+                            for (long k = 0; k < n; ++k) Gl::Translated(double(k % 7), 0, 1);
+                        },
+                        100000, 1000000});
+    commands.push_back({"rotation", "5 NodeBytes",
+                        [](long n) {
+                            for (long k = 0; k < n; ++k) Gl::Rotated(double(k % 7), 0, 0, 1);
+                        },
+                        100000, 1000000});
+    commands.push_back({"push and pop the matrix", "2 NodeBytes",
+                        [](long n) {
+                            for (long k = 0; k < n; ++k) {
+                                Gl::PushMatrix();
+                                Gl::PopMatrix();
+                            }
+                        },
+                        100000, 1000000});
+    commands.push_back({"call of a list", "StateBytes",
+                        [](long n) {
+                            for (long k = 0; k < n; ++k) Gl::CallList(1);
+                        },
+                        100000, 1000000});
+    for (const auto& [name, count] : {std::pair{"call of 1 list by name", 1}, std::pair{"call of 8 lists", 8},
+                                      std::pair{"call of 64 lists", 64}})
+        commands.push_back({name, "CallListsBytes + 4 a list",
+                            [count = count](long n) {
+                                static const GLubyte lists[64] = {1, 2, 3, 4, 5, 6, 7, 8};
+                                for (long k = 0; k < n; ++k) Gl::CallLists(count, GL_UNSIGNED_BYTE, lists);
+                            },
+                            100000, 1000000});
+    for (const auto& [name, slices, stacks] : {std::tuple{"sphere 32 x 32", 32, 32}, std::tuple{"sphere 16 x 16", 16, 16},
+                                               std::tuple{"sphere 8 x 4", 8, 4}})
+        commands.push_back({name, "SphereBytes + SphereQuadBytes a quad",
+                            [slices = slices, stacks = stacks](long n) {
+                                GLUquadric* q = gluNewQuadric();
+                                for (long k = 0; k < n; ++k) Gl::Sphere(q, 1 + double(k) * 1e-4, slices, stacks);
+                                gluDeleteQuadric(q);
+                            },
+                            200, 2000});
+    for (const auto& [name, slices, stacks] :
+         {std::tuple{"cylinder 16 x 16", 16, 16}, std::tuple{"cylinder 16 x 1", 16, 1}, std::tuple{"cylinder 4 x 1", 4, 1}})
+        commands.push_back({name, "CylinderBytes + CylinderQuadBytes a quad",
+                            [slices = slices, stacks = stacks](long n) {
+                                GLUquadric* q = gluNewQuadric();
+                                for (long k = 0; k < n; ++k) Gl::Cylinder(q, 1, 0, 1 + double(k) * 1e-4, slices, stacks);
+                                gluDeleteQuadric(q);
+                            },
+                            1000, 10000});
+    for (const auto& [name, length] : {std::pair{"axis text of 4 characters", 4}, std::pair{"axis text of 40 characters", 40}})
+        commands.push_back({name, "ScreenTextBytes + its characters",
+                            [length = length](long n) {
+                                ScreenText t;
+                                for (long k = 0; k < n; ++k) {
+                                    t.text = std::to_string(k % 10000);
+                                    t.text.resize(std::size_t(length), '0');
+                                    AddScreenText(t);
+                                }
+                            },
+                            20000, 200000});
+    for (const auto& [name, length] : {std::pair{"result line of 24 characters", 24},
+                                       std::pair{"result line of 100 characters", 100}})
+        commands.push_back({name, "ResultLineBytes(characters)",
+                            [length = length](long n) {
+                                std::string line;
+                                for (long k = 0; k < n; ++k) {
+                                    line = "    root: x=" + std::to_string(k);
+                                    line.resize(std::size_t(length), '0');
+                                    AppendResultLine(line);
+                                }
+                            },
+                            5000, 50000});
+    return commands;
+}
+
+struct CommandMeasured {
+    long kept = 0;    // the resident growth the list left
+    long peak = 0;    // the peak growth while it was recorded
+    long charged = 0; // what the drawing budget was charged
+};
+
+// The command recorded `count` times into a list of the window's context.
+CommandMeasured RunCommand(const Command& c, long count) {
+    int argc = 1;
+    char name[] = "drawing_memory";
+    char* argv[] = {name, nullptr};
+    InstallDrawingSurfaceFormat();
+    QApplication app(argc, argv);
+    frmF1 w;
+    ShowWithContext(w);
+    w.picDraw()->makeCurrent();
+    const GLuint list = glGenLists(1);
+    CommandMeasured m;
+    MemoryJudge judge;
+#if defined(__GLIBC__)
+    malloc_trim(0);
+#endif
+    ResetPeak();
+    const long before = StatusBytes("VmRSS:");
+    const std::int64_t charged = MemoryJudge::TotalCharged();
+    Gl::RecordList(list, [&] { c.record(count); });
+    glFinish();
+    m.charged = long(MemoryJudge::TotalCharged() - charged);
+    m.peak = StatusBytes("VmHWM:") - before;
+    m.kept = StatusBytes("VmRSS:") - before;
+    w.picDraw()->doneCurrent();
+    return m;
+}
+
+void PrintCommands() {
+    // The slope between the counts, and the large count's growth over its
+    // commands (the list's fixed part and the room its buffers grew by
+    // included): the charge must cover both.
+    std::printf("\n%-62s %10s %10s %10s %10s %9s  %s\n", "command", "kept/cmd", "all/cmd", "peak/cmd",
+                "charge/cmd", "chg/kept", "charged by");
+    for (const Command& c : Commands()) {
+        const CommandMeasured a = InChild([&] { return RunCommand(c, c.small); }, CommandMeasured{});
+        const CommandMeasured b = InChild([&] { return RunCommand(c, c.large); }, CommandMeasured{});
+        const double n = double(c.large - c.small);
+        const double kept = double(b.kept - a.kept) / n, peak = double(b.peak - a.peak) / n,
+                     charge = double(b.charged - a.charged) / n, all = double(b.kept) / double(c.large);
+        const double most = std::max(kept, all);
+        std::printf("%-62s %10.1f %10.1f %10.1f %10.1f %9.2f  %s\n", c.name, kept, all, peak, charge,
+                    most > 0 ? charge / most : 0, c.charge);
+        std::fflush(stdout);
+    }
+}
+
 } // namespace
 
-int main() {
+int main(int argc, char** argv) {
+    if (argc > 1 && std::strcmp(argv[1], "commands") == 0) {
+        PrintCommands();
+        return 0;
+    }
     std::printf("%-44s %10s %10s %10s %12s %12s %8s %8s %12s %12s\n", "case", "bytes/elem", "kept/elem",
                 "charge/el", "large peak", "estimate", "est/peak", "chg/kept", "sampled", "est samples");
     for (const Case& c : Cases()) {
@@ -348,5 +789,6 @@ int main() {
                     b.kept > 0 ? double(b.charged) / double(b.kept) : 0, b.sampling, b.samples);
         std::fflush(stdout);
     }
+    PrintCommands();
     return 0;
 }

@@ -23,6 +23,11 @@
 //                               of 16384 x 16384 texels (texture1.mot ... texture16.mot, written
 //                               sparse beside the documents: 768 MiB each, no disk used)
 //   one_texture.pgp             one of them (1.75 GiB to load and upload)
+// and ordinary curves with their roots, maxima, minima and inflection points shown, which fit:
+//   analysed_50000.pgp          y = sin(x) x over -10..10 at 50,000 segments
+//   analysed_400000.pgp         the same at 400,000
+//   parabola_400000.pgp         y = x^2 - 2 at 400,000 segments
+//   parabola_1000000.pgp        the same at 1,000,000
 // Each graph is built as its dialog's OK builds it. Opening them measures the
 // program under /usr/bin/time -v; not a Google Benchmark.
 #include "core/Globals.h"
@@ -130,6 +135,14 @@ std::shared_ptr<Cls9> TinyAnimatedSurface() {
     b.animated = true;
     b.tFrom = std::string("0");
     b.tTo = std::string("6");
+    return BuildGraph(b);
+}
+
+// y = f over -10..10 in `segments` segments with every analysis shown, as
+// the plane dialog makes it.
+std::shared_ptr<Cls9> Analysed(std::string f, std::string segments) {
+    PlaneFunctionBoxes b = PlaneFunction(std::move(f), std::move(segments));
+    b.roots.on = b.maxima.on = b.minima.on = b.inflections.on = true;
     return BuildGraph(b);
 }
 
@@ -257,5 +270,9 @@ int main(int argc, char** argv) {
     ok &= Write(folder, "sixteen_textures.pgp", 3, 16, [&](int k) { return TexturedSurface(texture(k)); },
                 ShownAxes());
     ok &= Write(folder, "one_texture.pgp", 3, 1, [&](int) { return TexturedSurface(texture(1)); }, ShownAxes());
+    ok &= Write(folder, "analysed_50000.pgp", 1, 1, [] { return Analysed("sin(x)*x", "50000"); });
+    ok &= Write(folder, "analysed_400000.pgp", 1, 1, [] { return Analysed("sin(x)*x", "400000"); });
+    ok &= Write(folder, "parabola_400000.pgp", 1, 1, [] { return Analysed("x^2-2", "400000"); });
+    ok &= Write(folder, "parabola_1000000.pgp", 1, 1, [] { return Analysed("x^2-2", "1000000"); });
     return ok ? 0 : 1;
 }

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Opens each document of bench/memory_documents in the shown main window under
-# address-space limits of 3, 4 and 5 GiB (prlimit --as), and says how each
-# ended: its messages, the graphs in view, or the signal that ended it.
+# address-space limits of 3, 4 and 5 GiB (prlimit --as; others in GIBS, say
+# GIBS="2 4"), and says how each ended: its messages, the graphs in view, or
+# the signal that ended it.
 # Usage: memory_limits.sh BUILD_FOLDER DOCUMENT_FOLDER [document.pgp ...]
 # Needs prlimit (util-linux) and xvfb-run.
 set -uo pipefail
@@ -14,7 +15,7 @@ if [ ${#documents[@]} -eq 0 ]; then
     for d in "$folder"/*.pgp; do documents+=("$(basename "$d")"); done
 fi
 for document in "${documents[@]}"; do
-    for gib in 3 4 5; do
+    for gib in ${GIBS:-3 4 5}; do
         out=$(xvfb-run -a -s "-screen 0 1280x1024x24" prlimit --as=$((gib << 30)) \
               "$build/bench/open_in_window" "$folder/$document" 2>/dev/null)
         status=$?

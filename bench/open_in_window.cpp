@@ -2,7 +2,8 @@
 // main window shown under a display, the document read, sampled, drawn and
 // painted. Every message is printed ("message: ..."), then the graphs in
 // view, the textures uploaded and the peak resident size, and the program
-// ends. Pictures are read with Qt's decoders, as in the program. Run under
+// ends; before the document, the memory it has left for graphs. Pictures are
+// read with Qt's decoders, as in the program. Run under
 // `prlimit --as=...` it shows how the program meets a machine without the
 // memory a document asks for: the message, or a signal (bench/memory_limits.sh).
 // Needs a display (xvfb-run); prints its figures, not a Google Benchmark.
@@ -10,6 +11,7 @@
 #include "bench/BenchMainWindow.h"
 #include "bench/ChildMeasure.h"
 #include "bench/PrintedMessages.h"
+#include "core/AvailableMemory.h"
 #include "core/MessageService.h"
 #include "graph/Cls9.h"
 #include "platform/GlFormat.h"
@@ -41,6 +43,9 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "no GL context\n");
         return 1;
     }
+    // What the program has left for graphs once its window is shown, before
+    // the document is read.
+    std::printf("memory for graphs: %lld MB\n", static_cast<long long>(MemoryForGraphs() / 1000000));
     QElapsedTimer waited;
     waited.start();
     while (window.OpeningCommandLine() && waited.elapsed() < 600000) QApplication::processEvents();

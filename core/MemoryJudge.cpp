@@ -9,6 +9,7 @@
 
 namespace {
 MemoryJudge* current = nullptr;
+std::int64_t worksMade = 0;
 } // namespace
 
 namespace memory_judge_detail {
@@ -34,7 +35,8 @@ namespace {
 });
 } // namespace
 
-MemoryJudge::MemoryJudge() : outer_(current), outerUntilJudged_(memory_judge_detail::untilJudged) {
+MemoryJudge::MemoryJudge()
+    : outer_(current), outerUntilJudged_(memory_judge_detail::untilJudged), work_(++worksMade) {
     current = this;
     memory_judge_detail::untilJudged = Step;
 }
@@ -46,3 +48,4 @@ MemoryJudge::~MemoryJudge() {
 
 std::int64_t MemoryJudge::TotalCharged() { return memory_judge_detail::charged; }
 bool MemoryJudge::Judging() { return current != nullptr; }
+std::int64_t MemoryJudge::Work() { return current ? current->work_ : 0; }

@@ -38,10 +38,15 @@ public:
     static std::int64_t TotalCharged();
     // Whether a judge lives.
     static bool Judging();
+    // The number of the judge that lives (each judge made has its own), 0
+    // when none does: what a work made earlier within the same judge it may
+    // make again in the same memory.
+    static std::int64_t Work();
 
 private:
     MemoryJudge* outer_;
     std::int64_t outerUntilJudged_;
+    std::int64_t work_;
 };
 
 namespace memory_judge_detail {

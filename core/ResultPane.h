@@ -34,10 +34,15 @@ ResultPane& Result();
 // Installs `pane` (not owned); nullptr restores the in-memory pane.
 void SetResultPane(ResultPane* pane);
 
-// What a line of `bytes` takes in the window's pane: the pane's own copy of
-// the text, the text box's copy in UTF-16 and its block (measured by
-// bench/drawing_memory).
-constexpr std::int64_t ResultLineBytes(std::size_t bytes) { return 160 + 3 * std::int64_t(bytes); }
+// What a line of `bytes` takes in the window's pane, at or above what
+// bench/drawing_memory measures: the text box's block and layout (some 700
+// bytes), its copy of the text in UTF-16 and the pane's own.
+constexpr std::int64_t ResultLineBytes(std::size_t bytes) { return 720 + 6 * std::int64_t(bytes); }
 // Sets the pane's text to its old text followed by the line and CrLf, charged
-// to the drawing budget (core/MemoryJudge.h).
+// to the drawing budget (core/MemoryJudge.h): the pane is emptied at the
+// start of every graph (EmptyResult), so that its text takes again the
+// memory an earlier graph's lines of the same work took, and only the lines
+// beyond the most it has held in the work are charged.
 void AppendResultLine(const std::string& line);
+// Empties the pane's text (every graph's drawing starts so).
+void EmptyResult();

@@ -53,7 +53,7 @@ void Cls9::Draw(std::int32_t lngAnimStep, CurveView* view) {
     else
         GetBox(0);
     // Only the lines of the graph drawn last stay in the pane.
-    Result().SetText("");
+    EmptyResult();
     // The box of a graph with surface views reaches 3 below the surface.
     if (ShowContour || ShowVector || ShowColormap) BoxMinY += 3.0f;
 

@@ -150,14 +150,16 @@ void DrawGridArrows(const SurfaceGrid& grid, const PicturePlane& plane) {
     Gl::End();
 
     // The dot: 21 points on a circle of radius 0.04 about the tip, the last on
-    // the first, fanned into 20 triangles.
+    // the first, fanned into 20 triangles. Every triangle repeats the tip and
+    // a rim point of the one before: the driver keeps them once, as a grid's
+    // corners.
     std::array<double, 21> rimA{}, rimB{};
     for (int k = 0; k <= 20; ++k) {
         const float angle = float(k) * 0.31416f;
         rimA[std::size_t(k)] = 0.04 * std::cos(angle);
         rimB[std::size_t(k)] = 0.04 * std::sin(angle);
     }
-    Gl::Begin(GL_TRIANGLES);
+    Gl::BeginGrid(GL_TRIANGLES, 21);
     for (const Arrow& r : arrows)
         for (std::size_t k = 0; k < 20; ++k) {
             vertex(r.ta + rimA[k], r.tb + rimB[k]);

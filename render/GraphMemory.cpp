@@ -12,11 +12,13 @@
 #include "scene/Cls3.h"
 #include "scene/Cls8.h"
 #include "scene/TextureCache.h"
+#include "scene/ListElements.h"
 
 #include <algorithm>
 #include <limits>
 #include <new>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -37,34 +39,37 @@ std::int64_t TableUpper(std::int32_t count) {
 // lists keep (the resident size after the scene's lists are compiled) and
 // what the drawing holds only while it compiles (the peak less that: working
 // grids, normals, arrows), each kept rounded up, and never below what the
-// drawing budget is charged for the element (core/MemoryJudge.h), so that
-// a drawing the estimate lets in is not stopped by a budget it foresaw.
+// drawing budget is charged for the element (scene/ListElements.h: every
+// command at or above what the list keeps of it), so that a drawing the
+// estimate lets in is not stopped by a budget it foresaw.
 //   element          measured  charged   kept  working   what one element compiles
-//   Marker             198 / 0      72    512       0   a sphere's list called
-//   Vector          138044 / 0   32770 147456       0   arrows, projections, their texts
-//   PlaneLine           61 / 0      31     64       0   a segment of a curve that never merges
-//                                                        (merged to the pixels shown, less)
-//   PlaneSegment        40 / 0      32     48       0   a segment of its own (ODE; integral 39)
-//   StepLine           319 / 0     280    352       0   two segments with their width and colour
-//   PlaneMarker       2260 / 0    2100   2560       0   a flat marker and its stem, the hollow circle's
-//                                                        disc and outline the most (limits alike)
-//   ImplicitNode        17 / 0      12     24       0   a GL point (and the evaluator's column)
-//   StripEdge         159 / 64      80    176      72   both edges' quads, sides, normals
-//   SpaceCurve          22 / 0      24     28       0   a vertex of the curve
-//   SurfaceNode        92 / 64      96    104      72   its quad, normals, colours (filled,
-//                                                        wires and points alike)
-//   ColourMap          76 / 39      80     88      48   its coloured quad
-//   Arrows            756 / 42     740    832      48   the arrow and its dot's 20 triangles
-//   ContourNode         0 / 28       0      0      32   the grid's working copies
-//   ContourCrossing    26 / 0       30     48       0   a level line's segments per row or
+//   Marker              ~90 / 0      95    128       0   a sphere's list called, moved and coloured
+//   Vector          188000 / 0  164000 196608       0   arrows, legs, projections, spheres at both ends
+//   VectorOperation 217000 / 0  226000 245760       0   up to three arrows with spheres at both ends
+//   PlaneLine           62 / 0      68     72       0   a run of a curve: of two pixels, or a segment
+//                                                        of a curve that never merges
+//   PlaneSegment        40 / 0      68     72       0   a segment of its own (ODE; integral 37)
+//   StepLine           320 / 0     412    448       0   two segments with their width and colour
+//   PlaneMarker       1450 / 0    2460   2560       0   a flat marker and its stem: a filled circle's
+//                                                        20 triangles the most
+//   HollowMarker      2430 / 0    4100   4352       0   a hollow circle's disc and outline, its stem
+//   ImplicitNode        16 / 0      24     24       0   a GL point (and the evaluator's column)
+//   StripEdge          160 / 63    208    240      72   both edges' quads, normals and colours
+//   SpaceCurve          25 / 0      48     52       0   a segment of the curve
+//   SurfaceNode         92 / 64     96    104      72   its quad, normals, colours (filled,
+//                                                        wires and points alike): a grid's corners
+//   FacetedNode        205 / 63    222    232      72   the same faceted: four corners of its own
+//   ColourMap           76 / 39     80     88      48   its coloured quad
+//   Arrows             753 / 42    770    832      48   the arrow and its dot's 20 triangles
+//   ContourNode          0 / 28      0      0      32   the grid's working copies
+//   ContourCrossing     26 / 0      59     64       0   a level line's segments per row or
 //                                                        column (sin u cos v; busier functions more)
-//   TableCurve        2100 / 0    2050   2560       0   line, marker (a hollow circle the most), fitted
-//                                                        curve at a point
-//   AnalysisPoint     2331 / 0    1584   2560       0   a root's marker and its result line
+//   TableCurve         ~400 / 0    ~400    512       0   line and fitted curve at a point
+//   AnalysisPoint      ~850 / 0     960   1024       0   a result line in the pane (its marker apart)
 //   GraphSetUp         281 / 0     414    448       0   a graph's state, material and header line
 //                                                        in every list, with a one-segment curve
-//   AxisInterval       643 / 0     268    768       0   a space axis' tick, label, grid lines
-//   RepeatedCorner      95 / 0       0    104       0   a node of a grid whose rows pass 3,000 nodes:
+//   AxisInterval       210 / 0     340    384       0   a space axis' tick, label, grid lines
+//   RepeatedCorner      95 / 0     104    104       0   a node of a grid whose rows pass 3,000 nodes:
 //                                                        the driver finds the row before no longer
 //                                                        (195 a node in all, against 92 to 103)
 struct ElementCost {
@@ -74,25 +79,28 @@ struct ElementCost {
 
 ElementCost Cost(DrawnElement e) {
     switch (e) {
-    case DrawnElement::Marker: return {512, 0};
-    case DrawnElement::Vector: return {147456, 0};
-    case DrawnElement::PlaneLine: return {64, 0};
-    case DrawnElement::PlaneSegment: return {48, 0};
-    case DrawnElement::StepLine: return {352, 0};
+    case DrawnElement::Marker: return {128, 0};
+    case DrawnElement::Vector: return {196608, 0};
+    case DrawnElement::VectorOperation: return {245760, 0};
+    case DrawnElement::PlaneLine: return {72, 0};
+    case DrawnElement::PlaneSegment: return {72, 0};
+    case DrawnElement::StepLine: return {448, 0};
     case DrawnElement::PlaneMarker: return {2560, 0};
+    case DrawnElement::HollowMarker: return {4352, 0};
     case DrawnElement::ImplicitNode: return {24, 0};
-    case DrawnElement::StripEdge: return {176, 72};
-    case DrawnElement::SpaceCurve: return {28, 0};
+    case DrawnElement::StripEdge: return {240, 72};
+    case DrawnElement::SpaceCurve: return {52, 0};
     case DrawnElement::SurfaceNode: return {104, 72};
     case DrawnElement::ColourMap: return {88, 48};
     case DrawnElement::Arrows: return {832, 48};
     case DrawnElement::ContourNode: return {0, 32};
-    case DrawnElement::ContourCrossing: return {48, 0};
-    case DrawnElement::TableCurve: return {2560, 0};
-    case DrawnElement::AnalysisPoint: return {2560, 0};
+    case DrawnElement::ContourCrossing: return {64, 0};
+    case DrawnElement::TableCurve: return {512, 0};
+    case DrawnElement::AnalysisPoint: return {1024, 0};
     case DrawnElement::GraphSetUp: return {448, 0};
-    case DrawnElement::AxisInterval: return {768, 0};
+    case DrawnElement::AxisInterval: return {384, 0};
     case DrawnElement::RepeatedCorner: return {104, 0};
+    case DrawnElement::FacetedNode: return {232, 72};
     }
     return {0, 0};
 }
@@ -110,10 +118,31 @@ bool SampledAsOneLine(std::int32_t kind) {
            kind == GraphType::Series || kind == GraphType::RevolutionX || kind == GraphType::RevolutionY;
 }
 
+// Elements whose number follows the function's values rather than its grid
+// are counted at an allowance, what usual functions stay within; the drawing
+// budget, which charges them as they are drawn, stops the rare function that
+// makes more (core/MemoryJudge.h).
+//
 // An implicit plot draws the nodes within 0.025 of the curve: over any
 // function that is not nearly flat a few in a hundred; a tenth leaves room.
 // An inequality's region may cover every node.
 constexpr std::int64_t ImplicitShare = 10;
+// Roots, maxima, minima and inflection points: up to this many of each (never
+// more than the segments).
+constexpr std::int64_t AnalysisAllowance = 1000;
+// A plane curve's runs: consecutive segments merge into runs of two pixels
+// (render/PlaneLine.h), so that a curve draws as many runs as its length
+// covers pixels (some thousands in a full window) however finely it is
+// sampled; only a curve turning back at nearly every segment draws one a
+// segment. Up to this many (never more than the segments).
+constexpr std::int64_t PlaneRunAllowance = 20000;
+
+std::int64_t PlaneRuns(std::int64_t segments) { return std::min(segments, PlaneRunAllowance); }
+
+// A plane marker of the symbol: a hollow circle draws a disc and its outline.
+DrawnElement MarkerOf(std::int32_t symbol) {
+    return symbol == Symbol::HollowCircle ? DrawnElement::HollowMarker : DrawnElement::PlaneMarker;
+}
 
 std::int64_t ImplicitNodes(const Cls9& g) {
     const bool line = g.FunForm == FunForm::Implicit;
@@ -122,12 +151,13 @@ std::int64_t ImplicitNodes(const Cls9& g) {
     return line ? nodes / ImplicitShare + 1 : nodes;
 }
 
-// The quads of a grid of `nodes` whose rows hold `rowNodes`: past 3,000 a
-// row, the driver keeps the corners a row shares with the row before once more
-// (it looks back some 16,000 vertices for a corner it holds).
+// The quads of a grid of `nodes` whose rows hold `rowNodes`: past
+// Gl::GridReachNodes a row, the driver keeps the corners a row shares with
+// the row before once more (it looks back some 16,000 vertices for a corner
+// it holds).
 void AddGridQuads(DrawnElement element, std::int64_t nodes, std::int64_t rowNodes, std::vector<DrawnPart>& parts) {
     parts.push_back({element, nodes});
-    if (rowNodes > 3000) parts.push_back({DrawnElement::RepeatedCorner, nodes});
+    if (rowNodes > Gl::GridReachNodes) parts.push_back({DrawnElement::RepeatedCorner, nodes});
 }
 
 void AddSurfaceViews(const Cls9& g, std::int64_t nodes, std::int64_t su, std::int64_t sv,
@@ -154,12 +184,14 @@ std::vector<DrawnPart> DrawnParts(const Cls9& g, std::int32_t documentKind) {
     case GraphType::PointAnimation:
         // A plane document's marker is a flat symbol, a point drawn twice
         // (once more over everything); the others call a sphere's list.
-        if (documentKind == 1) parts.push_back({DrawnElement::PlaneMarker, g.GraphType == GraphType::Point ? 2 : 1});
+        if (documentKind == 1)
+            parts.push_back({MarkerOf(g.PointHollow ? Symbol::HollowCircle : Symbol::FilledCircle),
+                             g.GraphType == GraphType::Point ? 2 : 1});
         else parts.push_back({DrawnElement::Marker, g.GraphType == GraphType::Point ? 2 : 1});
         break;
     case GraphType::Vector: parts.push_back({DrawnElement::Vector, 1}); break;
     // Up to three arrows (a sum, a difference, a cross product) with their spheres.
-    case GraphType::VectorOperation: parts.push_back({DrawnElement::Vector, 2}); break;
+    case GraphType::VectorOperation: parts.push_back({DrawnElement::VectorOperation, 1}); break;
     case GraphType::Function2D:
     case GraphType::Function2DAnimation:
         if (implicitForm) {
@@ -167,34 +199,49 @@ std::vector<DrawnPart> DrawnParts(const Cls9& g, std::int32_t documentKind) {
         } else {
             // The curve, and the inverse, derivative and f(-x) drawn from its samples.
             const std::int64_t curves = 1 + g.ShowInverse + g.ShowDev + g.ShowJO;
-            parts.push_back({DrawnElement::PlaneLine, Times(sv + 1, curves)});
+            parts.push_back({DrawnElement::PlaneLine, Times(PlaneRuns(sv), curves)});
             // The integral's region and its lines.
             if (g.ShowInt) parts.push_back({DrawnElement::PlaneSegment, Times(sv + 1, 2)});
-            // Roots, extrema and inflection points: at most one of each a
-            // segment, each a marker and a result line.
-            const std::int64_t analyses = g.ShowRoot + (g.ShowMax || g.ShowMin) + g.ShowGuai;
-            if (analyses > 0) parts.push_back({DrawnElement::AnalysisPoint, Times(sv, analyses)});
+            // Roots, maxima, minima and inflection points at their
+            // allowance, each a marker and a result line.
+            // Maxima and minima alternate: one extremum a segment at most,
+            // counted once, with the larger of their markers.
+            const std::int64_t points = std::min(sv, AnalysisAllowance);
+            const std::int32_t extremum =
+                (g.ShowMax && g.MaxSymbol == Symbol::HollowCircle) || (g.ShowMin && g.MinSymbol == Symbol::HollowCircle)
+                    ? Symbol::HollowCircle
+                    : Symbol::FilledCircle;
+            const std::pair<bool, std::int32_t> analyses[] = {
+                {g.ShowRoot, g.RootSymbol}, {g.ShowMax || g.ShowMin, extremum}, {g.ShowGuai, g.GuaiSymbol}};
+            for (const auto& [shown, symbol] : analyses)
+                if (shown) {
+                    parts.push_back({DrawnElement::AnalysisPoint, points});
+                    parts.push_back({MarkerOf(symbol), points});
+                }
         }
         break;
-    case GraphType::Series: parts.push_back({DrawnElement::PlaneLine, sv + 1}); break;
+    case GraphType::Series: parts.push_back({DrawnElement::PlaneLine, PlaneRuns(sv)}); break;
     case GraphType::Limit:
         if (g.LimitShowL) parts.push_back({DrawnElement::PlaneSegment, sv + 1});
         if (g.LimitShowP) parts.push_back({DrawnElement::PlaneMarker, sv + 1});
         break;
     case GraphType::Intersection:
-        parts.push_back({DrawnElement::PlaneLine, Times(sv + 1, 2)});
+        parts.push_back({DrawnElement::PlaneLine, Times(PlaneRuns(sv), 2)});
         if (g.ShowArea) parts.push_back({DrawnElement::PlaneSegment, Times(sv + 1, 2)});
         break;
     case GraphType::StepStem:
-        parts.push_back({DrawnElement::PlaneLine, sv + 1});
+        parts.push_back({DrawnElement::PlaneLine, PlaneRuns(sv)});
         if (g.ShowStep) parts.push_back({DrawnElement::StepLine, sv + 1});
-        if (g.ShowStem) parts.push_back({DrawnElement::PlaneMarker, sv + 1});
+        if (g.ShowStem) parts.push_back({MarkerOf(g.StemHeadSymbol), sv + 1});
         break;
     case GraphType::ODE: parts.push_back({DrawnElement::PlaneSegment, nodes}); break;
     case GraphType::Strip25D:
     case GraphType::Strip25DAnimation: parts.push_back({DrawnElement::StripEdge, sv + 1}); break;
     case GraphType::Table25D: parts.push_back({DrawnElement::StripEdge, TableUpper(g.StepV) + 1}); break;
-    case GraphType::Table2D: parts.push_back({DrawnElement::TableCurve, TableUpper(g.StepV) + 1}); break;
+    case GraphType::Table2D:
+        parts.push_back({DrawnElement::TableCurve, TableUpper(g.StepV) + 1});
+        if (g.Show2DScatter) parts.push_back({MarkerOf(g.Symbol), TableUpper(g.StepV) + 1});
+        break;
     case GraphType::Curve3D:
     case GraphType::Curve3DAnimation: parts.push_back({DrawnElement::SpaceCurve, su + 1}); break;
     case GraphType::Contour:
@@ -213,7 +260,9 @@ std::vector<DrawnPart> DrawnParts(const Cls9& g, std::int32_t documentKind) {
         if (g.GraphType == GraphType::RevolutionX || g.GraphType == GraphType::RevolutionY)
             grid = Times(41, sv + 1);
         if (g.GraphType == GraphType::Table3D) grid = (TableUpper(g.StepU) + 1) * (TableUpper(g.StepV) + 1);
-        AddGridQuads(DrawnElement::SurfaceNode, grid, sv + 1, parts);
+        // Faceted, a quad's corners have its own normal: none is shared.
+        if (g.Smoothness != Smoothness::Smooth) parts.push_back({DrawnElement::FacetedNode, grid});
+        else AddGridQuads(DrawnElement::SurfaceNode, grid, sv + 1, parts);
         AddSurfaceViews(g, grid, su, sv, parts);
         break;
     }
@@ -247,6 +296,12 @@ std::int64_t SpaceIntervals(std::int32_t count) {
 }
 // A title: its record and characters.
 std::int64_t TitleBytes(const std::string& title) { return ScreenTextBytes + std::int64_t(title.size()); }
+// A flat tick: a line of the ticks' one primitive. A tick's label: its
+// record and up to 16 characters.
+constexpr std::int64_t PlaneTickBytes = 2 * Gl::VertexBytes;
+constexpr std::int64_t LabelBytes = ScreenTextBytes + 16;
+// The axis lines, arrowheads, panels, the background and their states.
+constexpr std::int64_t FixedAxesBytes = 8 * 1024;
 
 } // namespace
 
@@ -260,24 +315,30 @@ std::int64_t AxesBytes(const Cls3& a, std::int32_t documentKind) {
         if (!a.Show) return 0;
         const std::int64_t intervals =
             SpaceIntervals(a.LabelNumX) + SpaceIntervals(a.LabelNumY) + SpaceIntervals(a.LabelNumZ) + 3;
-        return Add(Times(intervals, interval), TitleBytes(a.TitleX) + TitleBytes(a.TitleY) + TitleBytes(a.TitleZ));
+        return Add(Times(intervals, interval),
+                   TitleBytes(a.TitleX) + TitleBytes(a.TitleY) + TitleBytes(a.TitleZ) + FixedAxesBytes);
     }
     case 7:
-        // The frame's ticks at every whole number of the pictures' box: at
-        // most a pass of lines an edge.
-        return a.Show ? Times(MaxLinesPerPass, interval) : 0;
+        // The frame's ticks and labels at every whole number of the
+        // pictures' box: at most a pass of lines.
+        return a.Show ? Add(Times(MaxLinesPerPass, PlaneTickBytes + LabelBytes), FixedAxesBytes) : 0;
     default: {
-        // The plane axes' ticks over a box of at most ten drawing units a
-        // side (Scale2D): some six intervals a side (twice that counted), or
-        // with the ticks at multiples of pi as many as a pass draws; five
-        // ticks an interval with the secondary labels. The grids' lines at
-        // the same steps, and the background.
-        const std::int64_t side = a.ShowPI ? MaxLinesPerPass / 20 : 12;
-        std::int64_t intervals = 1;
-        if (a.Show) intervals += 4 * side * (a.ShowSecondaryLabel ? 5 : 1);
-        if (a.ShowprimaryGrid) intervals += 4 * 12;
-        if (a.ShowSecondaryGrid) intervals += 4 * 12;
-        return Add(Times(intervals, interval), a.Show ? 2 * TitleBytes("X") : 0);
+        // The plane axes over a box of at most ten drawing units a side
+        // (Scale2D): some six intervals a side (twice that counted), or on
+        // the x axis with the ticks at multiples of pi as many as a pass
+        // draws; an interval its tick (five with the secondary labels) and
+        // its label. The grids' lines at the same steps as the y axis'
+        // ticks, and the background.
+        const std::int64_t ticks = a.ShowSecondaryLabel ? 5 : 1;
+        const std::int64_t side = 12;
+        const std::int64_t xSide = a.ShowPI ? MaxLinesPerPass / (4 * ticks) : side;
+        const std::int64_t gridLine = Gl::MergedBeginBytes + 2 * Gl::VertexBytes;
+        std::int64_t bytes = FixedAxesBytes;
+        if (a.Show)
+            bytes += (2 * xSide + 2 * side) * (ticks * PlaneTickBytes + LabelBytes) + 2 * TitleBytes("X");
+        if (a.ShowprimaryGrid) bytes += (4 * side + 2) * gridLine;
+        if (a.ShowSecondaryGrid) bytes += 4 * side * gridLine;
+        return bytes;
     }
     }
 }

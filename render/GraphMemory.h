@@ -21,11 +21,13 @@ class Cls9;
 // of GraphMemory.cpp).
 enum class DrawnElement {
     Marker,          // a point graph's marker: one per list
-    Vector,          // a vector or vector operation: its arrows, projections and texts
-    PlaneLine,       // a plane curve's sample (merged as the view shows it)
+    Vector,          // a vector: its arrow, legs, projections and end spheres
+    VectorOperation, // a vector operation: up to three arrows with their spheres
+    PlaneLine,       // a run of a plane curve (its samples merged as the view shows them)
     PlaneSegment,    // a plane segment of its own (solutions, limits, filled areas)
     StepLine,        // a step plot's two segments at a sample
-    PlaneMarker,     // a plane marker at a sample, with its stem
+    PlaneMarker,     // a plane marker at a sample, with its stem (a filled circle the most)
+    HollowMarker,    // the same a hollow circle: a white disc and its outline
     ImplicitNode,    // a node of an implicit or inequality plot's grid
     StripEdge,       // a strip's sample (both edges, sides and normals)
     SpaceCurve,      // a space curve's sample
@@ -34,11 +36,12 @@ enum class DrawnElement {
     Arrows,          // a vector field's grid node: its arrow and the dot at its tip
     ContourNode,     // a contour plot's grid node (the working copies of the grid)
     ContourCrossing, // a level line crossing a grid row or column
-    TableCurve,      // a point of a plane table's line, markers and fitted curve
-    AnalysisPoint,   // a root, extremum or inflection point: its marker and result line (up to one a segment)
+    TableCurve,      // a point of a plane table's line and fitted curve (its marker a plane marker)
+    AnalysisPoint,   // a root, maximum, minimum or inflection point's result line (its marker a plane marker)
     GraphSetUp,      // what every graph's drawing sets in every list (material, colours, state, its header line)
     AxisInterval,    // an interval of an axis: its tick, label and grid lines
     RepeatedCorner,  // a grid node kept twice: its row too long for the driver to find the row before
+    FacetedNode,     // a faceted surface's grid node: its quad's corners each kept with the quad's normal
 };
 
 struct DrawnPart {

@@ -132,8 +132,11 @@ void DrawQuads(SurfaceWork& w) {
         Gl::Prepaid::Vertex3d(p.x, p.y, p.z);
     };
     // A quad's four vertices, each with its texture coordinate, colour and,
-    // smooth, normal; faceted, one normal for the quad.
-    const std::int64_t quadBytes = Gl::VerticesBytes(4, faceted ? 2 : 3) + (faceted ? Gl::AttributeBytes : 0);
+    // smooth, normal: each node the corner of the quads around it with the
+    // same attributes, kept once (a grid's corners); faceted, one normal for
+    // the quad, and its corners each its own.
+    const std::int64_t quadBytes =
+        faceted ? Gl::VerticesBytes(4, 2) + Gl::AttributeBytes : Gl::GridVerticesBytes(4, 3, sv + 1);
     const auto defined = [](const GridPoint& p) {
         return p.x != UndefinedValue && p.y != UndefinedValue && p.z != UndefinedValue;
     };

@@ -42,7 +42,7 @@ ColorTriple HeightColour(const SurfaceWork& w, float y) {
 template <class Place>
 void DrawHeightColouredCells(const SurfaceWork& w, const SurfaceGrid& grid, const SurfaceNormals& normals,
                              Place&& place) {
-    Gl::Begin(GL_QUADS);
+    Gl::BeginGrid(GL_QUADS, grid.StepV() + 1);
     for (std::int64_t i = 0; i < grid.StepU(); ++i)
         for (std::int64_t j = 0; j < grid.StepV(); ++j) {
             if (!CellDefined(grid, i, j)) continue;

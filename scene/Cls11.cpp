@@ -1,6 +1,7 @@
 #include "scene/Cls11.h"
 
 #include "core/CheckedIndex.h"
+#include "scene/ListElements.h"
 
 #include "scene/ListElements.h"
 

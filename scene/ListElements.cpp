@@ -13,6 +13,8 @@ std::int64_t markAtEnd = -1;
 bool inPrimitive = false;
 std::int64_t openMatrices = 0;
 std::int64_t openAttribs = 0;
+std::int64_t vertexBytes = VertexBytes;
+std::int64_t attributeBytes = AttributeBytes;
 } // namespace Gl::detail
 
 namespace {
@@ -28,6 +30,8 @@ void ForgetPushes() {
     Gl::detail::stateMark = 0;
     Gl::detail::markAtEnd = -1;
     Gl::detail::inPrimitive = false;
+    Gl::detail::vertexBytes = Gl::VertexBytes;
+    Gl::detail::attributeBytes = Gl::AttributeBytes;
     ForgetPushes();
     recording = false;
 });
@@ -102,6 +106,8 @@ void EndList() {
 void EndStoppedList() {
     if (inPrimitive) {
         inPrimitive = false;
+        vertexBytes = VertexBytes;
+        attributeBytes = AttributeBytes;
         glEnd();
     }
     for (; openMatrices > 0; --openMatrices) glPopMatrix();

@@ -10,13 +10,15 @@
 // without a word of its own: a vertex, a primitive, a state command, a
 // quadric.
 //
-// What a list keeps, measured on Mesa (bench/drawing_memory): a vertex its
-// position and every attribute set within its primitive (vertices that
-// repeat, as the corners quads share, once); a primitive a few bytes when it
-// follows the one before without a state command between them (the driver
-// merges them into one run of vertices), and a whole new run of vertices
-// after a state command (some 230 bytes); a state command a node. The charges
-// keep near these figures, a vertex at what a shared one costs.
+// What a list keeps, measured on Mesa (bench/drawing_memory, which prints it
+// beside the charge for every command): a vertex its position, its index and
+// every attribute set within its primitive, except that a vertex repeating
+// one it holds (a grid's corner, shared by up to four quads) is kept once
+// and its repeats as indices; a primitive some bytes when it follows the one
+// before without a state command between them (the driver merges them into
+// one run of vertices), and a whole new run of vertices after a state
+// command (some 245 bytes); a state command its nodes of 4 bytes. Every
+// charge is at or above what the list keeps of its command.
 //
 // StateMark() counts the state commands recorded: a drawing that sets the
 // same colour and width before each of many primitives (a plane curve's runs)
@@ -30,18 +32,34 @@
 
 namespace Gl {
 
-// Bytes charged per command (kept at or below what Mesa's lists keep).
-inline constexpr std::int64_t VertexBytes = 12;
-inline constexpr std::int64_t AttributeBytes = 4;    // a normal, colour or texture coordinate in a primitive
-inline constexpr std::int64_t MergedBeginBytes = 8;  // a primitive that follows the last without a state command
-inline constexpr std::int64_t NewRunBytes = 200;     // a primitive after a state command: a new run of vertices
-inline constexpr std::int64_t StateBytes = 8;        // a state command outside a primitive
-inline constexpr std::int64_t SphereBytes = 20'000;   // a quadric sphere, and per slice and stack
-inline constexpr std::int64_t SphereQuadBytes = 28;
-inline constexpr std::int64_t CylinderBytes = 1'500;  // a quadric cylinder, and per slice and stack
-inline constexpr std::int64_t CylinderQuadBytes = 10;
-inline constexpr std::int64_t MaterialBytes = 28;     // a material colour: a node with its face, name, 4 floats
-inline constexpr std::int64_t BindTextureBytes = 12;  // a texture bound: a node with target and name
+// Bytes charged per command, at or above what Mesa's lists keep of it.
+inline constexpr std::int64_t VertexBytes = 24;      // a vertex the driver keeps as it comes (22 kept)
+inline constexpr std::int64_t AttributeBytes = 14;   // a normal, colour or texture coordinate in a primitive (5 to 13)
+inline constexpr std::int64_t MergedBeginBytes = 20; // a primitive that follows the last without a state command (12 to 19)
+inline constexpr std::int64_t NewRunBytes = 256;     // a primitive after a state command: a new run of vertices (245)
+// A grid's corner (BeginGrid): a node kept once for the four quads it is a
+// corner of, 92 bytes with a normal, a colour and a texture coordinate, and
+// its repeats indices. Past GridReachNodes nodes a row, the driver no longer
+// finds the row before among the vertices it holds and keeps its corners
+// again: 195 bytes a node.
+inline constexpr std::int64_t GridVertexBytes = 12;
+inline constexpr std::int64_t GridAttributeBytes = 4;
+inline constexpr std::int64_t GridReachNodes = 3000;
+inline constexpr std::int64_t FarGridVertexBytes = 38;
+// A state command: its nodes of 4 bytes, and the room of the list's blocks.
+inline constexpr std::int64_t NodeBytes = 5;
+inline constexpr std::int64_t StateBytes = 2 * NodeBytes; // a command of one argument (8 kept)
+// A list's call of several lists: its nodes and the copy of their names.
+inline constexpr std::int64_t CallListsBytes = 56;
+// A quadric: a sphere, and per slice and stack (55,075 kept of one of
+// 32 x 32, 21,465 of 8 x 4); a cylinder, and per slice and stack (13,692 of
+// 16 x 16, 876 of 4 x 1).
+inline constexpr std::int64_t SphereBytes = 21'000;
+inline constexpr std::int64_t SphereQuadBytes = 36;
+inline constexpr std::int64_t CylinderBytes = 900;
+inline constexpr std::int64_t CylinderQuadBytes = 52;
+inline constexpr std::int64_t MaterialBytes = 7 * NodeBytes;    // a material colour: a node with its face, name, 4 floats (29 kept)
+inline constexpr std::int64_t BindTextureBytes = 3 * NodeBytes; // a texture bound: a node with target and name
 
 namespace detail {
 extern std::int64_t stateMark;
@@ -50,6 +68,9 @@ extern bool inPrimitive;
 // The pushes of the list being recorded not yet popped (see RecordList).
 extern std::int64_t openMatrices;
 extern std::int64_t openAttribs;
+// What a vertex and an attribute in the open primitive are charged.
+extern std::int64_t vertexBytes;
+extern std::int64_t attributeBytes;
 inline void State(std::int64_t bytes = StateBytes) {
     ++stateMark;
     MemoryJudge::Charge(bytes);
@@ -117,33 +138,49 @@ inline void Begin(GLenum mode) {
     detail::inPrimitive = true;
     detail::Begin(mode);
 }
+// A primitive of quads over a grid whose rows hold `rowNodes` nodes, each
+// node drawn with the same attributes as the corner of the quads around it
+// (or of triangles fanned about a point, each repeating the one before's).
+inline void BeginGrid(GLenum mode, std::int64_t rowNodes) {
+    Begin(mode);
+    detail::vertexBytes = rowNodes > GridReachNodes ? FarGridVertexBytes : GridVertexBytes;
+    detail::attributeBytes = GridAttributeBytes;
+}
 inline void End() {
     detail::inPrimitive = false;
+    detail::vertexBytes = VertexBytes;
+    detail::attributeBytes = AttributeBytes;
     detail::markAtEnd = detail::stateMark;
     detail::End();
 }
 
 inline void Vertex3d(GLdouble x, GLdouble y, GLdouble z) {
-    MemoryJudge::Charge(VertexBytes);
+    MemoryJudge::Charge(detail::vertexBytes);
     detail::Vertex3d(x, y, z);
 }
 inline void Vertex3f(GLfloat x, GLfloat y, GLfloat z) {
-    MemoryJudge::Charge(VertexBytes);
+    MemoryJudge::Charge(detail::vertexBytes);
     detail::Vertex3f(x, y, z);
 }
+
+// An attribute within a primitive is one of the vertices after it; one
+// outside is a state command of `nodes` nodes.
+namespace detail {
+inline void Attribute(std::int64_t nodes) {
+    if (inPrimitive) MemoryJudge::Charge(attributeBytes);
+    else State(nodes * NodeBytes);
+}
+} // namespace detail
 inline void Normal3d(GLdouble x, GLdouble y, GLdouble z) {
-    MemoryJudge::Charge(AttributeBytes);
-    if (!detail::inPrimitive) ++detail::stateMark;
+    detail::Attribute(5);
     detail::Normal3d(x, y, z);
 }
 inline void Normal3f(GLfloat x, GLfloat y, GLfloat z) {
-    MemoryJudge::Charge(AttributeBytes);
-    if (!detail::inPrimitive) ++detail::stateMark;
+    detail::Attribute(5);
     detail::Normal3f(x, y, z);
 }
 inline void TexCoord2d(GLdouble s, GLdouble t) {
-    MemoryJudge::Charge(AttributeBytes);
-    if (!detail::inPrimitive) ++detail::stateMark;
+    detail::Attribute(4);
     detail::TexCoord2d(s, t);
 }
 
@@ -153,6 +190,14 @@ inline void TexCoord2d(GLdouble s, GLdouble t) {
 // quads) charges at once, ahead of recording them through Prepaid.
 inline constexpr std::int64_t VerticesBytes(std::int64_t vertices, std::int64_t attributes) {
     return vertices * (VertexBytes + attributes * AttributeBytes);
+}
+// The same for the corners of a grid whose rows hold `rowNodes` nodes, each
+// node drawn with the same attributes as the corner of the quads around it
+// (BeginGrid's prices).
+inline constexpr std::int64_t GridVerticesBytes(std::int64_t vertices, std::int64_t attributes,
+                                                std::int64_t rowNodes) {
+    return vertices *
+           ((rowNodes > GridReachNodes ? FarGridVertexBytes : GridVertexBytes) + attributes * GridAttributeBytes);
 }
 // The commands of a primitive's vertices whose charge the drawing has made
 // ahead in one sum (VerticesBytes): each is recorded without a charge of its
@@ -166,32 +211,24 @@ inline void Color3d(GLdouble r, GLdouble g, GLdouble b) { detail::Color3d(r, g, 
 inline void Color4d(GLdouble r, GLdouble g, GLdouble b, GLdouble a) { detail::Color4d(r, g, b, a); }
 } // namespace Prepaid
 
-// A colour within a primitive is an attribute of the vertices after it; one
-// outside is a state command.
-namespace detail {
-inline void Colour() {
-    if (inPrimitive) MemoryJudge::Charge(AttributeBytes);
-    else State(2 * StateBytes);
-}
-} // namespace detail
 inline void Color3d(GLdouble r, GLdouble g, GLdouble b) {
-    detail::Colour();
+    detail::Attribute(6);
     detail::Color3d(r, g, b);
 }
 inline void Color3f(GLfloat r, GLfloat g, GLfloat b) {
-    detail::Colour();
+    detail::Attribute(6);
     detail::Color3f(r, g, b);
 }
 inline void Color4d(GLdouble r, GLdouble g, GLdouble b, GLdouble a) {
-    detail::Colour();
+    detail::Attribute(6);
     detail::Color4d(r, g, b, a);
 }
 inline void Color4f(GLfloat r, GLfloat g, GLfloat b, GLfloat a) {
-    detail::Colour();
+    detail::Attribute(6);
     detail::Color4f(r, g, b, a);
 }
 
-// State commands.
+// State commands, each charged by its nodes (a command of one argument two).
 inline void Enable(GLenum cap) {
     detail::State();
     detail::Enable(cap);
@@ -209,7 +246,7 @@ inline void PointSize(GLfloat size) {
     detail::PointSize(size);
 }
 inline void PolygonMode(GLenum face, GLenum mode) {
-    detail::State();
+    detail::State(3 * NodeBytes);
     detail::PolygonMode(face, mode);
 }
 inline void ShadeModel(GLenum mode) {
@@ -217,15 +254,15 @@ inline void ShadeModel(GLenum mode) {
     detail::ShadeModel(mode);
 }
 inline void BlendFunc(GLenum source, GLenum destination) {
-    detail::State();
+    detail::State(3 * NodeBytes);
     detail::BlendFunc(source, destination);
 }
 inline void Hint(GLenum target, GLenum mode) {
-    detail::State();
+    detail::State(3 * NodeBytes);
     detail::Hint(target, mode);
 }
 inline void ColorMaterial(GLenum face, GLenum mode) {
-    detail::State();
+    detail::State(3 * NodeBytes);
     detail::ColorMaterial(face, mode);
 }
 inline void Materialfv(GLenum face, GLenum name, const GLfloat* values) {
@@ -237,19 +274,19 @@ inline void BindTexture(GLenum target, GLuint texture) {
     detail::BindTexture(target, texture);
 }
 inline void TexEnvi(GLenum target, GLenum name, GLint value) {
-    detail::State();
+    detail::State(7 * NodeBytes);
     detail::TexEnvi(target, name, value);
 }
 // The pushes are counted once recorded and the pops once recorded (a charge
 // that raises leaves the count as the list is), so that a list the budget
 // stops is ended with what it left pushed popped.
 inline void PushMatrix() {
-    detail::State();
+    detail::State(NodeBytes);
     detail::PushMatrix();
     ++detail::openMatrices;
 }
 inline void PopMatrix() {
-    detail::State();
+    detail::State(NodeBytes);
     detail::PopMatrix();
     --detail::openMatrices;
 }
@@ -259,28 +296,28 @@ inline void PushAttrib(GLbitfield mask) {
     ++detail::openAttribs;
 }
 inline void PopAttrib() {
-    detail::State();
+    detail::State(NodeBytes);
     detail::PopAttrib();
     --detail::openAttribs;
 }
 inline void Translated(GLdouble x, GLdouble y, GLdouble z) {
-    detail::State(2 * StateBytes);
+    detail::State(4 * NodeBytes);
     detail::Translated(x, y, z);
 }
 inline void Translatef(GLfloat x, GLfloat y, GLfloat z) {
-    detail::State(2 * StateBytes);
+    detail::State(4 * NodeBytes);
     detail::Translatef(x, y, z);
 }
 inline void Rotated(GLdouble angle, GLdouble x, GLdouble y, GLdouble z) {
-    detail::State(2 * StateBytes);
+    detail::State(5 * NodeBytes);
     detail::Rotated(angle, x, y, z);
 }
 inline void Rotatef(GLfloat angle, GLfloat x, GLfloat y, GLfloat z) {
-    detail::State(2 * StateBytes);
+    detail::State(5 * NodeBytes);
     detail::Rotatef(angle, x, y, z);
 }
 inline void Scalef(GLfloat x, GLfloat y, GLfloat z) {
-    detail::State(2 * StateBytes);
+    detail::State(4 * NodeBytes);
     detail::Scalef(x, y, z);
 }
 inline void ListBase(GLuint base) {
@@ -294,7 +331,7 @@ inline void CallList(GLuint list) {
     detail::CallList(list);
 }
 inline void CallLists(GLsizei count, GLenum type, const GLvoid* lists) {
-    detail::State(StateBytes * (1 + count / 4));
+    detail::State(CallListsBytes + 4 * std::int64_t(count));
     detail::CallLists(count, type, lists);
 }
 

@@ -2,20 +2,27 @@
 // drawing takes, in the shown main window, for every graph kind and analysis:
 // each row's graphs are put into both scenes as the document reader puts
 // them, sampled, and the view compiled, measured as bench/drawing_memory
-// measures it. The estimate ahead must cover what the drawing budget is
-// charged (exactly: both are counts), the list the compile makes must stay
-// within a small factor of the estimate, and the charge must follow the list
-// (a drawing that calls GL around the budget shows as a charge far below its
-// list). Each row's lists take some tens of MB, well above the few MB the
-// resident size moves by itself.
+// measures it. The drawing budget's charge must follow the lists kept (each
+// command charged at or above what the list keeps of it: a charge far below
+// shows a command charged too little, or GL called around the budget). For
+// the ordinary rows the estimate ahead must cover the charge (exactly: both
+// are counts) and the list the compile makes, and must not be so far above
+// what the drawing takes that a machine that holds it is refused. The rows
+// that draw beyond the estimate's allowance (a curve that never merges, an
+// analysis point at every segment) are the budget's to stop. Each row's
+// lists take some tens of MB, well above the few MB the resident size moves
+// by itself.
+#include "core/AvailableMemory.h"
 #include "core/Globals.h"
 #include "core/MemoryJudge.h"
 #include "graph/Cls9.h"
 #include "platform/GlDrawingArea.h"
 #include "render/GraphMemory.h"
+#include "scene/Cls3.h"
 #include "scene/Cls8.h"
 #include "tests/app/MainWindowFixture.h"
 #include "tests/support/DialogGraphs.h"
+#include "tests/support/RecordingServices.h"
 
 #include <GL/gl.h>
 
@@ -24,6 +31,7 @@
 #include <fstream>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 #if defined(__GLIBC__)
@@ -33,8 +41,16 @@
 namespace {
 
 constexpr std::int64_t MiB = 1024 * 1024;
+constexpr std::int64_t MB = 1000 * 1000;
 // More than the resident size moves by itself between two readings.
 constexpr std::int64_t Slack = 8 * MiB;
+// The estimate may be above what a drawing takes by this much and twice that.
+constexpr std::int64_t Room = 16 * MiB;
+// What a machine of 2 or 4 GiB leaves the program for graphs: its address
+// space less the program's own (Qt, Mesa's threads) once its window shows,
+// less the margin (bench/open_in_window under prlimit --as).
+constexpr std::int64_t TwoGiBMachine = 198 * MB;
+constexpr std::int64_t FourGiBMachine = 2276 * MB;
 
 using Graphs = std::vector<std::shared_ptr<Cls9>>;
 
@@ -48,7 +64,9 @@ std::int64_t StatusBytes(const char* name) {
 
 // The growth of the peak and of the resident size while `run` runs. Memory
 // the allocator holds free is given back first, so that what `run` takes
-// shows in the resident size instead of filling pages an earlier test left.
+// shows in the resident size instead of filling pages an earlier test left,
+// and again after it, so that the resident size holds what `run` kept, not
+// what it held meanwhile.
 struct Growth {
     std::int64_t peak = 0;
     std::int64_t resident = 0;
@@ -62,7 +80,11 @@ Growth Measure(const std::function<void()>& run) {
     }
     const std::int64_t before = StatusBytes("VmRSS:");
     run();
-    return {StatusBytes("VmHWM:") - before, StatusBytes("VmRSS:") - before};
+    const std::int64_t peak = StatusBytes("VmHWM:") - before;
+#if defined(__GLIBC__)
+    malloc_trim(0);
+#endif
+    return {peak, StatusBytes("VmRSS:") - before};
 }
 
 // A graph as the dialogs make it; a plane curve shown.
@@ -148,16 +170,33 @@ std::shared_ptr<Cls9> Animated(std::shared_ptr<Cls9> g, std::int32_t kind) {
     return g;
 }
 
+// y = sin(x) x over -10..10 in `segments` segments with its roots, maxima,
+// minima and inflection points shown as its dialog shows them (filled
+// circles): a handful of each, however fine.
+std::shared_ptr<Cls9> AnalysedCurve(std::int32_t segments) {
+    auto g = PlaneCurve("sin(x)*x", segments);
+    g->ShowRoot = g->ShowMax = g->ShowMin = g->ShowGuai = true;
+    g->RootSize = g->MaxSize = g->MinSize = g->GuaiSize = 3;
+    g->RootSymbol = g->MaxSymbol = g->MinSymbol = g->GuaiSymbol = Symbol::FilledCircle;
+    return g;
+}
+
 struct Row {
-    const char* what;
+    std::string what;
     std::int32_t kind; // the document's
     std::int32_t frames;
     std::function<Graphs()> graphs;
+    // The memory the machine leaves for graphs, when the row plays one: the
+    // estimate must let the row in, and the drawing fill no more than that.
+    std::optional<std::int64_t> machine = std::nullopt;
+    // The document's axes, when the row sets them.
+    std::function<void(Cls3&)> axes = nullptr;
 };
 
 struct Figures {
     std::int64_t charged = 0;  // C: what the drawing budget was charged by the compile
     std::int64_t estimate = 0; // E: the lists' bytes and working bytes estimated
+    std::int64_t lists = 0;    // the lists' bytes estimated
     std::int64_t peak = 0;     // P: the peak growth while compiling
     std::int64_t kept = 0;     // K: the resident growth the compile left
     std::int64_t sampling = 0; // S: the peak growth while sampling
@@ -178,13 +217,16 @@ protected:
     }
 
     // The row's graphs in both scenes as the document reader puts them,
-    // sampled, then compiled into the view's lists.
+    // sampled, then compiled into the view's lists; on the row's machine,
+    // judged first as a change is (MemoryAsked from an empty document), and
+    // its memory filled by the drawing's charge on top of the samples.
     Figures Draw(const Row& row) {
         Figures f;
         // A window of its own: memory the driver kept from the last row's
         // lists (its buffers, which the next lists would fill) is gone.
         Start(QString(), QSize(640, 480));
         NewDocument(row.kind);
+        if (row.axes) row.axes(Axes);
         FrameCount = row.frames;
         Graphs graphs = row.graphs();
         std::int32_t id = 0;
@@ -200,7 +242,14 @@ protected:
             estimate.AddSampled(*g);
         }
         f.estimate = estimate.ListBytes() + estimate.working;
+        f.lists = estimate.ListBytes();
         f.samples = estimate.samples;
+        std::optional<FakeAvailableMemory> machine;
+        if (row.machine) {
+            machine.emplace(FakeAvailableMemory::AvailableFor(*row.machine));
+            EXPECT_TRUE(FitsInMemory(MemoryAsked(GraphMemory(FrameCount), estimate)))
+                << "asks " << MemoryAsked(GraphMemory(FrameCount), estimate) << " of " << *row.machine;
+        }
 
         f.sampling = Measure([&] {
                          for (auto& g : graphs) {
@@ -209,6 +258,7 @@ protected:
                              }
                          }
                      }).peak;
+        if (machine) machine->DrawingTakesIt(FakeAvailableMemory::AvailableFor(*row.machine - f.samples));
         box.Clear();
         const std::int64_t before = MemoryJudge::TotalCharged();
         const Growth compile = Measure([&] {
@@ -225,34 +275,68 @@ protected:
         if (VisibleScene.Animation()) {
             EXPECT_EQ(W().FrameListsHeld(), FrameCount + 1);
         }
+        machine.reset();
         // Nothing left for the next row's window to draw.
         box.Answer(MsgAnswer::No);
         W().mnuFileNew2D_Click();
         return f;
     }
 
+    static double Mb(std::int64_t bytes) { return double(bytes) / MiB; }
+    static void PrintHead() {
+        std::printf("%-58s %4s %8s %8s %8s %8s %8s %8s\n", "row", "kind", "C", "E", "P", "K", "S", "samples");
+    }
+    static void Print(const Row& row, const Figures& f) {
+        std::printf("%-58s %4d %8.1f %8.1f %8.1f %8.1f %8.1f %8.1f\n", row.what.c_str(), row.kind, Mb(f.charged),
+                    Mb(f.estimate), Mb(f.peak), Mb(f.kept), Mb(f.sampling), Mb(f.samples));
+        std::fflush(stdout);
+    }
+
+    // The charge follows the lists kept: every command is charged at or above
+    // what the list keeps of it (the kept growth also holds what the drawing
+    // left in the allocator, and the graphs' materials, which are a graph's
+    // fixed set-up).
+    static void ExpectChargedAsKept(const Figures& f) {
+#if !defined(__SANITIZE_ADDRESS__)
+        EXPECT_GE(f.charged, f.kept * 3 / 4);
+#endif
+    }
+
     // Each row drawn, its figures printed (MB) and held to the bounds.
     void ExpectWithinTheEstimate(const std::vector<Row>& rows) {
-        std::printf("%-58s %4s %8s %8s %8s %8s %8s %8s\n", "row", "kind", "C", "E", "P", "K", "S", "samples");
+        PrintHead();
         for (const Row& row : rows) {
             SCOPED_TRACE(row.what);
             const Figures f = Draw(row);
-            const auto mb = [](std::int64_t bytes) { return double(bytes) / MiB; };
-            std::printf("%-58s %4d %8.1f %8.1f %8.1f %8.1f %8.1f %8.1f\n", row.what, row.kind, mb(f.charged),
-                        mb(f.estimate), mb(f.peak), mb(f.kept), mb(f.sampling), mb(f.samples));
-            std::fflush(stdout);
-            // The estimate ahead covers what the budget will charge.
-            EXPECT_LE(f.charged, f.estimate);
+            Print(row, f);
+            // The estimate of the lists covers what the budget will charge.
+            EXPECT_LE(f.charged, f.lists);
+            ExpectChargedAsKept(f);
 #if !defined(__SANITIZE_ADDRESS__)
             // The address sanitizer's quarantine and redzones change the
             // resident sizes: the measured bounds hold for the ordinary
             // allocator only.
-            // The list within a small factor of the estimate ...
+            // The list within a small factor of the estimate, and the
+            // estimate within twice the list: what fits is not refused.
             EXPECT_LE(f.peak, f.estimate * 3 / 2 + Slack);
-            // ... and charged to the budget as it is made.
-            EXPECT_GE(f.charged, f.peak / 8);
+            EXPECT_LE(f.estimate, 2 * f.peak + Room);
             EXPECT_LE(f.sampling, f.samples * 3 / 2 + Slack);
+            EXPECT_LE(f.samples, 2 * f.sampling + Room);
 #endif
+        }
+    }
+
+    // Rows that draw more than the estimate's allowance: the budget charges
+    // them as they are drawn (and stops them when memory runs short,
+    // MemoryBound's tests): charged beyond the estimate, and as kept.
+    void ExpectBeyondTheAllowance(const std::vector<Row>& rows) {
+        PrintHead();
+        for (const Row& row : rows) {
+            SCOPED_TRACE(row.what);
+            const Figures f = Draw(row);
+            Print(row, f);
+            EXPECT_GT(f.charged, f.estimate);
+            ExpectChargedAsKept(f);
         }
     }
 };
@@ -260,55 +344,67 @@ protected:
 TEST_F(DrawingMemory, EveryKindAndAnalysisDrawsWithinItsEstimate) {
     const std::vector<Row> rows = {
         // ---- plane documents ----
-        {"a plane curve that never merges", 1, 10, [] { return One(Zigzag(300000)); }},
+        // Curves that never merge, each within its allowance of runs.
+        {"curves that never merge", 1, 10, [] { return Many(15, [](int) { return Zigzag(20000); }); }},
         // The curve flat beside its derivative, which never merges.
-        {"its derivative graph", 1, 10,
+        {"their derivative graphs", 1, 10,
          [] {
-             auto g = PlaneCurve("sin(150000*x)/150000", 300000);
-             g->ShowDev = true;
-             g->DevWidth = 1;
-             return One(g);
+             return Many(15, [](int) {
+                 auto g = PlaneCurve("sin(150000*x)/150000", 20000);
+                 g->ShowDev = true;
+                 g->DevWidth = 1;
+                 return g;
+             });
          }},
-        // Both curves drawn take 1.5 times what one is estimated at and more.
-        {"its f(-x)", 1, 10,
+        {"their f(-x)", 1, 10,
          [] {
-             auto g = Zigzag(800000);
-             g->ShowJO = true;
-             g->JOWidth = 1;
-             return One(g);
+             return Many(15, [](int) {
+                 auto g = Zigzag(20000);
+                 g->ShowJO = true;
+                 g->JOWidth = 1;
+                 return g;
+             });
          }},
-        {"its integral", 1, 10,
+        {"an integral", 1, 10,
          [] {
-             auto g = Zigzag(250000);
+             auto g = PlaneCurve("sin(x)", 250000);
              g->ShowInt = true;
              g->IntFrom = -10;
              g->IntTo = 10;
              return One(g);
          }},
-        // The most a marker draws: a white disc with an outline.
-        {"its roots, one a segment", 1, 10,
+        // Each of 1,000 segments a root, an extremum and an inflection point:
+        // the allowance of each, the most a marker draws (a white disc with an
+        // outline).
+        {"roots, one a segment", 1, 10,
          [] {
-             auto g = CrossingEverySegment(8000);
-             g->ShowRoot = true;
-             g->RootSize = 3;
-             g->RootSymbol = Symbol::HollowCircle;
-             return One(g);
+             return Many(12, [](int) {
+                 auto g = CrossingEverySegment(1000);
+                 g->ShowRoot = true;
+                 g->RootSize = 3;
+                 g->RootSymbol = Symbol::HollowCircle;
+                 return g;
+             });
          }},
-        {"its maxima and minima, one a segment", 1, 10,
+        {"maxima and minima, one a segment", 1, 10,
          [] {
-             auto g = CrossingEverySegment(8000);
-             g->ShowMax = g->ShowMin = true;
-             g->MaxSize = g->MinSize = 3;
-             g->MaxSymbol = g->MinSymbol = Symbol::HollowCircle;
-             return One(g);
+             return Many(12, [](int) {
+                 auto g = CrossingEverySegment(1000);
+                 g->ShowMax = g->ShowMin = true;
+                 g->MaxSize = g->MinSize = 3;
+                 g->MaxSymbol = g->MinSymbol = Symbol::HollowCircle;
+                 return g;
+             });
          }},
-        {"its inflection points, one a segment", 1, 10,
+        {"inflection points, one a segment", 1, 10,
          [] {
-             auto g = CrossingEverySegment(8000);
-             g->ShowGuai = true;
-             g->GuaiSize = 3;
-             g->GuaiSymbol = Symbol::HollowCircle;
-             return One(g);
+             return Many(12, [](int) {
+                 auto g = CrossingEverySegment(1000);
+                 g->ShowGuai = true;
+                 g->GuaiSize = 3;
+                 g->GuaiSymbol = Symbol::HollowCircle;
+                 return g;
+             });
          }},
         // Lines x = k pi / 4: some 6 % of the nodes.
         {"an implicit curve", 1, 10,
@@ -349,7 +445,8 @@ TEST_F(DrawingMemory, EveryKindAndAnalysisDrawsWithinItsEstimate) {
              g->StepV = 20000;
              return One(g);
          }},
-        {"a series", 1, 10, [] { return One(SeriesGraph("sin(150000*n*x)", 0, 1, 1, -10, 10, 400000)); }},
+        {"series that never merge", 1, 10,
+         [] { return Many(15, [](int) { return SeriesGraph("sin(150000*n*x)", 0, 1, 1, -10, 10, 20000); }); }},
         {"plane tables", 1, 10, [] { return Many(100, [](int k) { return PlaneTable(k, Symbol::FilledCircle); }); }},
         {"points", 1, 10, [] { return Many(10000, [](int k) { return PlanePoint(k, false); }); }},
         {"point animations", 1, 200,
@@ -484,21 +581,25 @@ TEST_F(DrawingMemory, EveryKindAndAnalysisDrawsWithinItsEstimate) {
 
         // The curve and its inverse drawn segment by segment in one loop:
         // each run sets its colour and width again after the other's.
-        {"a plane curve that never merges with its inverse", 1, 10,
+        {"curves that never merge with their inverses", 1, 10,
          [] {
-             auto g = Zigzag(400000);
-             g->ShowInverse = true;
-             g->InvWidth = 1;
-             return One(g);
+             return Many(8, [](int) {
+                 auto g = Zigzag(20000);
+                 g->ShowInverse = true;
+                 g->InvWidth = 1;
+                 return g;
+             });
          }},
         // The same with an intersection's two curves (apart: no crossing).
-        {"an intersection of two curves that never merge", 1, 10,
+        {"intersections of two curves that never merge", 1, 10,
          [] {
-             auto g = Zigzag(400000);
-             g->GraphType = GraphType::Intersection;
-             g->Exp2 = "sin(150000*x)+3";
-             g->Width2 = 1;
-             return One(g);
+             return Many(8, [](int) {
+                 auto g = Zigzag(20000);
+                 g->GraphType = GraphType::Intersection;
+                 g->Exp2 = "sin(150000*x)+3";
+                 g->Width2 = 1;
+                 return g;
+             });
          }},
         // A hollow circle (a disc and its outline) takes more than the
         // filled one a plane marker is costed at.
@@ -519,6 +620,34 @@ TEST_F(DrawingMemory, EveryKindAndAnalysisDrawsWithinItsEstimate) {
              return One(Graph(GraphType::Surface3D, CoordType::Cartesian, FunForm::Explicit, "x", "y",
                               "sin(x)*cos(y)", 40, 5000, -3, 3, -3, 3));
          }},
+        // Faceted, the quad's own normal at its corners: none is shared.
+        {"a surface, faceted", 3, 10,
+         [] {
+             auto g = Graph(GraphType::Surface3D, CoordType::Cartesian, FunForm::Explicit, "x", "y", "sin(x)*cos(y)",
+                            300, 300, -3, 3, -3, 3);
+             g->Smoothness = Smoothness::Faceted;
+             return One(g);
+         }},
+        // The colour map beneath a surface of rows past 3,000 nodes: its
+        // corners kept again too.
+        {"a surface of 4 x 8000 with the colour map beneath", 3, 10,
+         [] {
+             auto g = Graph(GraphType::Surface3D, CoordType::Cartesian, FunForm::Explicit, "x", "y",
+                            "sin(x)*cos(y)", 4, 8000, -3, 3, -3, 3);
+             g->ShowColormap = true;
+             return One(g);
+         }},
+        // The axes' ticks, labels and grid lines, drawn once.
+        {"space axes of 3,332 intervals an axis", 3, 10,
+         [] {
+             return One(Graph(GraphType::Surface3D, CoordType::Cartesian, FunForm::Explicit, "x", "y", "x*y", 1, 1,
+                              -1, 1, -1, 1));
+         },
+         std::nullopt,
+         [](Cls3& a) {
+             a.Show = true;
+             a.LabelNumX = a.LabelNumY = a.LabelNumZ = 3332;
+         }},
         // Three arrows with two spheres each, against one vector's cost.
         {"vector operations: sums, differences, cross products", 3, 10,
          [] {
@@ -529,6 +658,66 @@ TEST_F(DrawingMemory, EveryKindAndAnalysisDrawsWithinItsEstimate) {
              });
          }},
     };
+    ExpectWithinTheEstimate(rows);
+}
+
+// Drawings beyond the estimate's allowance: curves that never merge over
+// more segments than the runs allowed, and a root, extremum or inflection
+// point at each of more segments than the points allowed.
+TEST_F(DrawingMemory, DrawingsBeyondTheAllowanceAreChargedAsTheyAreDrawn) {
+    const std::vector<Row> rows = {
+        {"a curve that never merges", 1, 10, [] { return One(Zigzag(300000)); }},
+        {"its f(-x)", 1, 10,
+         [] {
+             auto g = Zigzag(300000);
+             g->ShowJO = true;
+             g->JOWidth = 1;
+             return One(g);
+         }},
+        {"a series that never merges", 1, 10, [] { return One(SeriesGraph("sin(150000*n*x)", 0, 1, 1, -10, 10, 300000)); }},
+        {"its roots, one a segment", 1, 10,
+         [] {
+             auto g = CrossingEverySegment(8000);
+             g->ShowRoot = true;
+             g->RootSize = 3;
+             g->RootSymbol = Symbol::HollowCircle;
+             return One(g);
+         }},
+        // A crosshair is two short lines: the result lines are most of it.
+        {"its roots as crosshairs, one a segment", 1, 10,
+         [] {
+             auto g = CrossingEverySegment(20000);
+             g->Show2DCurve = false;
+             g->ShowRoot = true;
+             g->RootSize = 3;
+             g->RootSymbol = Symbol::Crosshair;
+             return One(g);
+         }},
+        {"its maxima, minima and inflection points, one a segment", 1, 10,
+         [] {
+             auto g = CrossingEverySegment(8000);
+             g->ShowMax = g->ShowMin = g->ShowGuai = true;
+             g->MaxSize = g->MinSize = g->GuaiSize = 3;
+             g->MaxSymbol = g->MinSymbol = g->GuaiSymbol = Symbol::HollowCircle;
+             return One(g);
+         }},
+    };
+    ExpectBeyondTheAllowance(rows);
+}
+
+// An ordinary curve with every analysis shown, however finely sampled, on
+// machines of 2 and 4 GiB: let in by the estimate, and drawn whole within
+// what the machine leaves. (At 1,666,665 segments, the most its six arrays
+// hold, its sampling alone takes 194 MB at its peak: more than a 2 GiB
+// machine leaves with its margin.)
+TEST_F(DrawingMemory, AnOrdinaryCurveWithItsAnalysesIsLetInAndDrawn) {
+    std::vector<Row> rows;
+    for (const std::int32_t segments : {20000, 50000, 400000, 1666665})
+        for (const auto& [name, machine] : {std::pair{"2 GiB", TwoGiBMachine}, std::pair{"4 GiB", FourGiBMachine}}) {
+            if (segments > 400000 && machine == TwoGiBMachine) continue;
+            rows.push_back({"y = sin(x) x, " + std::to_string(segments) + " segments, analyses, " + name, 1, 10,
+                            [segments = segments] { return One(AnalysedCurve(segments)); }, machine});
+        }
     ExpectWithinTheEstimate(rows);
 }
 

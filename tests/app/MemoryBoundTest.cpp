@@ -828,7 +828,10 @@ std::shared_ptr<Cls9> TinyAnimatedSurface(std::int32_t id) {
 // (another program took it meanwhile) stops the compile with the same one
 // message; either way the held document is as it was, its picture and its
 // lists whole. With ample memory each opens, its drawing charged within its
-// estimate, and the peak within a small factor of it.
+// estimate, and the peak within a small factor of it; but the drawings beyond
+// the estimate's allowance (an analysis point at every segment, curves that
+// never merge), which the budget charges as they are drawn: on a machine of
+// just the memory the estimate asked for, the budget stops them the same way.
 TEST_F(MemoryBound, TheDocumentsWhoseDrawingOutgrewTheEstimateStopWithTheMessage) {
     struct Row {
         const char* what;
@@ -836,6 +839,7 @@ TEST_F(MemoryBound, TheDocumentsWhoseDrawingOutgrewTheEstimateStopWithTheMessage
         std::int32_t frames;
         std::function<std::vector<std::shared_ptr<Cls9>>()> graphs;
         std::function<void(Cls3&)> axes;
+        bool beyond = false; // draws beyond the estimate's allowance
     };
     const auto none = [](Cls3& a) { a.Show = true; };
     const Row rows[] = {
@@ -847,7 +851,7 @@ TEST_F(MemoryBound, TheDocumentsWhoseDrawingOutgrewTheEstimateStopWithTheMessage
              g->RootSymbol = g->MaxSymbol = g->MinSymbol = g->GuaiSymbol = 1;
              return std::vector{g};
          },
-         none},
+         none, true},
         {"an animated surface's axes of 3,332 intervals", 3, 100, [] { return std::vector{TinyAnimatedSurface(1)}; },
          [](Cls3& a) {
              a.Show = true;
@@ -875,7 +879,7 @@ TEST_F(MemoryBound, TheDocumentsWhoseDrawingOutgrewTheEstimateStopWithTheMessage
          none},
         {"two curves that never merge", 1, 10,
          [] { return std::vector{PlaneFunction(1, "sin(150000*x)", 1000000), PlaneFunction(2, "cos(150000*x)", 1000000)}; },
-         none},
+         none, true},
         {"10,000 points of a plane document", 1, 10,
          [] {
              std::vector<std::shared_ptr<Cls9>> gs;
@@ -924,8 +928,14 @@ TEST_F(MemoryBound, TheDocumentsWhoseDrawingOutgrewTheEstimateStopWithTheMessage
         const std::int64_t charge = MemoryJudge::TotalCharged() - charged - reading;
         EXPECT_EQ(box.Count(), 1u); // the save question alone
         ASSERT_EQ(DocumentScene.FunSurfs.Count(), scene.FunSurfs.Count());
-        EXPECT_LE(charge, estimate);
-        EXPECT_LE(peak, 3 * estimate + 64 * MiB) << peak << " " << estimate;
+        // What the lists were estimated at (the estimate less the samples).
+        const std::int64_t lists = next.ListBytes() + next.working;
+        if (row.beyond) {
+            EXPECT_GT(charge, lists + 2 * MemoryJudge::Step);
+        } else {
+            EXPECT_LE(charge, estimate);
+            EXPECT_LE(peak, 3 * estimate + 64 * MiB) << peak << " " << estimate;
+        }
 
         // A byte short of the estimate: refused before anything is sampled.
         box.Answer(MsgAnswer::No);
@@ -956,6 +966,28 @@ TEST_F(MemoryBound, TheDocumentsWhoseDrawingOutgrewTheEstimateStopWithTheMessage
             EXPECT_TRUE(Picture() == picture);
             // Stopped half way, not at the end.
             EXPECT_LT(MemoryJudge::TotalCharged() - memory.chargedAtStart, charge);
+        }
+        // Beyond the allowance, on a machine of just what the estimate
+        // asked (the reading's graphs besides): let in, and once sampled,
+        // with memory left for the lists as estimated, stopped by the budget
+        // as they fill it.
+        if (row.beyond) {
+            FakeAvailableMemory memory(FakeAvailableMemory::AvailableFor(estimate + reading));
+            SetBusyWorkObserver([&](std::string_view what, bool starting) {
+                if (!starting || what != BusyWorkKind::Sampling) return;
+                ++samplings_;
+                memory.DrawingTakesIt(FakeAvailableMemory::AvailableFor(lists));
+            });
+            samplings_ = 0;
+            OpenThroughTheMenu(path);
+            CountSamplings();
+            ExpectMemoryMessage();
+            EXPECT_EQ(box.Count(), 2u);
+            EXPECT_EQ(samplings_, int(scene.FunSurfs.Count()));
+            EXPECT_EQ(Held(), before);
+            EXPECT_EQ(W().FrameListsHeld(), frameLists);
+            EXPECT_TRUE(Picture() == picture);
+            EXPECT_LE(MemoryJudge::TotalCharged() - memory.chargedAtStart, lists + MemoryJudge::Step);
         }
     }
 }

@@ -1,19 +1,23 @@
 // What graphs will take once sampled and drawn, judged before anything is
 // sampled: the elements each kind draws, the lists of a still and of an
-// animated scene, and the documents that, measured, asked for more memory
-// than a machine has.
+// animated scene, the coordinate system against what its drawing charges, and
+// the documents that, measured, asked for more memory than a machine has.
 #include "core/Globals.h"
+#include "core/MemoryJudge.h"
 #include "graph/Cls9.h"
 #include "render/GraphMemory.h"
 #include "scene/Cls15.h"
+#include "scene/Cls3.h"
 #include "scene/Cls8.h"
 #include "scene/TextureCache.h"
+#include "tests/render/AxesFeedbackFixture.h"
 #include "tests/support/GlTestContext.h"
 #include "tests/support/ProgramState.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <fstream>
 #include <functional>
 #include <memory>
@@ -36,11 +40,12 @@ std::shared_ptr<Cls9> Graph(std::int32_t kind, std::int32_t coord, std::int32_t 
 // The parts of a graph's drawing in a document of `kind` (space by default),
 // but the set-up every graph has.
 std::string Parts(const Cls9& g, std::int32_t kind = 3) {
-    static const char* const names[] = {"Marker",      "Vector",          "PlaneLine",     "PlaneSegment",
-                                        "StepLine",    "PlaneMarker",     "ImplicitNode",  "StripEdge",
-                                        "SpaceCurve",  "SurfaceNode",     "ColourMap",     "Arrows",
-                                        "ContourNode", "ContourCrossing", "TableCurve",    "AnalysisPoint",
-                                        "GraphSetUp",  "AxisInterval",    "RepeatedCorner"};
+    static const char* const names[] = {"Marker",         "Vector",       "VectorOperation", "PlaneLine",     "PlaneSegment",
+                                        "StepLine",       "PlaneMarker",  "HollowMarker",  "ImplicitNode",
+                                        "StripEdge",      "SpaceCurve",   "SurfaceNode",   "ColourMap",
+                                        "Arrows",         "ContourNode",  "ContourCrossing", "TableCurve",
+                                        "AnalysisPoint",  "GraphSetUp",   "AxisInterval",  "RepeatedCorner",
+                                        "FacetedNode"};
     std::string text;
     for (const DrawnPart& p : DrawnParts(g, kind)) {
         if (p.element == E::GraphSetUp) {
@@ -68,6 +73,27 @@ TEST_F(GraphMemoryTest, EachKindDrawsItsElements) {
         {"surface of rows of 3,001 nodes: each corner twice",
          [] { return Graph(GraphType::Surface3D, CoordType::Cartesian, FunForm::Explicit, 4, 3000); },
          "SurfaceNode 15005 RepeatedCorner 15005"},
+        {"surface of rows of 3,001 nodes with the colour map beneath: its corners twice too",
+         [] {
+             auto g = Graph(GraphType::Surface3D, CoordType::Cartesian, FunForm::Explicit, 4, 3000);
+             g->ShowColormap = true;
+             return g;
+         },
+         "SurfaceNode 15005 RepeatedCorner 15005 ColourMap 15005 RepeatedCorner 15005"},
+        {"surface of rows of 3,000 nodes with the colour map beneath",
+         [] {
+             auto g = Graph(GraphType::Surface3D, CoordType::Cartesian, FunForm::Explicit, 4, 2999);
+             g->ShowColormap = true;
+             return g;
+         },
+         "SurfaceNode 15000 ColourMap 15000"},
+        {"faceted surface: no corner shared, none kept twice",
+         [] {
+             auto g = Graph(GraphType::Surface3D, CoordType::Cartesian, FunForm::Explicit, 4, 3000);
+             g->Smoothness = Smoothness::Smoother;
+             return g;
+         },
+         "FacetedNode 15005"},
         {"surface with every view beneath",
          [] {
              auto g = Graph(GraphType::Surface3D, CoordType::Cartesian, FunForm::Explicit, 10, 20);
@@ -97,14 +123,14 @@ TEST_F(GraphMemoryTest, EachKindDrawsItsElements) {
              g->ShowInverse = g->ShowDev = true;
              return g;
          },
-         "PlaneLine 303"},
+         "PlaneLine 300"},
         {"plane function with its integral",
          [] {
              auto g = Graph(GraphType::Function2D, CoordType::PlaneCartesian, FunForm::Explicit, 1, 100);
              g->ShowInt = true;
              return g;
          },
-         "PlaneLine 101 PlaneSegment 202"},
+         "PlaneLine 100 PlaneSegment 202"},
         {"implicit plot: a tenth of 81 x 81 nodes",
          [] { return Graph(GraphType::Function2D, CoordType::PlaneCartesian, FunForm::Implicit, 1, 1, -1, 1, -1, 1); },
          "ImplicitNode 657"},
@@ -117,7 +143,7 @@ TEST_F(GraphMemoryTest, EachKindDrawsItsElements) {
              g->ShowStep = g->ShowStem = true;
              return g;
          },
-         "PlaneLine 51 StepLine 51 PlaneMarker 51"},
+         "PlaneLine 50 StepLine 51 PlaneMarker 51"},
         {"ODE: every solution's steps", [] { return Graph(GraphType::ODE, CoordType::PlaneCartesian, FunForm::Explicit, 100, 9); },
          "PlaneSegment 1010"},
         {"strip", [] { return Graph(GraphType::Strip25D, CoordType::PlaneCartesian, FunForm::Explicit, 1, 70); },
@@ -130,25 +156,82 @@ TEST_F(GraphMemoryTest, EachKindDrawsItsElements) {
              g->ShowJO = true;
              return g;
          },
-         "PlaneLine 202"},
-        {"plane function with roots, extrema and inflection points: at most one of each a segment",
+         "PlaneLine 200"},
+        {"plane function with roots, maxima, minima and inflection points: one of each a segment at most (an extremum)",
          [] {
              auto g = Graph(GraphType::Function2D, CoordType::PlaneCartesian, FunForm::Explicit, 1, 100);
              g->ShowRoot = g->ShowMax = g->ShowMin = g->ShowGuai = true;
              return g;
          },
-         "PlaneLine 101 AnalysisPoint 300"},
+         "PlaneLine 100 AnalysisPoint 100 PlaneMarker 100 AnalysisPoint 100 PlaneMarker 100 AnalysisPoint 100 "
+         "PlaneMarker 100"},
+        {"plane function with maxima as hollow circles and minima: one extremum a segment, the larger marker",
+         [] {
+             auto g = Graph(GraphType::Function2D, CoordType::PlaneCartesian, FunForm::Explicit, 1, 100);
+             g->ShowMax = g->ShowMin = true;
+             g->MaxSymbol = Symbol::HollowCircle;
+             return g;
+         },
+         "PlaneLine 100 AnalysisPoint 100 HollowMarker 100"},
+        {"plane function of 1,000 segments: every analysis at its allowance",
+         [] {
+             auto g = Graph(GraphType::Function2D, CoordType::PlaneCartesian, FunForm::Explicit, 1, 1000);
+             g->ShowRoot = g->ShowGuai = true;
+             g->GuaiSymbol = Symbol::HollowCircle;
+             return g;
+         },
+         "PlaneLine 1000 AnalysisPoint 1000 PlaneMarker 1000 AnalysisPoint 1000 HollowMarker 1000"},
+        {"plane function of 1,001 segments: its analyses beyond the allowance are the budget's",
+         [] {
+             auto g = Graph(GraphType::Function2D, CoordType::PlaneCartesian, FunForm::Explicit, 1, 1001);
+             g->ShowMax = true;
+             g->MaxSymbol = Symbol::HollowCircle;
+             return g;
+         },
+         "PlaneLine 1001 AnalysisPoint 1000 HollowMarker 1000"},
+        {"plane function of 20,000 segments: a run each at most",
+         [] { return Graph(GraphType::Function2D, CoordType::PlaneCartesian, FunForm::Explicit, 1, 20000); },
+         "PlaneLine 20000"},
+        {"plane function of 20,001 segments: runs beyond the allowance are the budget's",
+         [] {
+             auto g = Graph(GraphType::Function2D, CoordType::PlaneCartesian, FunForm::Explicit, 1, 20001);
+             g->ShowDev = true;
+             return g;
+         },
+         "PlaneLine 40000"},
+        {"stem plot of hollow circles",
+         [] {
+             auto g = Graph(GraphType::StepStem, CoordType::PlaneCartesian, FunForm::Explicit, 1, 50);
+             g->ShowStem = true;
+             g->StemHeadSymbol = Symbol::HollowCircle;
+             return g;
+         },
+         "PlaneLine 50 HollowMarker 51"},
         {"plane function with its minima alone",
          [] {
              auto g = Graph(GraphType::Function2D, CoordType::PlaneCartesian, FunForm::Explicit, 1, 100);
              g->ShowMin = true;
              return g;
          },
-         "PlaneLine 101 AnalysisPoint 100"},
+         "PlaneLine 100 AnalysisPoint 100 PlaneMarker 100"},
         {"intersection: both curves", [] { return Graph(GraphType::Intersection, CoordType::PlaneCartesian, FunForm::Explicit, 1, 60); },
-         "PlaneLine 122"},
+         "PlaneLine 120"},
         {"plane table: the points of its one row, by StepV",
-         [] { return Graph(GraphType::Table2D, CoordType::PlaneCartesian, 0, 3, 40); }, "TableCurve 41"},
+         [] { return Graph(GraphType::Table2D, CoordType::PlaneCartesian, 0, 3, 40); }, "TableCurve 41 PlaneMarker 41"},
+        {"plane table of hollow circles, no line",
+         [] {
+             auto g = Graph(GraphType::Table2D, CoordType::PlaneCartesian, 0, 3, 40);
+             g->Symbol = Symbol::HollowCircle;
+             return g;
+         },
+         "TableCurve 41 HollowMarker 41"},
+        {"plane table without markers",
+         [] {
+             auto g = Graph(GraphType::Table2D, CoordType::PlaneCartesian, 0, 3, 40);
+             g->Show2DScatter = false;
+             return g;
+         },
+         "TableCurve 41"},
         {"limit: line and points",
          [] {
              auto g = Graph(GraphType::Limit, CoordType::PlaneCartesian, FunForm::Explicit, 1, 30);
@@ -162,7 +245,7 @@ TEST_F(GraphMemoryTest, EachKindDrawsItsElements) {
          "Marker 1"},
         {"vector", [] { return Graph(GraphType::Vector, CoordType::Cartesian, 0, 1, 1); }, "Vector 1"},
         {"vector operation: up to three arrows",
-         [] { return Graph(GraphType::VectorOperation, CoordType::Cartesian, 0, 1, 1); }, "Vector 2"},
+         [] { return Graph(GraphType::VectorOperation, CoordType::Cartesian, 0, 1, 1); }, "VectorOperation 1"},
         {"counts of 0 drawn as 1", [] { return Graph(GraphType::Surface3D, CoordType::Cartesian, FunForm::Explicit, 0, 0); },
          "SurfaceNode 4"},
         {"no kind", [] { return Graph(16, CoordType::Cartesian, 0, 10, 10); }, ""},
@@ -171,8 +254,12 @@ TEST_F(GraphMemoryTest, EachKindDrawsItsElements) {
         SCOPED_TRACE(c.what);
         EXPECT_EQ(Parts(*c.make()), c.parts);
     }
-    // A plane document's point is a flat marker, drawn twice.
+    // A plane document's point is a flat marker, drawn twice; a hollow one
+    // a disc and its outline.
     EXPECT_EQ(Parts(*Graph(GraphType::Point, CoordType::PlaneCartesian, 0, 1, 1), 1), "PlaneMarker 2");
+    auto hollow = Graph(GraphType::PointAnimation, CoordType::PlaneCartesian, 0, 1, 1);
+    hollow->PointHollow = true;
+    EXPECT_EQ(Parts(*hollow, 1), "HollowMarker 1");
 }
 
 // A still scene is one list; an animated one a list per frame 0..N, each
@@ -235,6 +322,111 @@ TEST_F(GraphMemoryTest, WhatARebuildAsksFor) {
     EXPECT_EQ(MemoryAsked(frames, more), 11 * grid + 2 * grid + working);
     // Fewer: one frame.
     EXPECT_EQ(MemoryAsked(more, frames), grid + working);
+}
+
+// The coordinate system's estimate (AxesBytes) against what its drawing is
+// charged (the background, grids and axes of a plane document; the axes of
+// the others), made before the box is known: never below the charge over
+// any box, so that the estimate lets in no axes the budget stops, and over
+// the box that gives the most ticks within twice the charge and 64 KiB, so
+// that it refuses nothing that fits.
+class AxesMemoryTest : public AxesFeedbackFixture {};
+
+TEST_F(AxesMemoryTest, TheAxesAreEstimatedAtWhatTheirDrawingCharges) {
+    struct Case {
+        const char* what;
+        std::int32_t kind;
+        float extent; // the box is -extent..extent on every axis
+        std::function<void(Cls3&)> set;
+        bool most = true; // the box gives the most ticks the axes draw
+    };
+    const auto plain = [](Cls3& a) {
+        a.Show = true;
+        a.ShowSecondaryLabel = false;
+    };
+    const Case cases[] = {
+        {"plane axes", 1, 10, plain},
+        {"plane axes over a large box", 1, 100000, plain},
+        {"plane axes with secondary labels", 1, 100000, [](Cls3& a) { a.Show = a.ShowSecondaryLabel = true; }},
+        {"plane axes with ticks at multiples of pi", 1, 100000,
+         [](Cls3& a) {
+             a.Show = a.ShowPI = true;
+             a.ShowSecondaryLabel = false;
+         }},
+        {"plane axes with ticks at multiples of pi, over a smaller box", 1, 3000,
+         [](Cls3& a) {
+             a.Show = a.ShowPI = true;
+             a.ShowSecondaryLabel = false;
+         },
+         false},
+        {"plane axes with pi ticks and secondary labels", 1, 100000,
+         [](Cls3& a) { a.Show = a.ShowPI = a.ShowSecondaryLabel = true; }},
+        {"polar document's axes with pi ticks", 4, 100000,
+         [](Cls3& a) {
+             a.Show = a.ShowPI = true;
+             a.ShowSecondaryLabel = false;
+         }},
+        {"plane grids, background and shadow, no axes", 1, 100000,
+         [](Cls3& a) {
+             a.Show = false;
+             a.ShowprimaryGrid = a.ShowSecondaryGrid = a.ShowBackground = a.ShowShadow = true;
+         }},
+        {"plane axes, grids and background, pi ticks", 1, 100000,
+         [](Cls3& a) {
+             a.Show = a.ShowPI = a.ShowSecondaryLabel = true;
+             a.ShowprimaryGrid = a.ShowSecondaryGrid = a.ShowBackground = true;
+         }},
+        {"space axes", 3, 3, [](Cls3& a) { a.Show = true; }},
+        {"space axes of 3,332 intervals an axis", 3, 3,
+         [](Cls3& a) {
+             a.Show = true;
+             a.LabelNumX = a.LabelNumY = a.LabelNumZ = 3332;
+         }},
+        {"space axes of 5,000 intervals an axis: as many as a pass draws", 3, 3,
+         [](Cls3& a) {
+             a.Show = true;
+             a.LabelNumX = a.LabelNumY = a.LabelNumZ = 5000;
+         }},
+        {"space axes with long titles", 3, 3,
+         [](Cls3& a) {
+             a.Show = true;
+             a.LabelNumX = 7;
+             a.TitleX = std::string(100000, 'X');
+             a.TitleZ = std::string(1000, 'Z');
+         }},
+        {"strip axes", 2, 3,
+         [](Cls3& a) {
+             a.Show = true;
+             a.LabelNumX = 40;
+             a.LabelNumY = 3;
+         }},
+        {"space axes hidden", 3, 3, [](Cls3& a) { a.Show = false; }},
+        {"the special frame over a large box", 7, 100000, [](Cls3& a) { a.Show = true; }},
+        {"the special frame over a small box", 7, 10, [](Cls3& a) { a.Show = true; }, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Cls3 a;
+        c.set(a);
+        DocumentKind = c.kind;
+        const float e = c.extent;
+        Scale2D = e / 10;
+        axes_ = a;
+        const std::int64_t before = MemoryJudge::TotalCharged();
+        if (c.kind == 1 || c.kind == 4) {
+            axes_.DrawBackground(-e, e, -e, e, -e, e);
+            axes_.Draw2DGrid(-e, e, -e, e, -e, e);
+        }
+        if (axes_.Show) axes_.Draw(2, -e, e, -e, e, -e, e);
+        const std::int64_t charged = MemoryJudge::TotalCharged() - before;
+        const std::int64_t estimate = AxesBytes(a, c.kind);
+        std::printf("%-64s charged %9lld estimate %9lld\n", c.what, static_cast<long long>(charged),
+                    static_cast<long long>(estimate));
+        EXPECT_GE(estimate, charged);
+        if (c.most) {
+            EXPECT_LE(estimate, 2 * charged + 64 * 1024);
+        }
+    }
 }
 
 // A graph its sampling refuses (beyond the point cap) is never sampled nor
