@@ -310,9 +310,10 @@ TEST_F(SurfaceDrawingTest, QuadWithAnUndefinedCornerIsLeftOut) {
 }
 
 // The quads are charged to the drawing budget a row at a time: each quad
-// drawn at what its commands keep (four vertices, each with its texture
-// coordinate, colour and, smooth, normal; faceted, one normal for the quad),
-// a quad left out at nothing. Six quads of 4 x 3 lose a corner of the grid's
+// drawn at what its commands keep (smooth, four corners of a grid, each with
+// its texture coordinate, colour and normal, at a grid's prices; faceted,
+// four vertices of their own with a texture coordinate and colour, and one
+// normal for the quad), a quad left out at nothing. Six quads of 4 x 3 lose a corner of the grid's
 // inside (four quads) and the far corner (one), in both shadings and with
 // each way of giving the colour.
 TEST_F(SurfaceDrawingTest, EachQuadDrawnIsChargedWithItsCommands) {
@@ -323,7 +324,7 @@ TEST_F(SurfaceDrawingTest, EachQuadDrawnIsChargedWithItsCommands) {
         std::int64_t perQuad;
     };
     const Case cases[] = {
-        {"smooth", Smoothness::Smooth, false, 4 * (Gl::VertexBytes + 3 * Gl::AttributeBytes)},
+        {"smooth", Smoothness::Smooth, false, Gl::GridVerticesBytes(4, 3, 5)},
         {"faceted", Smoothness::Faceted, false, 4 * (Gl::VertexBytes + 2 * Gl::AttributeBytes) + Gl::AttributeBytes},
         {"smoother, transparent", Smoothness::Smoother, true, 4 * (Gl::VertexBytes + 2 * Gl::AttributeBytes) +
                                                                   Gl::AttributeBytes},
