@@ -1,11 +1,10 @@
 #pragma once
 // The main of the benchmarks that draw: a current GL context of the drawing
 // area's format on an offscreen surface, then the benchmarks.
+#include "bench/OffscreenGlContext.h"
 #include "platform/GlFormat.h"
 
 #include <QGuiApplication>
-#include <QOffscreenSurface>
-#include <QOpenGLContext>
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -13,12 +12,8 @@
 inline int RunBenchmarksWithGlContext(int argc, char** argv) {
     InstallDrawingSurfaceFormat();
     QGuiApplication app(argc, argv);
-    QOffscreenSurface surface;
-    surface.setFormat(QSurfaceFormat::defaultFormat());
-    surface.create();
-    QOpenGLContext context;
-    context.setFormat(QSurfaceFormat::defaultFormat());
-    if (!context.create() || !context.makeCurrent(&surface)) {
+    const OffscreenGlContext context;
+    if (!context.Made()) {
         std::fprintf(stderr, "no GL context\n");
         return 1;
     }

@@ -473,45 +473,31 @@ std::vector<Command> Commands() {
                             Gl::End();
                         },
                         100000, 1000000});
+    // Rows of quads as a surface draws them: rows of 100 quads (the row
+    // before within the driver's reach), and of 5,000 (beyond it).
+    const auto gridCorners = [](long rowQuads) {
+        return [rowQuads](long n) {
+            const auto corner = [rowQuads](long i, long j) {
+                Gl::TexCoord2d(double(i) / 1000, double(j) / double(rowQuads));
+                Gl::Normal3d(0, double(j % 3), 1);
+                Gl::Color3d(double(i % 5) / 5, 0, 1);
+                Gl::Vertex3d(double(i), double(j), 0);
+            };
+            Gl::BeginGrid(GL_QUADS, rowQuads + 1);
+            for (long q = 0; q < n / 4; ++q) {
+                const long i = q / rowQuads, j = q % rowQuads;
+                corner(i, j);
+                corner(i + 1, j);
+                corner(i + 1, j + 1);
+                corner(i, j + 1);
+            }
+            Gl::End();
+        };
+    };
     commands.push_back({"grid corner with a normal, colour, texture coordinate", "GridVertexBytes + 3 GridAttributeBytes",
-                        [](long n) {
-                            // Rows of 100 quads, as a surface draws them.
-                            const auto corner = [](long i, long j) {
-                                Gl::TexCoord2d(double(i) / 1000, double(j) / 100);
-                                Gl::Normal3d(0, double(j % 3), 1);
-                                Gl::Color3d(double(i % 5) / 5, 0, 1);
-                                Gl::Vertex3d(double(i), double(j), 0);
-                            };
-                            Gl::BeginGrid(GL_QUADS, 101);
-                            for (long q = 0; q < n / 4; ++q) {
-                                const long i = q / 100, j = q % 100;
-                                corner(i, j);
-                                corner(i + 1, j);
-                                corner(i + 1, j + 1);
-                                corner(i, j + 1);
-                            }
-                            Gl::End();
-                        },
-                        100000, 1000000});
+                        gridCorners(100), 100000, 1000000});
     commands.push_back({"grid corner, rows of 5,001 nodes", "FarGridVertexBytes + 3 GridAttributeBytes",
-                        [](long n) {
-                            const auto corner = [](long i, long j) {
-                                Gl::TexCoord2d(double(i) / 1000, double(j) / 5000);
-                                Gl::Normal3d(0, double(j % 3), 1);
-                                Gl::Color3d(double(i % 5) / 5, 0, 1);
-                                Gl::Vertex3d(double(i), double(j), 0);
-                            };
-                            Gl::BeginGrid(GL_QUADS, 5001);
-                            for (long q = 0; q < n / 4; ++q) {
-                                const long i = q / 5000, j = q % 5000;
-                                corner(i, j);
-                                corner(i + 1, j);
-                                corner(i + 1, j + 1);
-                                corner(i, j + 1);
-                            }
-                            Gl::End();
-                        },
-                        200000, 2000000});
+                        gridCorners(5000), 200000, 2000000});
     commands.push_back({"line after the last, ends shared (a curve that never merges)",
                         "MergedBeginBytes + 2 VertexBytes",
                         [](long n) {

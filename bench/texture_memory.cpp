@@ -6,6 +6,7 @@
 // and what stays resident after (the driver's texture). The figures of
 // scene/Cls15.cpp are kept at or above the peak measured.
 // Needs a display (xvfb-run); prints its figures, not a Google Benchmark.
+#include "bench/OffscreenGlContext.h"
 #include "bench/ChildMeasure.h"
 #include "core/MemoryJudge.h"
 #include "platform/GlFormat.h"
@@ -17,8 +18,6 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QImage>
-#include <QOffscreenSurface>
-#include <QOpenGLContext>
 #include <QTemporaryDir>
 
 #include <GL/gl.h>
@@ -76,13 +75,9 @@ Measured Run(const QString& path) {
     char* argv[] = {name, nullptr};
     InstallDrawingSurfaceFormat();
     QGuiApplication app(argc, argv);
-    QOffscreenSurface surface;
-    surface.setFormat(QSurfaceFormat::defaultFormat());
-    surface.create();
-    QOpenGLContext context;
-    context.setFormat(QSurfaceFormat::defaultFormat());
+    const OffscreenGlContext context;
     Measured m;
-    if (!context.create() || !context.makeCurrent(&surface)) return m;
+    if (!context.Made()) return m;
     QtPictureReader pictures;
     SetPictureService(&pictures);
     const MemoryJudge judge;

@@ -46,9 +46,9 @@ std::int64_t TableUpper(std::int32_t count) {
 //   Marker              ~90 / 0      95    128       0   a sphere's list called, moved and coloured
 //   Vector          188000 / 0  164000 196608       0   arrows, legs, projections, spheres at both ends
 //   VectorOperation 217000 / 0  226000 245760       0   up to three arrows with spheres at both ends
-//   PlaneLine           62 / 0      68     72       0   a run of a curve: of two pixels, or a segment
+//   PlaneLine           62 / 0      74     80       0   a run of a curve: of two pixels, or a segment
 //                                                        of a curve that never merges
-//   PlaneSegment        40 / 0      68     72       0   a segment of its own (ODE; integral 37)
+//   PlaneSegment        40 / 0      74     80       0   a segment of its own (ODE; integral 37)
 //   StepLine           320 / 0     412    448       0   two segments with their width and colour
 //   PlaneMarker       1450 / 0    2460   2560       0   a flat marker and its stem: a filled circle's
 //                                                        20 triangles the most
@@ -82,8 +82,8 @@ ElementCost Cost(DrawnElement e) {
     case DrawnElement::Marker: return {128, 0};
     case DrawnElement::Vector: return {196608, 0};
     case DrawnElement::VectorOperation: return {245760, 0};
-    case DrawnElement::PlaneLine: return {72, 0};
-    case DrawnElement::PlaneSegment: return {72, 0};
+    case DrawnElement::PlaneLine: return {80, 0};
+    case DrawnElement::PlaneSegment: return {80, 0};
     case DrawnElement::StepLine: return {448, 0};
     case DrawnElement::PlaneMarker: return {2560, 0};
     case DrawnElement::HollowMarker: return {4352, 0};

@@ -35,7 +35,7 @@ namespace Gl {
 // Bytes charged per command, at or above what Mesa's lists keep of it.
 inline constexpr std::int64_t VertexBytes = 24;      // a vertex the driver keeps as it comes (22 kept)
 inline constexpr std::int64_t AttributeBytes = 14;   // a normal, colour or texture coordinate in a primitive (5 to 13)
-inline constexpr std::int64_t MergedBeginBytes = 20; // a primitive that follows the last without a state command (12 to 19)
+inline constexpr std::int64_t MergedBeginBytes = 26; // a primitive that follows the last without a state command (12 to 26)
 inline constexpr std::int64_t NewRunBytes = 256;     // a primitive after a state command: a new run of vertices (245)
 // A grid's corner (BeginGrid): a node kept once for the four quads it is a
 // corner of, 92 bytes with a normal, a colour and a texture coordinate, and
