@@ -296,7 +296,7 @@ protected:
     // what the list keeps of it (the kept growth also holds what the drawing
     // left in the allocator, and the graphs' materials, which are a graph's
     // fixed set-up).
-    static void ExpectChargedAsKept(const Figures& f) {
+    static void ExpectChargedAsKept([[maybe_unused]] const Figures& f) {
 #if !defined(__SANITIZE_ADDRESS__)
         EXPECT_GE(f.charged, f.kept * 3 / 4);
 #endif
