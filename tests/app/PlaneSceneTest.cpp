@@ -39,6 +39,28 @@
 
 namespace {
 
+// Fails the compile for the view `at` with out-of-memory while `failing`
+// holds, and records every view compiled for.
+struct FailingViewCompile {
+    explicit FailingViewCompile(const ViewMagnification& view) : at(view) {
+        scripted.viewCompile = [this](double least, double most) {
+            compiled.emplace_back(least, most);
+            if (!failing || least != at.least || most != at.most) return;
+            ++faults;
+            throw std::bad_alloc();
+        };
+    }
+    bool CompiledFor(const ViewMagnification& view) const {
+        return std::find(compiled.begin(), compiled.end(), std::pair{view.least, view.most}) != compiled.end();
+    }
+
+    ViewMagnification at;
+    bool failing = true;
+    int faults = 0;
+    std::vector<std::pair<double, double>> compiled;
+    ScriptedFaults scripted;
+};
+
 class PlaneSceneTest : public SceneFixture {
 protected:
     void SetUp() override {
@@ -131,6 +153,16 @@ protected:
                 farthest = std::max(farthest, std::hypot(px - ax - t * dx, py - ay - t * dy));
             }
         return farthest;
+    }
+    // The lists compiled in an 800 x 800 window for a volume twice as wide as
+    // the area's aspect: one magnification across, another up.
+    void BuildAtAWideView() {
+        window_->resize(800, 800);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return window_->size() == QSize(800, 800); }, 5000));
+        QCoreApplication::processEvents();
+        Camera.ResetView();
+        Camera.VolWidth = 2 * Camera.VolHeight * Camera.ScreenWidth / Camera.ScreenHeight;
+        Build();
     }
     frmF1& Window() { return *window_; }
 
@@ -581,36 +613,23 @@ TEST_F(PlaneSceneTest, AFailedViewIsTriedAgainAfterAResizeThatChangesOneMagnific
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.what);
-        Window().resize(800, 800);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return Window().size() == QSize(800, 800); }, 5000));
-        QCoreApplication::processEvents();
         // The lists' own view: the volume twice as wide as the area's aspect.
-        Camera.ResetView();
-        Camera.VolWidth = 2 * Camera.VolHeight * Camera.ScreenWidth / Camera.ScreenHeight;
-        Build();
+        ASSERT_NO_FATAL_FAILURE(BuildAtAWideView());
         // A view four times more magnified, where the compile fails.
         Camera.Zoom(0.25f);
         const ViewMagnification failing = CameraMagnification(Camera);
         ASSERT_LT(failing.least * 1.5, failing.most);
-        int faults = 0;
-        std::vector<std::pair<double, double>> compiled;
-        ScriptedFaults scripted;
-        scripted.viewCompile = [&](double least, double most) {
-            compiled.emplace_back(least, most);
-            if (least != failing.least || most != failing.most) return;
-            ++faults;
-            throw std::bad_alloc();
-        };
+        FailingViewCompile fail(failing);
         box.Clear();
         Shown();
         QCoreApplication::processEvents();
-        ASSERT_EQ(faults, 1);
+        ASSERT_EQ(fail.faults, 1);
         ASSERT_EQ(box.Count(), 1u);
         EXPECT_EQ(box.Last().text, OutOfMemoryText());
         box.Clear();
 
         // The resize: one magnification changes, the other stays.
-        compiled.clear();
+        fail.compiled.clear();
         const QSize size = Window().size();
         Window().resize(size.width() + row.wider, size.height() + row.taller);
         ASSERT_TRUE(QTest::qWaitFor(
@@ -624,11 +643,10 @@ TEST_F(PlaneSceneTest, AFailedViewIsTriedAgainAfterAResizeThatChangesOneMagnific
         EXPECT_EQ(now.most != failing.most, !row.leastChanges);
         const QImage resized = Shown();
         QCoreApplication::processEvents();
-        EXPECT_EQ(faults, 1);
+        EXPECT_EQ(fail.faults, 1);
         EXPECT_EQ(box.Count(), 0u);
-        EXPECT_NE(std::find(compiled.begin(), compiled.end(), std::pair{now.least, now.most}), compiled.end())
-            << "no compile for the resized view";
-        scripted.viewCompile = nullptr;
+        EXPECT_TRUE(fail.CompiledFor(now)) << "no compile for the resized view";
+        fail.scripted.viewCompile = nullptr;
         EXPECT_EQ(Build(), resized);
     }
     EXPECT_EQ(pane.Text(), "函数 y=sin(x)\r\n");
@@ -661,29 +679,15 @@ TEST_F(PlaneSceneTest, AFailedViewIsForgottenAtAViewThatDiffersInOneMagnificatio
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.what);
-        Window().resize(800, 800);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return Window().size() == QSize(800, 800); }, 5000));
-        QCoreApplication::processEvents();
-        Camera.ResetView();
-        Camera.VolWidth = 2 * Camera.VolHeight * Camera.ScreenWidth / Camera.ScreenHeight;
-        Build();
+        ASSERT_NO_FATAL_FAILURE(BuildAtAWideView());
         const ViewMagnification own = CameraMagnification(Camera);
         Camera.Zoom(row.zoom);
         const ViewMagnification failing = CameraMagnification(Camera);
-        int faults = 0;
-        bool failure = true;
-        std::vector<std::pair<double, double>> compiled;
-        ScriptedFaults scripted;
-        scripted.viewCompile = [&](double least, double most) {
-            compiled.emplace_back(least, most);
-            if (!failure || least != failing.least || most != failing.most) return;
-            ++faults;
-            throw std::bad_alloc();
-        };
+        FailingViewCompile fail(failing);
         box.Clear();
         Shown();
         QCoreApplication::processEvents();
-        ASSERT_EQ(faults, 1);
+        ASSERT_EQ(fail.faults, 1);
         ASSERT_EQ(box.Count(), 1u);
         EXPECT_EQ(box.Last().text, OutOfMemoryText());
         box.Clear();
@@ -704,14 +708,14 @@ TEST_F(PlaneSceneTest, AFailedViewIsForgottenAtAViewThatDiffersInOneMagnificatio
         ASSERT_EQ(resized.most != failing.most, !row.leastChanges);
         ASSERT_GE(resized.least, 0.75 * own.least);
         ASSERT_LE(resized.most, 2 * own.most);
-        compiled.clear();
+        fail.compiled.clear();
         Shown();
         QCoreApplication::processEvents();
-        EXPECT_TRUE(compiled.empty()) << "the lists hold the resized view";
+        EXPECT_TRUE(fail.compiled.empty()) << "the lists hold the resized view";
         EXPECT_EQ(box.Count(), 0u);
 
         // Back at the failed view, the failure gone: compiled for it.
-        failure = false;
+        fail.failing = false;
         Window().resize(size);
         ASSERT_TRUE(QTest::qWaitFor(
             [&] {
@@ -721,12 +725,10 @@ TEST_F(PlaneSceneTest, AFailedViewIsForgottenAtAViewThatDiffersInOneMagnificatio
             5000));
         const QImage back = Shown();
         QCoreApplication::processEvents();
-        EXPECT_EQ(faults, 1);
+        EXPECT_EQ(fail.faults, 1);
         EXPECT_EQ(box.Count(), 0u);
-        EXPECT_NE(std::find(compiled.begin(), compiled.end(), std::pair{failing.least, failing.most}),
-                  compiled.end())
-            << "no compile for the failed view on its return";
-        scripted.viewCompile = nullptr;
+        EXPECT_TRUE(fail.CompiledFor(failing)) << "no compile for the failed view on its return";
+        fail.scripted.viewCompile = nullptr;
         EXPECT_EQ(Build(), back);
     }
     EXPECT_EQ(pane.Text(), "函数 y=sin(x)\r\n");

@@ -17,6 +17,18 @@
 
 namespace {
 
+// Selects from `from` to `to` in the box, copies, and gives what the
+// clipboard holds.
+QString CopySelection(QPlainTextEdit& edit, int from, int to) {
+    QTextCursor cursor(edit.document());
+    cursor.setPosition(from);
+    cursor.setPosition(to, QTextCursor::KeepAnchor);
+    edit.setTextCursor(cursor);
+    QGuiApplication::clipboard()->clear();
+    edit.copy();
+    return QGuiApplication::clipboard()->text();
+}
+
 struct Change {
     int position, removed, added;
 };
@@ -120,13 +132,7 @@ TEST(ResultBox, ACopyTakesACutLineWhole) {
     box.SetText(text);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        QTextCursor cursor(edit.document());
-        cursor.setPosition(c.from);
-        cursor.setPosition(c.to, QTextCursor::KeepAnchor);
-        edit.setTextCursor(cursor);
-        QGuiApplication::clipboard()->clear();
-        edit.copy();
-        EXPECT_EQ(QGuiApplication::clipboard()->text(), c.copied);
+        EXPECT_EQ(CopySelection(edit, c.from, c.to), c.copied);
     }
 }
 
@@ -183,13 +189,7 @@ TEST(ResultBox, ACopyThatTakesInTheEllipsisOfACutLineGivesItsHiddenRest) {
     ASSERT_EQ(edit.document()->characterAt(lastAt), QLatin1Char('c'));
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        QTextCursor cursor(edit.document());
-        cursor.setPosition(c.from);
-        cursor.setPosition(c.to, QTextCursor::KeepAnchor);
-        edit.setTextCursor(cursor);
-        QGuiApplication::clipboard()->clear();
-        edit.copy();
-        const QString copied = QGuiApplication::clipboard()->text();
+        const QString copied = CopySelection(edit, c.from, c.to);
         EXPECT_EQ(copied.size(), c.copied.size());
         EXPECT_TRUE(copied == c.copied) << copied.left(40).toStdString() << "…" << copied.right(40).toStdString();
     }
