@@ -164,6 +164,28 @@ protected:
         Camera.VolWidth = 2 * Camera.VolHeight * Camera.ScreenWidth / Camera.ScreenHeight;
         Build();
     }
+    // Shows the view `fail` fails at: the compile fails once and the failure
+    // is said once (the box cleared again afterwards).
+    void ShowTheFailingView(const FailingViewCompile& fail, RecordingMessageBox& box) {
+        box.Clear();
+        Shown();
+        QCoreApplication::processEvents();
+        ASSERT_EQ(fail.faults, 1);
+        ASSERT_EQ(box.Count(), 1u);
+        EXPECT_EQ(box.Last().text, OutOfMemoryText());
+        box.Clear();
+    }
+    // Resizes the window to `size` and waits until the view's magnifications
+    // are the failed view's (`back`) or differ from them in one at least.
+    void ResizeFromTheFailedView(QSize size, const ViewMagnification& failing, bool back = false) {
+        window_->resize(size);
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] {
+                const ViewMagnification m = CameraMagnification(Camera);
+                return (m.least == failing.least && m.most == failing.most) == back;
+            },
+            5000));
+    }
     frmF1& Window() { return *window_; }
 
 private:
@@ -620,24 +642,13 @@ TEST_F(PlaneSceneTest, AFailedViewIsTriedAgainAfterAResizeThatChangesOneMagnific
         const ViewMagnification failing = CameraMagnification(Camera);
         ASSERT_LT(failing.least * 1.5, failing.most);
         FailingViewCompile fail(failing);
-        box.Clear();
-        Shown();
-        QCoreApplication::processEvents();
-        ASSERT_EQ(fail.faults, 1);
-        ASSERT_EQ(box.Count(), 1u);
-        EXPECT_EQ(box.Last().text, OutOfMemoryText());
-        box.Clear();
+        ASSERT_NO_FATAL_FAILURE(ShowTheFailingView(fail, box));
 
         // The resize: one magnification changes, the other stays.
         fail.compiled.clear();
         const QSize size = Window().size();
-        Window().resize(size.width() + row.wider, size.height() + row.taller);
-        ASSERT_TRUE(QTest::qWaitFor(
-            [&] {
-                const ViewMagnification m = CameraMagnification(Camera);
-                return m.least != failing.least || m.most != failing.most;
-            },
-            5000));
+        ASSERT_NO_FATAL_FAILURE(
+            ResizeFromTheFailedView(QSize(size.width() + row.wider, size.height() + row.taller), failing));
         const ViewMagnification now = CameraMagnification(Camera);
         EXPECT_EQ(now.least != failing.least, row.leastChanges);
         EXPECT_EQ(now.most != failing.most, !row.leastChanges);
@@ -684,25 +695,14 @@ TEST_F(PlaneSceneTest, AFailedViewIsForgottenAtAViewThatDiffersInOneMagnificatio
         Camera.Zoom(row.zoom);
         const ViewMagnification failing = CameraMagnification(Camera);
         FailingViewCompile fail(failing);
-        box.Clear();
-        Shown();
-        QCoreApplication::processEvents();
-        ASSERT_EQ(fail.faults, 1);
-        ASSERT_EQ(box.Count(), 1u);
-        EXPECT_EQ(box.Last().text, OutOfMemoryText());
-        box.Clear();
+        ASSERT_NO_FATAL_FAILURE(ShowTheFailingView(fail, box));
 
         // The resize: one magnification comes back within the lists'.
         const QSize size = Window().size();
         const QSize area = Window().picDraw()->size();
-        Window().resize(size.width() + int(row.wider * area.width()),
-                        size.height() + int(row.taller * area.height()));
-        ASSERT_TRUE(QTest::qWaitFor(
-            [&] {
-                const ViewMagnification m = CameraMagnification(Camera);
-                return m.least != failing.least || m.most != failing.most;
-            },
-            5000));
+        ASSERT_NO_FATAL_FAILURE(ResizeFromTheFailedView(
+            QSize(size.width() + int(row.wider * area.width()), size.height() + int(row.taller * area.height())),
+            failing));
         const ViewMagnification resized = CameraMagnification(Camera);
         ASSERT_EQ(resized.least != failing.least, row.leastChanges);
         ASSERT_EQ(resized.most != failing.most, !row.leastChanges);
@@ -716,13 +716,7 @@ TEST_F(PlaneSceneTest, AFailedViewIsForgottenAtAViewThatDiffersInOneMagnificatio
 
         // Back at the failed view, the failure gone: compiled for it.
         fail.failing = false;
-        Window().resize(size);
-        ASSERT_TRUE(QTest::qWaitFor(
-            [&] {
-                const ViewMagnification m = CameraMagnification(Camera);
-                return m.least == failing.least && m.most == failing.most;
-            },
-            5000));
+        ASSERT_NO_FATAL_FAILURE(ResizeFromTheFailedView(size, failing, true));
         const QImage back = Shown();
         QCoreApplication::processEvents();
         EXPECT_EQ(fail.faults, 1);
