@@ -143,29 +143,27 @@ void Cls9::TabEqualTo(Cls9& fsfnew) {
 
 std::string GraphKey(std::int32_t id) { return LongText(id); }
 
-void Cls9::TakeSamples(Cls9& from) {
-    const auto take = [](auto& to, auto& source) {
-        to = std::move(source);
-        source.Clear();
-    };
-    take(Vert3D, from.Vert3D);
-    take(VertPX, from.VertPX);
-    take(VertPY, from.VertPY);
-    take(VertInter, from.VertInter);
-    take(VertCurve3D, from.VertCurve3D);
-    take(VertDev, from.VertDev);
-    take(VertDev2, from.VertDev2);
-    take(VertRev, from.VertRev);
-    take(VertJO, from.VertJO);
-    take(VertODE, from.VertODE);
-    take(Anim1D, from.Anim1D);
-    take(Anim2D, from.Anim2D);
-    take(Anim3D, from.Anim3D);
-    take(AnimCurve3D, from.AnimCurve3D);
-    take(Anim25D, from.Anim25D);
-}
-
 namespace {
+
+// Every sample array of a graph: f(array of a, the same array of b).
+template <class F>
+void EachSampleArray(Cls9& a, Cls9& b, F f) {
+    f(a.Vert3D, b.Vert3D);
+    f(a.VertPX, b.VertPX);
+    f(a.VertPY, b.VertPY);
+    f(a.VertInter, b.VertInter);
+    f(a.VertCurve3D, b.VertCurve3D);
+    f(a.VertDev, b.VertDev);
+    f(a.VertDev2, b.VertDev2);
+    f(a.VertRev, b.VertRev);
+    f(a.VertJO, b.VertJO);
+    f(a.VertODE, b.VertODE);
+    f(a.Anim1D, b.Anim1D);
+    f(a.Anim2D, b.Anim2D);
+    f(a.Anim3D, b.Anim3D);
+    f(a.AnimCurve3D, b.AnimCurve3D);
+    f(a.Anim25D, b.Anim25D);
+}
 
 // Every group of settings a graph inherits, for copying and swapping them
 // whole: f(group of a, the same group of b), b's const when b is.
@@ -184,23 +182,18 @@ using AllSettings =
 
 } // namespace
 
+void Cls9::TakeSamples(Cls9& from) {
+    EachSampleArray(*this, from, [](auto& to, auto& source) {
+        to = std::move(source);
+        source.Clear();
+    });
+}
+
 void Cls9::SwapSamples(Cls9& other) noexcept {
-    using std::swap;
-    swap(Vert3D, other.Vert3D);
-    swap(VertPX, other.VertPX);
-    swap(VertPY, other.VertPY);
-    swap(VertInter, other.VertInter);
-    swap(VertCurve3D, other.VertCurve3D);
-    swap(VertDev, other.VertDev);
-    swap(VertDev2, other.VertDev2);
-    swap(VertRev, other.VertRev);
-    swap(VertJO, other.VertJO);
-    swap(VertODE, other.VertODE);
-    swap(Anim1D, other.Anim1D);
-    swap(Anim2D, other.Anim2D);
-    swap(Anim3D, other.Anim3D);
-    swap(AnimCurve3D, other.AnimCurve3D);
-    swap(Anim25D, other.Anim25D);
+    EachSampleArray(*this, other, [](auto& mine, auto& theirs) {
+        using std::swap;
+        swap(mine, theirs);
+    });
 }
 
 std::shared_ptr<Cls9> Cls9::SettingsCopy() const {
