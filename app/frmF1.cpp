@@ -4,6 +4,7 @@
 #include "app/GlFont.h"
 #include "core/AvailableMemory.h"
 #include "core/BusyWork.h"
+#include "core/DriverMemory.h"
 #include "core/Errors.h"
 #include "core/Globals.h"
 #include "core/MessageService.h"
@@ -63,6 +64,9 @@ void frmF1::SetUpContext() {
     glGetIntegerv(GL_DEPTH_BITS, &depth);
     contextUsable_ = red >= 8 && green >= 8 && blue >= 8 && depth >= 16;
     if (!contextUsable_) return;
+    // Every work keeps back what this driver needs to paint and compile shaders.
+    const GLubyte* renderer = glGetString(GL_RENDERER);
+    SetDriverMemoryNeed(DriverNeedHere(renderer ? reinterpret_cast<const char*>(renderer) : ""));
 
     // Messages wait until the context is fully set up.
     MessageHoldBack hold;

@@ -6,7 +6,6 @@
 // comes back when memory runs out on the way.
 #include "app/frmF1.h"
 #include "core/AvailableMemory.h"
-#include "core/FreedMemory.h"
 #include "core/Globals.h"
 #include "dialogs/DialogForm.h"
 #include "dialogs/SceneChange.h"
@@ -119,10 +118,10 @@ bool frmF1::ApplyDocument(LoadedDocument document) {
         return true;
     });
     // The held document's graphs go, or, the change taken back, what was
-    // begun of the new one; the memory they and their lists held goes back.
+    // begun of the new one, within the change's work: the memory they and
+    // their lists held goes back when it ends.
     held.reset();
     if (!made) document.Rows.clear();
-    ReturnFreedMemory();
     if (!made) return false;
 
     // The document is in: its rows, ticked (the graphs are in view already).

@@ -3,8 +3,8 @@
 #include "app/frmF1.h"
 #include "core/AvailableMemory.h"
 #include "core/BusyWork.h"
-#include "core/FreedMemory.h"
 #include "core/Globals.h"
+#include "core/MemoryJudge.h"
 #include "core/MessageService.h"
 #include "dialogs/DialogForm.h"
 #include "dialogs/FormControls.h"
@@ -133,6 +133,8 @@ void frmF1::DeleteGraph(std::int64_t Position) {
     if (DocumentScene.FunSurfs.Count() == 0) return;
     // No current row (position 0) or no such row: nothing to delete.
     if (Position < 1 || Position > DocumentScene.FunSurfs.Count()) return;
+    // The deletion and the build are one work: what they free goes back.
+    const MemoryJudge work;
     const std::int32_t id = DocumentScene.FunSurfs.Item(Position)->ID;
     // An unticked graph is not in view: nothing to take out there.
     if (IsGraphShown(id)) {
@@ -146,19 +148,17 @@ void frmF1::DeleteGraph(std::int64_t Position) {
     DocumentScene.FunSurfs.Remove(GraphKey(id));
     List1->RemoveItem(int(Position - 1));
     BuildDisplayLists();
-    // The graph's samples and the lists it was drawn into are freed.
-    ReturnFreedMemory();
     Display(CurrentFrame);
 }
 
 void frmF1::DeleteAllGraphs() {
+    // The deletion and the build are one work: what they free goes back.
+    const MemoryJudge work;
     for (std::int64_t i = VisibleScene.FunSurfs.Count(); i >= 1; --i) VisibleScene.FunSurfs.Remove(i);
     for (std::int64_t i = DocumentScene.FunSurfs.Count(); i >= 1; --i) DocumentScene.FunSurfs.Remove(i);
     List1->ClearItems();
     GraphIDCounter = 0;
     BuildDisplayLists();
-    // The graphs' samples and their lists (emptied by the build) are freed.
-    ReturnFreedMemory();
     Display(CurrentFrame);
 }
 

@@ -2,9 +2,12 @@
 #include "app/RegionalFormat.h"
 #include "app/frmF1.h"
 #include "core/ClipboardService.h"
+#include "core/AvailableMemory.h"
 #include "core/ColorService.h"
+#include "core/DriverMemory.h"
 #include "core/FileAssociation.h"
 #include "core/FileDialogService.h"
+#include "core/FreedMemory.h"
 #include "core/MessageService.h"
 #include "core/PrinterService.h"
 #include "core/ShellService.h"
@@ -26,12 +29,25 @@
 
 #include <QApplication>
 
+#include <cstdlib>
+
 int main(int argc, char** argv) {
+    // Before any thread starts (Qt's and the graphics driver's come later).
+    KeepAllocatorArenasFew();
     InstallDrawingSurfaceFormat();
     QApplication app(argc, argv);
     InstallTerminationHandler();
     // Message boxes and Qt's dialogs speak the interface's language.
     const QtChineseTranslation qtTexts;
+    // A start without the memory its window, drawing context and fonts take
+    // would end in the graphics driver: it says so and ends.
+    if (AvailableMemory().AvailableBytes() < StartNeedHere()) {
+        QtMessageBox messages;
+        SetMessageService(&messages);
+        ShowOutOfMemory();
+        SetMessageService(nullptr);
+        return EXIT_FAILURE;
+    }
 
     DesktopFileAssociation association;
     SetFileAssociationService(&association);

@@ -10,6 +10,8 @@
 //   roots.pgp                   y = sin(kx) at 1,666,665 segments, a root, extremum or
 //                               inflection point at nearly every one
 //   ten_roots.pgp               ten of them
+//   roots_400000.pgp            y = sin(62831x) at 400,000 segments, a root at nearly every
+//                               one, its roots shown
 //   animated_axes.pgp           a 1 x 1 animated surface of 1,000 frames, 3,332 intervals an axis
 //   long_titles.pgp             the same with axis titles of 100,000 characters
 //   beside_an_animation.pgp     an animated plane function beside 1,000 one-segment ones
@@ -28,7 +30,8 @@
 //   analysed_400000.pgp         the same at 400,000
 //   parabola_400000.pgp         y = x^2 - 2 at 400,000 segments
 //   parabola_1000000.pgp        the same at 1,000,000
-// Each graph is built as its dialog's OK builds it. Opening them measures the
+// Names after the folder write only those documents. Each graph is built as
+// its dialog's OK builds it. Opening them measures the
 // program under /usr/bin/time -v; not a Google Benchmark.
 #include "core/Globals.h"
 #include "core/MessageService.h"
@@ -43,6 +46,7 @@
 
 #include <cstdio>
 #include <functional>
+#include <set>
 #include <string>
 
 namespace {
@@ -130,6 +134,14 @@ std::shared_ptr<Cls9> Roots() {
     return BuildGraph(b);
 }
 
+// Its roots shown: sin(62831x) crosses the axis at nearly every one of its
+// 400,000 segments.
+std::shared_ptr<Cls9> RootsOnly() {
+    PlaneFunctionBoxes b = PlaneFunction("sin(62831*x)", "400000");
+    b.roots.on = true;
+    return BuildGraph(b);
+}
+
 std::shared_ptr<Cls9> TinyAnimatedSurface() {
     SpaceFunctionBoxes b = SurfaceBoxes(SpaceCoord::Cartesian, "sin(x+t)*cos(y)", "-3", "3", "1");
     b.animated = true;
@@ -179,8 +191,13 @@ std::shared_ptr<Cls9> TexturedSurface(const QString& path) {
     return g;
 }
 
+// The documents asked for; none: all.
+std::set<std::string> wanted;
+bool Wanted(const char* name) { return wanted.empty() || wanted.count(name) != 0; }
+
 bool Write(const QString& folder, const char* name, std::int32_t kind, int count,
            const std::function<std::shared_ptr<Cls9>(int k)>& make, const Cls3& axes) {
+    if (!Wanted(name)) return true;
     Cls8 scene;
     for (int k = 1; k <= count; ++k) {
         std::shared_ptr<Cls9> g = make(k);
@@ -207,10 +224,11 @@ bool Write(const QString& folder, const char* name, std::int32_t kind, int count
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: memory_documents FOLDER\n");
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: memory_documents FOLDER [DOCUMENT.pgp ...]\n");
         return 2;
     }
+    for (int k = 2; k < argc; ++k) wanted.insert(argv[k]);
     const QString folder = QString::fromLocal8Bit(argv[1]);
     QDir().mkpath(folder);
     FrameCount = 1000;
@@ -225,6 +243,7 @@ int main(int argc, char** argv) {
     ok &= Write(folder, "one_surface.pgp", 3, 1, [] { return Surface(SpaceCoord::Cartesian, "sin(x)*cos(y)"); });
     ok &= Write(folder, "roots.pgp", 1, 1, Roots);
     ok &= Write(folder, "ten_roots.pgp", 1, 10, Roots);
+    ok &= Write(folder, "roots_400000.pgp", 1, 1, RootsOnly);
     Cls3 busy = ShownAxes();
     busy.LabelNumX = busy.LabelNumY = busy.LabelNumZ = 3332;
     ok &= Write(folder, "animated_axes.pgp", 3, 1, [](int) { return TinyAnimatedSurface(); }, busy);
@@ -266,7 +285,8 @@ int main(int argc, char** argv) {
     const auto texture = [&folder](int k) {
         return QDir(folder).absoluteFilePath(QStringLiteral("texture%1.mot").arg(k));
     };
-    for (int k = 1; k <= 16; ++k) ok &= WriteSparseTexture(texture(k), 16384);
+    if (Wanted("sixteen_textures.pgp") || Wanted("one_texture.pgp"))
+        for (int k = 1; k <= 16; ++k) ok &= WriteSparseTexture(texture(k), 16384);
     ok &= Write(folder, "sixteen_textures.pgp", 3, 16, [&](int k) { return TexturedSurface(texture(k)); },
                 ShownAxes());
     ok &= Write(folder, "one_texture.pgp", 3, 1, [&](int) { return TexturedSurface(texture(1)); }, ShownAxes());

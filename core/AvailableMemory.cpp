@@ -142,17 +142,28 @@ std::int64_t SystemMemory::AvailableBytes() {
 AvailableMemoryService& AvailableMemory() { return *current; }
 void SetAvailableMemoryService(AvailableMemoryService* service) { current = service ? service : &systemMemory; }
 
+namespace {
+std::int64_t driverNeed = 0;
+} // namespace
+
+void SetDriverMemoryNeed(std::int64_t bytes) { driverNeed = std::max<std::int64_t>(bytes, 0); }
+std::int64_t DriverMemoryNeed() { return driverNeed; }
+
 std::int64_t MemoryMargin(std::int64_t available) {
     const std::int64_t margin =
         std::min(std::max<std::int64_t>(available / 10, 256 * MiB), std::max<std::int64_t>(available, 0) / 2);
     // Never less than two judgements' steps: what a work makes between two
     // judgements, and the step the last one let in.
-    return std::min(std::max(margin, 2 * MemoryJudge::Step), std::max<std::int64_t>(available, 0));
+    const std::int64_t kept = std::max(margin, 2 * MemoryJudge::Step);
+    const std::int64_t withDriver = kept > Unbounded - driverNeed ? Unbounded : kept + driverNeed;
+    return std::min(withDriver, std::max<std::int64_t>(available, 0));
 }
 
 std::int64_t MemoryForGraphs() {
     const std::int64_t available = AvailableMemory().AvailableBytes();
-    return std::max<std::int64_t>(available - MemoryMargin(available), 0);
+    const std::int64_t workReserve = MemoryJudge::Reserve();
+    const std::int64_t reserve = workReserve >= 0 ? workReserve : MemoryMargin(available);
+    return std::max<std::int64_t>(available - reserve, 0);
 }
 
 bool FitsInMemory(std::int64_t bytes) { return bytes <= MemoryForGraphs(); }

@@ -54,13 +54,22 @@ void SetAvailableMemoryService(AvailableMemoryService* service);
 // What is kept back from the available memory: a tenth of it, at least
 // 256 MiB, but never more than half of it, so that a small graph still draws
 // on a machine with little memory left; and never less than two steps of the
-// memory judge (core/MemoryJudge.h), or all of it when less is left. It
-// covers what a work makes between two judgements of its judge, the drawing's
-// passing buffers, the allocator's waste, the windows and message boxes still
-// to come, and the other programs that take memory meanwhile.
+// memory judge (core/MemoryJudge.h); and above that what the graphics driver
+// needs (SetDriverMemoryNeed); all of it when less is left. It covers what a
+// work makes between two judgements of its judge, the drawing's passing
+// buffers, the allocator's waste, the windows and message boxes still to
+// come, the other programs that take memory meanwhile, and the driver's
+// painting of what the work recorded and compiling of its shaders. A judged
+// work keeps back the margin of what was available when it began
+// (MemoryJudge::Reserve).
 std::int64_t MemoryMargin(std::int64_t available);
+// What the graphics driver needs beyond the lists it keeps, to paint them and
+// to compile its shaders (core/DriverMemory.h): part of every margin from now
+// on. 0 until the drawing area's context tells it.
+void SetDriverMemoryNeed(std::int64_t bytes);
+std::int64_t DriverMemoryNeed();
 // The bytes graphs may still take: the available memory less the margin (0
-// at least).
+// at least); while a judged work lives, less the work's reserve.
 std::int64_t MemoryForGraphs();
 // Whether graphs that take `bytes` more fit in what is left.
 bool FitsInMemory(std::int64_t bytes);

@@ -1,6 +1,7 @@
 #include "core/MemoryJudge.h"
 
 #include "core/AvailableMemory.h"
+#include "core/FreedMemory.h"
 #include "core/Globals.h"
 
 #include <algorithm>
@@ -36,7 +37,9 @@ namespace {
 } // namespace
 
 MemoryJudge::MemoryJudge()
-    : outer_(current), outerUntilJudged_(memory_judge_detail::untilJudged), work_(++worksMade) {
+    : outer_(current), reserve_(0), outerUntilJudged_(memory_judge_detail::untilJudged), work_(++worksMade) {
+    if (outer_ == nullptr) NoteWorkBegins();
+    reserve_ = MemoryMargin(AvailableMemory().AvailableBytes());
     current = this;
     memory_judge_detail::untilJudged = Step;
 }
@@ -44,8 +47,10 @@ MemoryJudge::MemoryJudge()
 MemoryJudge::~MemoryJudge() {
     current = outer_;
     memory_judge_detail::untilJudged = outer_ ? outerUntilJudged_ : 0;
+    if (outer_ == nullptr) ReturnFreedMemoryAfterWork();
 }
 
 std::int64_t MemoryJudge::TotalCharged() { return memory_judge_detail::charged; }
 bool MemoryJudge::Judging() { return current != nullptr; }
 std::int64_t MemoryJudge::Work() { return current ? current->work_ : 0; }
+std::int64_t MemoryJudge::Reserve() { return current ? current->reserve_ : -1; }

@@ -4,12 +4,16 @@
 // text, a result line) and the reading of a document or of the clipboard's
 // graphs (every graph it makes). The work owns a MemoryJudge for its length,
 // and what it makes is charged to it (MemoryJudge::Charge) at what it keeps.
-// After every Step bytes charged the memory left is judged
-// (core/AvailableMemory.h, with its margin): when as much again would not
-// fit, std::bad_alloc stops the work before the memory is asked for (the
-// graphics driver does not check its own allocations: a failing one ends the
-// program). The command that started the work undoes what it began
-// (dialogs/SceneChange.h).
+// After every Step bytes charged the memory left is judged against the
+// work's reserve (core/AvailableMemory.h, MemoryMargin), set once when the
+// judge is made from the memory available then: when as much again would not
+// fit above it, std::bad_alloc stops the work before the memory is asked for
+// (the graphics driver does not check its own allocations: a failing one
+// ends the program). A reserve worked out again at every judgement would
+// shrink as the work grows, down to what the driver then cannot paint with.
+// The command that started the work undoes what it began
+// (dialogs/SceneChange.h). When the outermost judge goes, memory the work
+// freed goes back to the system if it was much (core/FreedMemory.h).
 //
 // A charge while no judge lives is a programming error (std::logic_error):
 // whatever makes memory for a document is made within a judged work.
@@ -22,8 +26,10 @@ public:
     static constexpr std::int64_t Step = std::int64_t{16} << 20;
 
     // The judge of what is charged while it lives; its first judgement comes
-    // a full step after its start. One made while another lives judges alone
-    // until it goes; then the one before goes on where it was.
+    // a full step after its start. One made while another lives is a work of
+    // its own within it: it judges alone, with a reserve of its own (what the
+    // outer work made is out of the memory available already), until it goes;
+    // then the one before goes on where it was, with its reserve.
     MemoryJudge();
     ~MemoryJudge();
     MemoryJudge(const MemoryJudge&) = delete;
@@ -42,9 +48,13 @@ public:
     // when none does: what a work made earlier within the same judge it may
     // make again in the same memory.
     static std::int64_t Work();
+    // The reserve of the judge that lives (kept back from the memory
+    // available at every judgement of its work), -1 when none does.
+    static std::int64_t Reserve();
 
 private:
     MemoryJudge* outer_;
+    std::int64_t reserve_;
     std::int64_t outerUntilJudged_;
     std::int64_t work_;
 };

@@ -21,8 +21,12 @@ SceneChange* outermost = nullptr;
 } // namespace
 
 SceneChange::SceneChange(View view) : outer_(outermost), view_(view) {
-    if (outer_) first_ = outer_->undo_.size();
-    else outermost = this;
+    if (outer_) {
+        first_ = outer_->undo_.size();
+    } else {
+        outermost = this;
+        work_.emplace();
+    }
 }
 
 SceneChange::~SceneChange() {

@@ -25,9 +25,17 @@
 // change made while another is being made (the tick inside a creation
 // command) is part of it: its undo steps join the outer change's, and only
 // the outermost one builds, undoes on memory and speaks.
+//
+// The outermost change is one judged work (core/MemoryJudge.h) from its
+// making to its end: its reserve is set before anything is sampled, and what
+// it dropped (the graphs and lists it replaced, a change taken back) goes
+// back to the system when it ends, if it was much.
+#include "core/MemoryJudge.h"
+
 #include <cstddef>
 #include <exception>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -92,6 +100,8 @@ private:
 
     SceneChange* outer_;
     View view_;
+    // The outermost change's work.
+    std::optional<MemoryJudge> work_;
     // The owner's steps; a nested change's begin at its first.
     std::vector<std::function<void()>> undo_;
     std::size_t first_ = 0;

@@ -272,7 +272,8 @@ TEST_F(MemoryBound, ManyTinyGraphsAreRefusedWhileTheyAreRead) {
         OpenThroughTheMenu(path);
         ExpectMemoryMessage();
         EXPECT_EQ(box.Count(), 2u); // the save question, then the message
-        EXPECT_EQ(memory.asked, 1);
+        // The reading's reserve as it begins, and the judgement that stops it.
+        EXPECT_EQ(memory.asked, 2);
         EXPECT_EQ(Held(), before);
     }
 
@@ -288,7 +289,7 @@ TEST_F(MemoryBound, ManyTinyGraphsAreRefusedWhileTheyAreRead) {
     W().MenuItem("mnuEditPaste")->trigger();
     ExpectMemoryMessage();
     EXPECT_EQ(box.Count(), 1u);
-    EXPECT_EQ(memory.asked, 1);
+    EXPECT_EQ(memory.asked, 2);
     EXPECT_EQ(Held(), before);
 
     // With room, the damaged copy is read to its end.

@@ -20,6 +20,9 @@ constexpr std::int64_t MiB = 1024 * 1024;
 TEST(MemoryJudge, JudgesTheMemoryLeftAfterEveryStepCharged) {
     FakeAvailableMemory memory(FakeAvailableMemory::AvailableFor(Step));
     const MemoryJudge judge;
+    // The reserve, asked once as the work begins.
+    EXPECT_EQ(memory.asked, 1);
+    memory.asked = 0;
     const std::int64_t before = MemoryJudge::TotalCharged();
     // A step less a byte: nothing judged yet; the byte that completes it is.
     MemoryJudge::Charge(Step - 1);
@@ -57,7 +60,8 @@ TEST(MemoryJudge, AChargeLargerThanAStepIsJudgedForItsOwnSize) {
         } else {
             EXPECT_THROW(MemoryJudge::Charge(c.charge), std::bad_alloc);
         }
-        EXPECT_EQ(memory.asked, 1);
+        // The reserve as the work began, and the one judgement.
+        EXPECT_EQ(memory.asked, 2);
     }
 }
 
@@ -69,6 +73,9 @@ TEST(MemoryJudge, AJudgeWithinAnotherJudgesAloneUntilItGoes) {
     MemoryJudge::Charge(Step - 10);
     {
         const MemoryJudge inner;
+        // Each asked for its reserve as it began.
+        EXPECT_EQ(memory.asked, 2);
+        memory.asked = 0;
         MemoryJudge::Charge(Step - 1);
         EXPECT_EQ(memory.asked, 0);
         MemoryJudge::Charge(1);

@@ -68,7 +68,8 @@ TEST(ReadingMemory, ADocumentOfManyTinyGraphsIsJudgedAsItIsRead) {
         CountedSource source{text};
         if (!c.read) {
             EXPECT_THROW(ReadDocumentFrom(text.size(), source.Source(), Cls3{}), std::bad_alloc);
-            EXPECT_EQ(memory.asked, 1);
+            // Once for the reading's reserve as it begins, once at the first judgement.
+            EXPECT_EQ(memory.asked, 2);
             // The first judgement comes after Step / rowBytes records: the
             // reader has read little more than their text.
             EXPECT_LT(source.given, text.size() / 4) << source.given << " of " << text.size() << " bytes";
@@ -78,11 +79,12 @@ TEST(ReadingMemory, ADocumentOfManyTinyGraphsIsJudgedAsItIsRead) {
         EXPECT_EQ(source.given, text.size());
         ASSERT_EQ(doc.Rows.size(), std::size_t(Records));
         EXPECT_EQ(doc.Memory.Made(), rowBytes * Records);
-        // One judgement for every step made (a judgement takes the step and
-        // the rest of the record that passed it).
-        EXPECT_GE(memory.asked, doc.Memory.Made() / Step - 1);
-        EXPECT_LE(memory.asked, doc.Memory.Made() / Step);
-        EXPECT_GE(memory.asked, 4);
+        // The reserve asked as the reading begins, then one judgement for
+        // every step made (a judgement takes the step and the rest of the
+        // record that passed it).
+        EXPECT_GE(memory.asked - 1, doc.Memory.Made() / Step - 1);
+        EXPECT_LE(memory.asked - 1, doc.Memory.Made() / Step);
+        EXPECT_GE(memory.asked - 1, 4);
     }
 }
 
@@ -96,7 +98,8 @@ TEST(ReadingMemory, EveryGenerationsGraphsAreCounted) {
     FakeAvailableMemory memory(FakeAvailableMemory::AvailableFor(Step - 1));
     CountedSource source{text};
     EXPECT_THROW(ReadDocumentFrom(text.size(), source.Source(), Cls3{}), std::bad_alloc);
-    EXPECT_EQ(memory.asked, 1);
+    // The reserve as the reading begins, and its first judgement.
+    EXPECT_EQ(memory.asked, 2);
     EXPECT_LT(source.given, text.size() / 4);
 
     // AppendGraph alone, as the oldest readers use it, within a reading's judge.
@@ -110,7 +113,7 @@ TEST(ReadingMemory, EveryGenerationsGraphsAreCounted) {
         refused = true;
     }
     EXPECT_TRUE(refused);
-    EXPECT_EQ(memory.asked, 2);
+    EXPECT_EQ(memory.asked, 4);
     EXPECT_GE(doc.Memory.Made(), Step);
     EXPECT_EQ(std::int64_t(doc.Rows.size()), appended);
 }
@@ -206,16 +209,18 @@ TEST(ReadingMemory, APasteOfManyTinyGraphsIsJudgedAsItIsRead) {
     {
         FakeAvailableMemory memory(FakeAvailableMemory::AvailableFor(Step - 1));
         EXPECT_THROW(ReadClipboardGraphText(text, 1, Records), std::bad_alloc);
-        EXPECT_EQ(memory.asked, 1);
+        // The reserve as the reading begins, and its first judgement.
+        EXPECT_EQ(memory.asked, 2);
     }
     FakeAvailableMemory memory(FakeAvailableMemory::AvailableFor(Step + 64 * 1024));
     const std::vector<DocumentRow> rows = ReadClipboardGraphText(text, 1, Records);
     EXPECT_EQ(rows.size(), std::size_t(Records));
     EXPECT_GE(memory.asked, 4);
-    // One record, as Copy puts it there, is far below a step: not judged.
+    // One record, as Copy puts it there, is far below a step: not judged
+    // (only its reserve asked as the reading begins).
     memory.asked = 0;
     EXPECT_EQ(ReadClipboardGraphText(text, 1, 1).size(), 1u);
-    EXPECT_EQ(memory.asked, 0);
+    EXPECT_EQ(memory.asked, 1);
 }
 
 } // namespace

@@ -494,13 +494,13 @@ TEST_F(TextureLoadingTest, MemoryThatRunsOutInALoadRaises) {
 #endif
     FakeAvailableMemory memory(FakeAvailableMemory::AvailableFor(std::int64_t(64) << 30));
     const MemoryJudge judge;
-    // Rows of 48 MiB, the driver's texture 64 MiB.
+    // Rows of 48 MiB, the driver's texture 64 MiB (the rows fit in 56 MiB, the texture does not).
     const std::string raw = SparseRaw("big.mot", 4096, 4096, std::int64_t(4096) * 4096 * 3);
     struct Case {
         const char* what;
         std::int64_t room;
     };
-    for (const Case c : {Case{"no room for its rows", 24 * MiB}, Case{"no room for the driver's copy", 80 * MiB}}) {
+    for (const Case c : {Case{"no room for its rows", 24 * MiB}, Case{"no room for the driver's copy", 56 * MiB}}) {
         SCOPED_TRACE(c.what);
         Cls15 loader;
         bool raised = false;

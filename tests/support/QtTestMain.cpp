@@ -1,6 +1,7 @@
 // Test main for programs that need a QApplication: the drawing surface format is
-// installed first, as the program does, so GL tests get a compatibility context;
+// installed first, as the program does (and the allocator kept to two arenas), so GL tests get a compatibility context;
 // pictures are read with Qt's decoders, as in the program.
+#include "core/FreedMemory.h"
 #include "platform/GlFormat.h"
 #include "platform/QtPictureReader.h"
 
@@ -8,6 +9,8 @@
 #include <gtest/gtest.h>
 
 int main(int argc, char** argv) {
+    // As the program does, before any thread starts.
+    KeepAllocatorArenasFew();
     ::testing::InitGoogleTest(&argc, argv);
     InstallDrawingSurfaceFormat();
     QApplication app(argc, argv);
