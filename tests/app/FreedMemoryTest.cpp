@@ -4,7 +4,10 @@
 // resident size is back near the empty window's, measured before the
 // drawing. Every judgement of the memory left reads what the system has
 // left, so memory kept would count against the next document.
+#include "core/FreedMemory.h"
 #include "core/Globals.h"
+#include "core/MemoryJudge.h"
+#include "dialogs/functions/GraphDialogSteps.h"
 #include "document/DocumentFile.h"
 #include "document/GraphLabels.h"
 #include "platform/CheckListBox.h"
@@ -13,11 +16,13 @@
 
 #include <QTemporaryDir>
 
+#include <atomic>
 #include <cstdio>
 #include <cstring>
-#include <fstream>
 #include <functional>
 #include <string>
+#include <thread>
+#include <vector>
 #if defined(__GLIBC__)
 #include <malloc.h>
 #endif
@@ -37,17 +42,9 @@ constexpr bool ResidentSizesHold = true;
 constexpr std::int32_t Segments = 1500;
 #endif
 
-std::int64_t ResidentBytes() {
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line))
-        if (line.rfind("VmRSS:", 0) == 0) return std::stoll(line.substr(std::strlen("VmRSS:"))) * 1024;
-    return -1;
-}
-
-// z = sin(x*y) over -3..3 of n x n segments, as the space dialog makes it.
-std::shared_ptr<Cls9> Surface(std::int32_t id, std::int32_t n) {
-    auto g = Cls9::Init(id, "s", GraphType::Surface3D, CoordType::Cartesian, "x", "y", "sin(x*y)", n, n, -3, 3, -3, 3,
+// z = f over -3..3 of n x n segments, as the space dialog makes it.
+std::shared_ptr<Cls9> Surface(std::int32_t id, std::int32_t n, const std::string& f = "sin(x*y)") {
+    auto g = Cls9::Init(id, "s", GraphType::Surface3D, CoordType::Cartesian, "x", "y", f, n, n, -3, 3, -3, 3,
                         FillStyle::TopToBottom, 255, 0xFF0000, 0, 1, 1, Show::FilledSurface, Smoothness::Smooth);
     g->FunForm = FunForm::Explicit;
     return g;
@@ -151,6 +148,92 @@ TEST_F(FreedMemory, ReleasedDrawingGoesBackToTheSystem) {
         EXPECT_EQ(DocumentScene.FunSurfs.Count(), c.graphsAfter);
         EXPECT_EQ(VisibleScene.FunSurfs.Count(), c.graphsAfter);
     }
+}
+
+// The allocator's arenas: however many threads allocate, they share two
+// (the test program keeps them few from its start, as the program does).
+TEST(MemoryArenas, ThreadsThatAllocateShareTwoArenas) {
+#if !defined(__GLIBC__) || defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "glibc's own allocator only";
+#else
+    std::atomic<int> allocated{0};
+    std::vector<std::thread> threads;
+    for (int k = 0; k < 6; ++k)
+        threads.emplace_back([&allocated] {
+            void* p = std::malloc(1000);
+            ++allocated;
+            // Every thread holds its block until all have one.
+            while (allocated < 6) std::this_thread::yield();
+            std::free(p);
+        });
+    for (std::thread& t : threads) t.join();
+    char* text = nullptr;
+    std::size_t size = 0;
+    FILE* out = open_memstream(&text, &size);
+    ASSERT_NE(out, nullptr);
+    malloc_info(0, out);
+    std::fclose(out);
+    int heaps = 0;
+    for (const char* at = text; (at = std::strstr(at, "<heap nr=")) != nullptr; ++at) ++heaps;
+    std::free(text);
+    EXPECT_GE(heaps, 1);
+    EXPECT_LE(heaps, 2);
+#endif
+}
+
+// An edit of the large surface, and one the budget stops and takes back:
+// what the drawing before (or the copy begun) held goes back when the work
+// ends; a small work after it gives nothing back (the allocator's figures
+// tell it so without the trim's cost).
+TEST_F(FreedMemory, AnEditAndAStoppedChangeGiveBackWhatTheyFreed) {
+    Start(QString(), QSize(640, 480));
+    W().mnuFileNew3D_Click();
+#if defined(__GLIBC__)
+    malloc_trim(0);
+#endif
+    const std::int64_t empty = ResidentBytes();
+    const auto g = Surface(1, Segments);
+    Add(DocumentScene, g);
+    GraphIDCounter = 2;
+    W().AddTickedRow(DocumentRowLabel(3, *g));
+    const std::int64_t drawn = ResidentBytes() - empty;
+    W().List1->SetListIndex(0);
+
+    std::int64_t returns = FreedMemoryReturns();
+    const auto edited = Surface(1, Segments, "cos(x*y)");
+    EXPECT_TRUE(ReplaceEditedGraph(*edited, LabelSource::frmF5));
+    EXPECT_EQ(g->Fun1, "cos(x*y)");
+    EXPECT_EQ(box.Count(), 0u);
+    EXPECT_GT(FreedMemoryReturns(), returns);
+    const std::int64_t afterEdit = ResidentBytes() - empty;
+    std::printf("edit: drawn %lld MB, after %lld MB\n", static_cast<long long>(drawn / MiB),
+                static_cast<long long>(afterEdit / MiB));
+    if (ResidentSizesHold) EXPECT_LE(afterEdit, drawn + Kept);
+
+    {
+        // Let in by the estimate, stopped by the budget as it draws.
+        FakeAvailableMemory memory(FakeAvailableMemory::AvailableFor(std::int64_t(64) << 30));
+        memory.DrawingTakesIt(MemoryMargin(std::int64_t(64) << 30) + 3 * MemoryJudge::Step);
+        returns = FreedMemoryReturns();
+        const auto stopped = Surface(1, Segments, "sin(x)*y");
+        EXPECT_FALSE(ReplaceEditedGraph(*stopped, LabelSource::frmF5));
+        ASSERT_EQ(box.Count(), 1u);
+        EXPECT_EQ(box.Last().text, OutOfMemoryText());
+        EXPECT_EQ(g->Fun1, "cos(x*y)");
+        EXPECT_GT(FreedMemoryReturns(), returns);
+    }
+    const std::int64_t afterStop = ResidentBytes() - empty;
+    std::printf("stopped change: after %lld MB\n", static_cast<long long>(afterStop / MiB));
+    if (ResidentSizesHold) EXPECT_LE(afterStop, drawn + Kept);
+
+    // A small graph added: a work that frees little gives nothing back.
+    returns = FreedMemoryReturns();
+    const auto small = Surface(2, 10);
+    Add(DocumentScene, small);
+    GraphIDCounter = 3;
+    W().AddTickedRow(DocumentRowLabel(3, *small));
+    EXPECT_TRUE(small->Vert3D.Exists());
+    EXPECT_EQ(FreedMemoryReturns(), returns);
 }
 
 } // namespace

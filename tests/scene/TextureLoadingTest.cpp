@@ -4,6 +4,7 @@
 // the memory judge before the pixels are read.
 #include "core/AvailableMemory.h"
 #include "core/Globals.h"
+#include "core/FreedMemory.h"
 #include "core/MemoryJudge.h"
 #include "core/MessageService.h"
 #include "tests/support/GlTestContext.h"
@@ -504,6 +505,9 @@ TEST_F(TextureLoadingTest, MemoryThatRunsOutInALoadRaises) {
         SCOPED_TRACE(c.what);
         Cls15 loader;
         bool raised = false;
+        // What earlier loads left free in the allocator goes back first: a
+        // free block of their size would take the driver's copy in the room.
+        ReturnFreedMemory();
         {
             AddressSpaceRoom room(c.room);
             ASSERT_TRUE(room.Ok());
