@@ -23,6 +23,16 @@
 //                               of 16384 x 16384 texels (texture1.mot ... texture16.mot, written
 //                               sparse beside the documents: 768 MiB each, no disk used)
 //   one_texture.pgp             one of them (1.75 GiB to load and upload)
+// and those textured with pictures, read one at a time, each scaled to at most
+// 256 x 256 texels before the next:
+//   ten_photos.pgp              10 small surfaces, each textured with a JPEG photo of its own of
+//                               4000 x 3000 pixels (photo1.jpg ... photo10.jpg, about 2.9 MB each)
+//   sixteen_photos.pgp          16 surfaces, each with a 5000 x 5000 JPEG of its own
+//                               (large1.jpg ... large16.jpg)
+//   shared_photo.pgp            64 surfaces sharing one 5000 x 5000 JPEG (large1.jpg)
+//   mono_bmp.pgp                a surface textured with a 1-bit BMP of 12000 x 12000 pixels and
+//   grey_jpeg.pgp               one with an 8-bit grey JPEG of 11000 x 11000: pictures Qt's
+//                               decoders refuse (beyond their allocation limit), drawn plain
 // and ordinary curves with their roots, maxima, minima and inflection points shown, which fit:
 //   analysed_50000.pgp          y = sin(x) x over -10..10 at 50,000 segments
 //   analysed_400000.pgp         the same at 400,000
@@ -40,6 +50,7 @@
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QString>
+#include <QtGui/QImage>
 
 #include <cstdio>
 #include <functional>
@@ -171,6 +182,34 @@ bool WriteSparseTexture(const QString& path, std::int32_t side) {
     return file.write(header, 8) == 8 && file.resize(8 + std::int64_t(side) * side * 3);
 }
 
+// A picture of w x h pixels saved at `path` in the format its ending names:
+// RGB32, compressing as a photo does (smooth colours with grain), a smooth
+// Grayscale8 (a grey JPEG) or a Mono BMP of sparse dots, by `format`.
+bool WritePicture(const QString& path, int w, int h, QImage::Format format = QImage::Format_RGB32) {
+    if (format == QImage::Format_Mono) {
+        QImage image(w, h, QImage::Format_Mono);
+        image.fill(0);
+        for (int y = 0; y < h; y += 8)
+            for (int x = y % 16; x < w; x += 16) image.setPixel(x, y, 1);
+        return image.save(path, "BMP");
+    }
+    QImage image(w, h, format);
+    std::uint32_t grain = 12345;
+    for (int y = 0; y < h; ++y) {
+        uchar* row = image.scanLine(y);
+        for (int x = 0; x < w; ++x) {
+            grain = grain * 1103515245u + 12345u;
+            const int n = format == QImage::Format_Grayscale8 ? 0 : int((grain >> 16) & 31);
+            const int r = (x * 255 / w + n) & 255, g = (y * 255 / h + n) & 255, b = ((x + y) / 16 + n) & 255;
+            if (format == QImage::Format_Grayscale8)
+                row[x] = uchar((r + g + b) / 3);
+            else
+                reinterpret_cast<QRgb*>(row)[x] = qRgb(r, g, b);
+        }
+    }
+    return image.save(path);
+}
+
 // A surface of 20 x 20 segments textured with the picture at `path`.
 std::shared_ptr<Cls9> TexturedSurface(const QString& path) {
     std::shared_ptr<Cls9> g = BuildGraph(SurfaceBoxes(SpaceCoord::Cartesian, "sin(x)*cos(y)", "-3", "3", "20"));
@@ -270,6 +309,29 @@ int main(int argc, char** argv) {
     ok &= Write(folder, "sixteen_textures.pgp", 3, 16, [&](int k) { return TexturedSurface(texture(k)); },
                 ShownAxes());
     ok &= Write(folder, "one_texture.pgp", 3, 1, [&](int) { return TexturedSurface(texture(1)); }, ShownAxes());
+    const auto picture = [&folder](const char* name, int k) {
+        return QDir(folder).absoluteFilePath(QString::fromLatin1(name).arg(k));
+    };
+    ok &= WritePicture(picture("photo%1.jpg", 1), 4000, 3000);
+    ok &= WritePicture(picture("large%1.jpg", 1), 5000, 5000);
+    for (int k = 2; k <= 16; ++k) {
+        if (k <= 10) QFile::remove(picture("photo%1.jpg", k));
+        QFile::remove(picture("large%1.jpg", k));
+        if (k <= 10) ok &= QFile::copy(picture("photo%1.jpg", 1), picture("photo%1.jpg", k));
+        ok &= QFile::copy(picture("large%1.jpg", 1), picture("large%1.jpg", k));
+    }
+    ok &= Write(folder, "ten_photos.pgp", 3, 10, [&](int k) { return TexturedSurface(picture("photo%1.jpg", k)); },
+                ShownAxes());
+    ok &= Write(folder, "sixteen_photos.pgp", 3, 16,
+                [&](int k) { return TexturedSurface(picture("large%1.jpg", k)); }, ShownAxes());
+    ok &= Write(folder, "shared_photo.pgp", 3, 64, [&](int) { return TexturedSurface(picture("large%1.jpg", 1)); },
+                ShownAxes());
+    ok &= WritePicture(picture("mono%1.bmp", 1), 12000, 12000, QImage::Format_Mono);
+    ok &= WritePicture(picture("grey%1.jpg", 1), 11000, 11000, QImage::Format_Grayscale8);
+    ok &= Write(folder, "mono_bmp.pgp", 3, 1, [&](int) { return TexturedSurface(picture("mono%1.bmp", 1)); },
+                ShownAxes());
+    ok &= Write(folder, "grey_jpeg.pgp", 3, 1, [&](int) { return TexturedSurface(picture("grey%1.jpg", 1)); },
+                ShownAxes());
     ok &= Write(folder, "analysed_50000.pgp", 1, 1, [] { return Analysed("sin(x)*x", "50000"); });
     ok &= Write(folder, "analysed_400000.pgp", 1, 1, [] { return Analysed("sin(x)*x", "400000"); });
     ok &= Write(folder, "parabola_400000.pgp", 1, 1, [] { return Analysed("x^2-2", "400000"); });
