@@ -39,7 +39,8 @@
 //   parabola_400000.pgp         y = x^2 - 2 at 400,000 segments
 //   parabola_1000000.pgp        the same at 1,000,000
 // Each graph is built as its dialog's OK builds it. Opening them measures the
-// program under /usr/bin/time -v; not a Google Benchmark.
+// program under /usr/bin/time -v; not a Google Benchmark. Documents named
+// after the folder are the only ones written (with their pictures).
 #include "core/Globals.h"
 #include "core/MessageService.h"
 #include "document/DocumentFile.h"
@@ -54,9 +55,15 @@
 
 #include <cstdio>
 #include <functional>
+#include <set>
 #include <string>
 
 namespace {
+
+// The documents to write; all when empty.
+std::set<std::string> wanted;
+
+bool Wanted(const char* name) { return wanted.empty() || wanted.count(name) != 0; }
 
 // The largest square grid whose sample arrays (the grid and the two kept
 // derivative rows) stay within the point cap: 1825 x 1825 nodes.
@@ -220,6 +227,7 @@ std::shared_ptr<Cls9> TexturedSurface(const QString& path) {
 
 bool Write(const QString& folder, const char* name, std::int32_t kind, int count,
            const std::function<std::shared_ptr<Cls9>(int k)>& make, const Cls3& axes) {
+    if (!Wanted(name)) return true;
     Cls8 scene;
     for (int k = 1; k <= count; ++k) {
         std::shared_ptr<Cls9> g = make(k);
@@ -246,10 +254,11 @@ bool Write(const QString& folder, const char* name, std::int32_t kind, int count
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: memory_documents FOLDER\n");
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: memory_documents FOLDER [DOCUMENT.pgp ...]\n");
         return 2;
     }
+    for (int k = 2; k < argc; ++k) wanted.insert(argv[k]);
     const QString folder = QString::fromLocal8Bit(argv[1]);
     QDir().mkpath(folder);
     FrameCount = 1000;
@@ -305,29 +314,35 @@ int main(int argc, char** argv) {
     const auto texture = [&folder](int k) {
         return QDir(folder).absoluteFilePath(QStringLiteral("texture%1.mot").arg(k));
     };
-    for (int k = 1; k <= 16; ++k) ok &= WriteSparseTexture(texture(k), 16384);
+    for (int k = 1; k <= (Wanted("sixteen_textures.pgp") ? 16 : Wanted("one_texture.pgp") ? 1 : 0); ++k)
+        ok &= WriteSparseTexture(texture(k), 16384);
     ok &= Write(folder, "sixteen_textures.pgp", 3, 16, [&](int k) { return TexturedSurface(texture(k)); },
                 ShownAxes());
     ok &= Write(folder, "one_texture.pgp", 3, 1, [&](int) { return TexturedSurface(texture(1)); }, ShownAxes());
     const auto picture = [&folder](const char* name, int k) {
         return QDir(folder).absoluteFilePath(QString::fromLatin1(name).arg(k));
     };
-    ok &= WritePicture(picture("photo%1.jpg", 1), 4000, 3000);
-    ok &= WritePicture(picture("large%1.jpg", 1), 5000, 5000);
-    for (int k = 2; k <= 16; ++k) {
-        if (k <= 10) QFile::remove(picture("photo%1.jpg", k));
-        QFile::remove(picture("large%1.jpg", k));
-        if (k <= 10) ok &= QFile::copy(picture("photo%1.jpg", 1), picture("photo%1.jpg", k));
-        ok &= QFile::copy(picture("large%1.jpg", 1), picture("large%1.jpg", k));
-    }
+    // Each picture written once, and copied for the others of its kind.
+    const auto pictures = [&picture](const char* name, int count, int w, int h,
+                                     QImage::Format format = QImage::Format_RGB32) {
+        bool written = WritePicture(picture(name, 1), w, h, format);
+        for (int k = 2; k <= count; ++k) {
+            QFile::remove(picture(name, k));
+            written &= QFile::copy(picture(name, 1), picture(name, k));
+        }
+        return written;
+    };
+    if (Wanted("ten_photos.pgp")) ok &= pictures("photo%1.jpg", 10, 4000, 3000);
+    if (Wanted("sixteen_photos.pgp") || Wanted("shared_photo.pgp"))
+        ok &= pictures("large%1.jpg", Wanted("sixteen_photos.pgp") ? 16 : 1, 5000, 5000);
     ok &= Write(folder, "ten_photos.pgp", 3, 10, [&](int k) { return TexturedSurface(picture("photo%1.jpg", k)); },
                 ShownAxes());
     ok &= Write(folder, "sixteen_photos.pgp", 3, 16,
                 [&](int k) { return TexturedSurface(picture("large%1.jpg", k)); }, ShownAxes());
     ok &= Write(folder, "shared_photo.pgp", 3, 64, [&](int) { return TexturedSurface(picture("large%1.jpg", 1)); },
                 ShownAxes());
-    ok &= WritePicture(picture("mono%1.bmp", 1), 12000, 12000, QImage::Format_Mono);
-    ok &= WritePicture(picture("grey%1.jpg", 1), 11000, 11000, QImage::Format_Grayscale8);
+    if (Wanted("mono_bmp.pgp")) ok &= pictures("mono%1.bmp", 1, 12000, 12000, QImage::Format_Mono);
+    if (Wanted("grey_jpeg.pgp")) ok &= pictures("grey%1.jpg", 1, 11000, 11000, QImage::Format_Grayscale8);
     ok &= Write(folder, "mono_bmp.pgp", 3, 1, [&](int) { return TexturedSurface(picture("mono%1.bmp", 1)); },
                 ShownAxes());
     ok &= Write(folder, "grey_jpeg.pgp", 3, 1, [&](int) { return TexturedSurface(picture("grey%1.jpg", 1)); },
