@@ -33,6 +33,10 @@
 //   mono_bmp.pgp                a surface textured with a 1-bit BMP of 12000 x 12000 pixels and
 //   grey_jpeg.pgp               one with an 8-bit grey JPEG of 11000 x 11000: pictures Qt's
 //                               decoders refuse (beyond their allocation limit), drawn plain
+//   ten_small_photos.pgp        10 surfaces, each with a JPEG of its own of 2000 x 1500 pixels
+//   refused_pictures.pgp        a surface with mono1.bmp, one with a GIF of 90 bytes whose screen is
+//                               8192 x 4097 pixels (wide1.gif): both refused, drawn plain
+// (tests/app/texture_memory_test.sh opens the last two under an address-space limit).
 // and ordinary curves with their roots, maxima, minima and inflection points shown, which fit:
 //   analysed_50000.pgp          y = sin(x) x over -10..10 at 50,000 segments
 //   analysed_400000.pgp         the same at 400,000
@@ -217,6 +221,21 @@ bool WritePicture(const QString& path, int w, int h, QImage::Format format = QIm
     return image.save(path);
 }
 
+// A GIF of a few dozen bytes whose screen is w x h pixels: one red pixel at
+// its top left, the rest its background (Qt decodes the whole screen).
+bool WriteScreenGif(const QString& path, int w, int h) {
+    QByteArray gif("GIF89a");
+    for (int side : {w, h}) {
+        gif.append(char(side & 0xff));
+        gif.append(char((side >> 8) & 0xff));
+    }
+    gif.append("\x80\x00\x00\xff\x00\x00\x00\x00\x00", 9);         // two colours, background 0
+    gif.append("\x2c\x00\x00\x00\x00\x01\x00\x01\x00\x00", 10); // a 1 x 1 image at 0, 0
+    gif.append("\x02\x02\x44\x01\x00\x3b", 6);                     // its pixel, the end
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(gif) == gif.size();
+}
+
 // A surface of 20 x 20 segments textured with the picture at `path`.
 std::shared_ptr<Cls9> TexturedSurface(const QString& path) {
     std::shared_ptr<Cls9> g = BuildGraph(SurfaceBoxes(SpaceCoord::Cartesian, "sin(x)*cos(y)", "-3", "3", "20"));
@@ -341,12 +360,19 @@ int main(int argc, char** argv) {
                 [&](int k) { return TexturedSurface(picture("large%1.jpg", k)); }, ShownAxes());
     ok &= Write(folder, "shared_photo.pgp", 3, 64, [&](int) { return TexturedSurface(picture("large%1.jpg", 1)); },
                 ShownAxes());
-    if (Wanted("mono_bmp.pgp")) ok &= pictures("mono%1.bmp", 1, 12000, 12000, QImage::Format_Mono);
+    if (Wanted("mono_bmp.pgp") || Wanted("refused_pictures.pgp"))
+        ok &= pictures("mono%1.bmp", 1, 12000, 12000, QImage::Format_Mono);
     if (Wanted("grey_jpeg.pgp")) ok &= pictures("grey%1.jpg", 1, 11000, 11000, QImage::Format_Grayscale8);
     ok &= Write(folder, "mono_bmp.pgp", 3, 1, [&](int) { return TexturedSurface(picture("mono%1.bmp", 1)); },
                 ShownAxes());
     ok &= Write(folder, "grey_jpeg.pgp", 3, 1, [&](int) { return TexturedSurface(picture("grey%1.jpg", 1)); },
                 ShownAxes());
+    if (Wanted("ten_small_photos.pgp")) ok &= pictures("small%1.jpg", 10, 2000, 1500);
+    ok &= Write(folder, "ten_small_photos.pgp", 3, 10,
+                [&](int k) { return TexturedSurface(picture("small%1.jpg", k)); }, ShownAxes());
+    if (Wanted("refused_pictures.pgp")) ok &= WriteScreenGif(picture("wide%1.gif", 1), 8192, 4097);
+    ok &= Write(folder, "refused_pictures.pgp", 3, 2,
+                [&](int k) { return TexturedSurface(picture(k == 1 ? "mono%1.bmp" : "wide%1.gif", 1)); }, ShownAxes());
     ok &= Write(folder, "analysed_50000.pgp", 1, 1, [] { return Analysed("sin(x)*x", "50000"); });
     ok &= Write(folder, "analysed_400000.pgp", 1, 1, [] { return Analysed("sin(x)*x", "400000"); });
     ok &= Write(folder, "parabola_400000.pgp", 1, 1, [] { return Analysed("x^2-2", "400000"); });

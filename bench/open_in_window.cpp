@@ -1,10 +1,10 @@
 // Opens a document as the program opens one named on its command line: the
 // main window shown under a display, the document read, sampled, drawn and
 // painted. Every message is printed ("message: ..."), then the graphs in
-// view, the textures uploaded and the peak resident size, and the program
-// ends; before the document, the memory it has left for graphs and what the
-// document asks of it (the estimate the window judges it by). Pictures are
-// read with Qt's decoders, as in the program. Run under
+// view, the textures uploaded, the peak resident size and the address space
+// mapped, and the program ends; before the document, the memory it has left
+// for graphs and what the document asks of it (the estimate the window
+// judges it by). Pictures are read with Qt's decoders, as in the program. Run under
 // `prlimit --as=...` it shows how the program meets a machine without the
 // memory a document asks for: the message, or a signal (bench/memory_limits.sh).
 // Needs a display (xvfb-run); prints its figures, not a Google Benchmark.
@@ -77,6 +77,8 @@ int main(int argc, char** argv) {
     std::printf("graphs in view: %lld, textures %zu of %zu, peak %ld MB, %.1f s\n",
                 static_cast<long long>(VisibleScene.FunSurfs.Count()), uploaded.size(), textured.size(),
                 StatusBytes("VmHWM:") / 1000000, double(waited.elapsed()) / 1000);
+    // What the process has mapped (what an address-space limit counts).
+    std::printf("address space: %ld MiB\n", StatusBytes("VmSize:") >> 20);
     SetPictureService(nullptr);
     SetMessageService(nullptr);
     return 0;

@@ -97,10 +97,10 @@ Measured Run(const Case& c, const QString& path) {
     QtPictureReader pictures;
     SetPictureService(&pictures);
     const MemoryJudge judge;
-    // The driver's first texture, and the decoder's first picture of the
-    // kind, set up what every one shares.
-    const QString small = QFileInfo(path).dir().filePath(QStringLiteral("small.") + QFileInfo(path).suffix());
-    WriteFile(Case{"", "", 256, 2}, small);
+    // The driver's first texture, the decoder's first picture of the kind
+    // and the allocator's first large blocks set up what every load shares.
+    const QString small = QFileInfo(path).dir().filePath(QStringLiteral("first.") + QFileInfo(path).suffix());
+    WriteFile(Case{"", "", 1024, 1024}, small);
     Cls15 first;
     first.LoadGLTextures(small.toStdString());
     glFinish();
