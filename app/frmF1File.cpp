@@ -3,6 +3,7 @@
 #include "app/DocumentCommands.h"
 #include "app/frmF1.h"
 #include "app/frmF23.h"
+#include "core/AvailableMemory.h"
 #include "core/BmpFile.h"
 #include "core/FileDialogService.h"
 #include "core/FileErrorText.h"
@@ -21,6 +22,9 @@
 #include "scene/Trackball.h"
 
 #include <QCoreApplication>
+
+#include <cerrno>
+#include <new>
 
 // What a new document of each kind sets besides its view (the rotation
 // here, the trackball and camera reset); everything else (view range,
@@ -179,9 +183,17 @@ void frmF1::mnuFileSave_Click() {
 // BMP picture, under a name the user picks. A name ending in ".pgp" or ".bmp"
 // decides what is written, whatever type the dialog showed (a document is
 // never lost to a picture under its name); other names follow the type. The
-// type written is offered first next time. A cancelled dialog ends it.
+// type written is offered first next time. A cancelled dialog ends it. A
+// picture that memory ran out for (the view's capture or the file's bytes)
+// says so with the memory message; the document is written all the same.
 void frmF1::mnuFileSaveAs_Click() {
-    const std::optional<PictureRows> view = CaptureDrawnView();
+    std::optional<PictureRows> view;
+    bool viewOutOfMemory = false;
+    try {
+        view = CaptureDrawnView();
+    } catch (const std::bad_alloc&) {
+        viewOutOfMemory = true;
+    }
     FileDialogRequest request;
     request.kind = FileDialogKind::Save;
     request.title = "Save As";
@@ -199,7 +211,10 @@ void frmF1::mnuFileSaveAs_Click() {
         return;
     }
     int error = 0;
-    if (!view || !WriteBmpFile(choice->path, *view, error))
+    if (view && WriteBmpFile(choice->path, *view, error)) return;
+    if (viewOutOfMemory || error == ENOMEM)
+        ShowOutOfMemory();
+    else
         MsgBox(WithFileErrorCause(DocumentWriteFailedText + choice->path, error), MsgIcon::Critical, ErrorTitle);
 }
 
@@ -210,7 +225,8 @@ void frmF1::mnuFileSaveAVI_Click() {
 }
 
 // Prints the view on the default printer as one page, at its size on the
-// screen. Without a printer nothing happens.
+// screen. Without a printer nothing happens; a view that memory ran out for
+// ends it with the memory message (the handler's guard).
 void frmF1::mnuFilePrint_Click() {
     const std::optional<PictureRows> view = CaptureDrawnView();
     if (!view) return;

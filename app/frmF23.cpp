@@ -22,6 +22,7 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include <new>
 #include <optional>
 #include <string>
 #include <utility>
@@ -39,7 +40,12 @@ QSize recordingSize;
 // sets the size of the recording, a later frame of another size (the area was
 // resized) is scaled to it.
 std::optional<PictureRows> RecordedPicture(std::int32_t n) {
-    std::optional<PictureRows> picture = ViewCapture().CaptureView();
+    std::optional<PictureRows> picture;
+    try {
+        picture = ViewCapture().CaptureView();
+    } catch (const std::bad_alloc&) {
+        return std::nullopt;
+    }
     if (!picture) return std::nullopt;
     const QSize size(picture->Width, picture->Height);
     if (n == 1) recordingSize = size;

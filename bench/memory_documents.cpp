@@ -25,14 +25,28 @@
 //                               of 16384 x 16384 texels (texture1.mot ... texture16.mot, written
 //                               sparse beside the documents: 768 MiB each, no disk used)
 //   one_texture.pgp             one of them (1.75 GiB to load and upload)
+// and those textured with pictures, read one at a time, each scaled to at most
+// 256 x 256 texels before the next:
+//   ten_photos.pgp              10 small surfaces, each textured with a JPEG photo of its own of
+//                               4000 x 3000 pixels (photo1.jpg ... photo10.jpg, about 2.9 MB each)
+//   sixteen_photos.pgp          16 surfaces, each with a 5000 x 5000 JPEG of its own
+//                               (large1.jpg ... large16.jpg)
+//   shared_photo.pgp            64 surfaces sharing one 5000 x 5000 JPEG (large1.jpg)
+//   mono_bmp.pgp                a surface textured with a 1-bit BMP of 12000 x 12000 pixels and
+//   grey_jpeg.pgp               one with an 8-bit grey JPEG of 11000 x 11000: pictures Qt's
+//                               decoders refuse (beyond their allocation limit), drawn plain
+//   ten_small_photos.pgp        10 surfaces, each with a JPEG of its own of 2000 x 1500 pixels
+//   refused_pictures.pgp        a surface with mono1.bmp, one with a GIF of 90 bytes whose screen is
+//                               8192 x 4097 pixels (wide1.gif): both refused, drawn plain
+// (tests/app/texture_memory_test.sh opens the last two under an address-space limit).
 // and ordinary curves with their roots, maxima, minima and inflection points shown, which fit:
 //   analysed_50000.pgp          y = sin(x) x over -10..10 at 50,000 segments
 //   analysed_400000.pgp         the same at 400,000
 //   parabola_400000.pgp         y = x^2 - 2 at 400,000 segments
 //   parabola_1000000.pgp        the same at 1,000,000
-// Names after the folder write only those documents. Each graph is built as
-// its dialog's OK builds it. Opening them measures the
-// program under /usr/bin/time -v; not a Google Benchmark.
+// Each graph is built as its dialog's OK builds it. Opening them measures the
+// program under /usr/bin/time -v; not a Google Benchmark. Documents named
+// after the folder are the only ones written (with their pictures).
 #include "core/Globals.h"
 #include "core/MessageService.h"
 #include "document/DocumentFile.h"
@@ -43,6 +57,7 @@
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QString>
+#include <QtGui/QImage>
 
 #include <cstdio>
 #include <functional>
@@ -50,6 +65,11 @@
 #include <string>
 
 namespace {
+
+// The documents to write; all when empty.
+std::set<std::string> wanted;
+
+bool Wanted(const char* name) { return wanted.empty() || wanted.count(name) != 0; }
 
 // The largest square grid whose sample arrays (the grid and the two kept
 // derivative rows) stay within the point cap: 1825 x 1825 nodes.
@@ -183,6 +203,49 @@ bool WriteSparseTexture(const QString& path, std::int32_t side) {
     return file.write(header, 8) == 8 && file.resize(8 + std::int64_t(side) * side * 3);
 }
 
+// A picture of w x h pixels saved at `path` in the format its ending names:
+// RGB32, compressing as a photo does (smooth colours with grain), a smooth
+// Grayscale8 (a grey JPEG) or a Mono BMP of sparse dots, by `format`.
+bool WritePicture(const QString& path, int w, int h, QImage::Format format = QImage::Format_RGB32) {
+    if (format == QImage::Format_Mono) {
+        QImage image(w, h, QImage::Format_Mono);
+        image.fill(0);
+        for (int y = 0; y < h; y += 8)
+            for (int x = y % 16; x < w; x += 16) image.setPixel(x, y, 1);
+        return image.save(path, "BMP");
+    }
+    QImage image(w, h, format);
+    std::uint32_t grain = 12345;
+    for (int y = 0; y < h; ++y) {
+        uchar* row = image.scanLine(y);
+        for (int x = 0; x < w; ++x) {
+            grain = grain * 1103515245u + 12345u;
+            const int n = format == QImage::Format_Grayscale8 ? 0 : int((grain >> 16) & 31);
+            const int r = (x * 255 / w + n) & 255, g = (y * 255 / h + n) & 255, b = ((x + y) / 16 + n) & 255;
+            if (format == QImage::Format_Grayscale8)
+                row[x] = uchar((r + g + b) / 3);
+            else
+                reinterpret_cast<QRgb*>(row)[x] = qRgb(r, g, b);
+        }
+    }
+    return image.save(path);
+}
+
+// A GIF of a few dozen bytes whose screen is w x h pixels: one red pixel at
+// its top left, the rest its background (Qt decodes the whole screen).
+bool WriteScreenGif(const QString& path, int w, int h) {
+    QByteArray gif("GIF89a");
+    for (int side : {w, h}) {
+        gif.append(char(side & 0xff));
+        gif.append(char((side >> 8) & 0xff));
+    }
+    gif.append("\x80\x00\x00\xff\x00\x00\x00\x00\x00", 9);         // two colours, background 0
+    gif.append("\x2c\x00\x00\x00\x00\x01\x00\x01\x00\x00", 10); // a 1 x 1 image at 0, 0
+    gif.append("\x02\x02\x44\x01\x00\x3b", 6);                     // its pixel, the end
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(gif) == gif.size();
+}
+
 // A surface of 20 x 20 segments textured with the picture at `path`.
 std::shared_ptr<Cls9> TexturedSurface(const QString& path) {
     std::shared_ptr<Cls9> g = BuildGraph(SurfaceBoxes(SpaceCoord::Cartesian, "sin(x)*cos(y)", "-3", "3", "20"));
@@ -190,10 +253,6 @@ std::shared_ptr<Cls9> TexturedSurface(const QString& path) {
     g->TexName = path.toStdString();
     return g;
 }
-
-// The documents asked for; none: all.
-std::set<std::string> wanted;
-bool Wanted(const char* name) { return wanted.empty() || wanted.count(name) != 0; }
 
 bool Write(const QString& folder, const char* name, std::int32_t kind, int count,
            const std::function<std::shared_ptr<Cls9>(int k)>& make, const Cls3& axes) {
@@ -285,11 +344,46 @@ int main(int argc, char** argv) {
     const auto texture = [&folder](int k) {
         return QDir(folder).absoluteFilePath(QStringLiteral("texture%1.mot").arg(k));
     };
-    if (Wanted("sixteen_textures.pgp") || Wanted("one_texture.pgp"))
-        for (int k = 1; k <= 16; ++k) ok &= WriteSparseTexture(texture(k), 16384);
+    for (int k = 1; k <= (Wanted("sixteen_textures.pgp") ? 16 : Wanted("one_texture.pgp") ? 1 : 0); ++k)
+        ok &= WriteSparseTexture(texture(k), 16384);
     ok &= Write(folder, "sixteen_textures.pgp", 3, 16, [&](int k) { return TexturedSurface(texture(k)); },
                 ShownAxes());
     ok &= Write(folder, "one_texture.pgp", 3, 1, [&](int) { return TexturedSurface(texture(1)); }, ShownAxes());
+    const auto picture = [&folder](const char* name, int k) {
+        return QDir(folder).absoluteFilePath(QString::fromLatin1(name).arg(k));
+    };
+    // Each picture written once, and copied for the others of its kind.
+    const auto pictures = [&picture](const char* name, int count, int w, int h,
+                                     QImage::Format format = QImage::Format_RGB32) {
+        bool written = WritePicture(picture(name, 1), w, h, format);
+        for (int k = 2; k <= count; ++k) {
+            QFile::remove(picture(name, k));
+            written &= QFile::copy(picture(name, 1), picture(name, k));
+        }
+        return written;
+    };
+    if (Wanted("ten_photos.pgp")) ok &= pictures("photo%1.jpg", 10, 4000, 3000);
+    if (Wanted("sixteen_photos.pgp") || Wanted("shared_photo.pgp"))
+        ok &= pictures("large%1.jpg", Wanted("sixteen_photos.pgp") ? 16 : 1, 5000, 5000);
+    ok &= Write(folder, "ten_photos.pgp", 3, 10, [&](int k) { return TexturedSurface(picture("photo%1.jpg", k)); },
+                ShownAxes());
+    ok &= Write(folder, "sixteen_photos.pgp", 3, 16,
+                [&](int k) { return TexturedSurface(picture("large%1.jpg", k)); }, ShownAxes());
+    ok &= Write(folder, "shared_photo.pgp", 3, 64, [&](int) { return TexturedSurface(picture("large%1.jpg", 1)); },
+                ShownAxes());
+    if (Wanted("mono_bmp.pgp") || Wanted("refused_pictures.pgp"))
+        ok &= pictures("mono%1.bmp", 1, 12000, 12000, QImage::Format_Mono);
+    if (Wanted("grey_jpeg.pgp")) ok &= pictures("grey%1.jpg", 1, 11000, 11000, QImage::Format_Grayscale8);
+    ok &= Write(folder, "mono_bmp.pgp", 3, 1, [&](int) { return TexturedSurface(picture("mono%1.bmp", 1)); },
+                ShownAxes());
+    ok &= Write(folder, "grey_jpeg.pgp", 3, 1, [&](int) { return TexturedSurface(picture("grey%1.jpg", 1)); },
+                ShownAxes());
+    if (Wanted("ten_small_photos.pgp")) ok &= pictures("small%1.jpg", 10, 2000, 1500);
+    ok &= Write(folder, "ten_small_photos.pgp", 3, 10,
+                [&](int k) { return TexturedSurface(picture("small%1.jpg", k)); }, ShownAxes());
+    if (Wanted("refused_pictures.pgp")) ok &= WriteScreenGif(picture("wide%1.gif", 1), 8192, 4097);
+    ok &= Write(folder, "refused_pictures.pgp", 3, 2,
+                [&](int k) { return TexturedSurface(picture(k == 1 ? "mono%1.bmp" : "wide%1.gif", 1)); }, ShownAxes());
     ok &= Write(folder, "analysed_50000.pgp", 1, 1, [] { return Analysed("sin(x)*x", "50000"); });
     ok &= Write(folder, "analysed_400000.pgp", 1, 1, [] { return Analysed("sin(x)*x", "400000"); });
     ok &= Write(folder, "parabola_400000.pgp", 1, 1, [] { return Analysed("x^2-2", "400000"); });

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Opens each document of bench/memory_documents in the shown main window under
 # address-space limits of 3, 4 and 5 GiB (prlimit --as; others in GIBS, say
-# GIBS="2 4"), and says how each ended: its messages, the graphs in view, or
-# the signal that ended it.
+# GIBS="2 4"), and says how each ended: what the window estimates it asks,
+# its messages, the graphs in view, or the signal that ended it.
 # Usage: memory_limits.sh BUILD_FOLDER DOCUMENT_FOLDER [document.pgp ...]
 # Needs prlimit (util-linux) and xvfb-run.
 set -uo pipefail
@@ -21,11 +21,12 @@ for document in "${documents[@]}"; do
         status=$?
         said=$(grep '^ *message:' <<<"$out" | sort | uniq -c | sed 's/^ *//' | tr '\n' ';')
         shown=$(grep '^graphs in view' <<<"$out")
+        estimate=$(grep '^estimate' <<<"$out")
         if [ $status -gt 128 ]; then
             ending="SIGNAL $((status - 128))"
         else
             ending="exit $status"
         fi
-        printf '%-28s %d GiB  %-8s %s %s\n' "$document" "$gib" "$ending" "$shown" "$said"
+        printf '%-28s %d GiB  %-8s %s; %s %s\n' "$document" "$gib" "$ending" "$estimate" "$shown" "$said"
     done
 done

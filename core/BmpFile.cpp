@@ -3,7 +3,9 @@
 #include "core/LittleEndian.h"
 #include "core/ReplacementFile.h"
 
+#include <cerrno>
 #include <limits>
+#include <new>
 #include <stdexcept>
 
 namespace {
@@ -61,6 +63,12 @@ bool WriteBmpFile(const std::string& path, const PictureRows& picture, int& erro
     std::vector<std::uint8_t> bytes;
     try {
         bytes = BmpFileBytes(picture);
+    } catch (const std::bad_alloc&) {
+        error = ENOMEM;
+        return false;
+    } catch (const std::length_error&) {
+        error = ENOMEM;
+        return false;
     } catch (const std::exception&) {
         return false;
     }

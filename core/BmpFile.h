@@ -24,6 +24,7 @@ std::vector<std::uint8_t> BmpFileBytes(const PictureRows& picture);
 // name only once it is complete, so a failure leaves an existing file of that
 // name as it was. False, writing nothing, when the picture is not one
 // BmpFileBytes takes or the file cannot be written; the system's error number
-// of the failed step in `error` (0 for a picture it does not take).
+// of the failed step in `error` (ENOMEM when memory ran out for the file's
+// bytes, 0 for a picture it does not take).
 bool WriteBmpFile(const std::string& path, const PictureRows& picture, int& error);
 bool WriteBmpFile(const std::string& path, const PictureRows& picture);

@@ -50,6 +50,11 @@ MemoryJudge::~MemoryJudge() {
     if (outer_ == nullptr) ReturnFreedMemoryAfterWork();
 }
 
+void MemoryJudge::JudgePassing(std::int64_t bytes) {
+    if (current == nullptr) throw std::logic_error("memory was judged outside a judged work");
+    if (!FitsInMemory(bytes)) throw std::bad_alloc();
+}
+
 std::int64_t MemoryJudge::TotalCharged() { return memory_judge_detail::charged; }
 bool MemoryJudge::Judging() { return current != nullptr; }
 std::int64_t MemoryJudge::Work() { return current ? current->work_ : 0; }

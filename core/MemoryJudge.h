@@ -39,6 +39,11 @@ public:
     // judge that lives; every Step bytes the memory left is judged, a single
     // charge larger than a step for its own size.
     static void Charge(std::int64_t bytes);
+    // Judges now whether `bytes` more fit in the memory left, charging
+    // nothing: what the work holds for a moment and frees again before it
+    // goes on (a texture's picture while it is read and scaled). Raises
+    // std::bad_alloc when they do not fit.
+    static void JudgePassing(std::int64_t bytes);
     // The bytes charged since the program started (a work's charge is the
     // difference over it).
     static std::int64_t TotalCharged();

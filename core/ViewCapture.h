@@ -10,7 +10,8 @@ class ViewCaptureService {
 public:
     virtual ~ViewCaptureService() = default;
     // What the view shows now, in device pixels; nothing when it cannot be
-    // read (no drawing area, no context).
+    // read (no drawing area, no context). Memory that runs out for the
+    // picture raises std::bad_alloc.
     virtual std::optional<PictureRows> CaptureView() = 0;
 };
 

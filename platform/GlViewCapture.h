@@ -8,7 +8,8 @@ class GlViewCapture : public ViewCaptureService {
 public:
     explicit GlViewCapture(GlDrawingArea& area) : area_(area) {}
     // The area's framebuffer (it paints the frame again into it), in device
-    // pixels; nothing before the area has a context.
+    // pixels; nothing before the area has a context. A framebuffer or picture
+    // that cannot be had then is memory run out: std::bad_alloc.
     std::optional<PictureRows> CaptureView() override;
 
 private:

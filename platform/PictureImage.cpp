@@ -40,18 +40,26 @@ QImage ReadImageFile(const std::string& path, bool autoTransform) {
 std::optional<PictureSize> ReadImageFileSize(const std::string& path) {
     QFile file;
     if (!OpenImageFile(path, file)) return std::nullopt;
+    const QByteArray head = file.peek(10);
     QImageReader reader(&file);
-    const QSize size = reader.size();
+    QSize size = reader.size();
     if (!size.isValid() || size.isEmpty()) return std::nullopt;
-    // Qt's decoders refuse an image whose bytes in the format they decode to
-    // pass the reader's allocation limit; a format the header does not tell
-    // is taken at 32 bits a pixel (GIF pictures are decoded so).
+    // Qt's GIF decoder makes the image as large as the picture's screen (or,
+    // where a side of the screen is 0, as its first frame reaches), while its
+    // size query tells the first frame's side where the screen's is more than
+    // ten times it and above 2000 pixels: the screen's sides are what is read.
+    if (reader.format() == "gif" && head.size() == 10 && head.startsWith("GIF")) {
+        const auto side = [&head](int at) { return int(std::uint8_t(head[at])) | int(std::uint8_t(head[at + 1])) << 8; };
+        if (side(6) > 0) size.setWidth(side(6));
+        if (side(8) > 0) size.setHeight(side(8));
+    }
+    // Qt 6.4's reader refuses a picture whose image at 32 bits a pixel would
+    // pass its allocation limit, whatever format it decodes into: a 1-bit or
+    // 8-bit BMP, a grey JPEG and a GIF alike, though their own headers tell
+    // narrower formats (measured: each refused a row beyond 4 bytes a pixel).
     if (const int limit = QImageReader::allocationLimit(); limit > 0) {
-        const QImage::Format format = reader.imageFormat();
-        const std::int64_t depth =
-            format == QImage::Format_Invalid ? 32 : std::int64_t(QImage::toPixelFormat(format).bitsPerPixel());
-        const std::int64_t rowBytes = (std::int64_t(size.width()) * depth + 31) / 32 * 4;
-        if (rowBytes * size.height() > (std::int64_t(limit) << 20)) return std::nullopt;
+        const std::int64_t bytes = std::int64_t(size.width()) * 4 * size.height();
+        if (bytes > (std::int64_t(limit) << 20)) return std::nullopt;
     }
     return PictureSize{size.width(), size.height()};
 }

@@ -14,9 +14,11 @@ class QImage;
 // or Qt cannot decode it. `autoTransform` turns it as its own data says.
 QImage ReadImageFile(const std::string& path, bool autoTransform = false);
 // The sides of the picture in the file at `path`, opened as ReadImageFile
-// opens it, from its header alone; nothing when ReadImageFile would give a
+// opens it, from its header alone (a GIF's: its screen's, which Qt decodes
+// whole); nothing when ReadImageFile would give a
 // null image for want of a file or a header, or because Qt would refuse to
-// decode a picture of that size (its allocation limit).
+// decode a picture of that size: its reader's allocation limit, which it
+// applies to the picture at 32 bits a pixel whatever its format.
 std::optional<PictureSize> ReadImageFileSize(const std::string& path);
 
 // The image's pixels (alpha dropped) as bottom-first rows; nothing for a null

@@ -371,7 +371,7 @@ void GraphMemory::AddShown(Cls9& graph) {
     animated = animated || graph.Animation;
     anyShown = true;
     if (DrawsTexture(graph) && CachedTextureName(graph.TexName) == 0 && textures.count(graph.TexName) == 0)
-        textures.emplace(graph.TexName, TextureLoadBytes(graph.TexName));
+        textures.emplace(graph.TexName, TextureLoadMemory(graph.TexName));
 }
 
 void GraphMemory::AddSampled(Cls9& graph) { samples = Add(samples, SampleBytes(graph, frames)); }
@@ -381,9 +381,15 @@ std::int64_t GraphMemory::ListBytes() const {
 }
 
 std::int64_t GraphMemory::TextureBytes() const {
-    std::int64_t bytes = 0;
-    for (const auto& [file, load] : textures) bytes = Add(bytes, load);
-    return bytes;
+    // The loads run one after the other: only the largest one's passing
+    // memory is held at once, beside every texture kept.
+    std::int64_t kept = 0;
+    std::int64_t passing = 0;
+    for (const auto& [file, load] : textures) {
+        kept = Add(kept, load.kept);
+        passing = std::max(passing, load.passing);
+    }
+    return Add(kept, passing);
 }
 
 std::int64_t MemoryAsked(const GraphMemory& held, const GraphMemory& next) {

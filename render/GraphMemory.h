@@ -8,6 +8,8 @@
 // graph alone stays within its own caps; the sum is what a document, a paste
 // or a new graph is judged by (core/AvailableMemory.h). Cheap: nothing is
 // sampled or drawn, a graph costs a few table lookups.
+#include "scene/Cls15.h"
+
 #include <cstdint>
 #include <map>
 #include <string>
@@ -85,10 +87,11 @@ struct GraphMemory {
     std::int64_t axes;
     bool anyShown = false;
     // The textures the graphs shown use that are not uploaded yet: each file
-    // once, with what loading and uploading it takes (TextureLoadBytes of
+    // once, with what loading and uploading it takes (TextureLoadMemory of
     // scene/Cls15.h). The compile uploads them before the lists, one by one,
-    // and keeps them while the lists bind them.
-    std::map<std::string, std::int64_t> textures;
+    // each load's passing memory freed before the next, and keeps what each
+    // texture keeps while the lists bind them.
+    std::map<std::string, TextureLoad> textures;
 
     // A document of the current kind and axes (DocumentKind, Axes).
     explicit GraphMemory(std::int32_t frameCount);
@@ -102,7 +105,8 @@ struct GraphMemory {
     void AddSampled(Cls9& graph);
     // Bytes of all the lists.
     std::int64_t ListBytes() const;
-    // Bytes of the textures to be uploaded.
+    // Bytes of the textures to be uploaded: what each keeps, and the most
+    // one load holds beside that while it runs.
     std::int64_t TextureBytes() const;
 };
 

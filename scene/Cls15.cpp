@@ -138,22 +138,26 @@ void ForgetGlErrors() {
 }
 
 // Bytes of memory per texel, and for each texture, that a load takes at its
-// peak (measured on Mesa's llvmpipe with glibc: bench/texture_memory):
-// - the rows of a raw file as read (3) and the driver's copy of the uploaded
-//   texture, RGBA whatever its source (4, for internal format 4): 7.00
-//   measured from 4096 x 4096 to 16384 x 16384;
+// peak (measured on Mesa's llvmpipe with glibc: bench/texture_memory), and of
+// those what the texture keeps:
+// - the rows of a raw file as read (3, passing) and the driver's copy of the
+//   uploaded texture, RGBA whatever its source (4, for internal format 4,
+//   kept): 7.00 at the peak, 4.00 kept, measured from 4096 x 4096 to
+//   16384 x 16384;
 constexpr std::int64_t ReadBytesPerTexel = 3;
 constexpr std::int64_t DriverBytesPerTexel = 4;
-// - a picture's pixel: Qt's decoded image (at most 32 bits a pixel for BMP,
-//   JPG and GIF), its RGB copy (rows padded to 4 bytes), the picture's rows,
-//   the image copied from them and gluScaleImage's 16-bit copy: 12.0 a pixel
-//   measured where the allocator maps each copy apart (above 32 MiB a copy),
-//   up to 16.0 below, where it keeps the copies freed for the next ones;
-//   with the scaled image, its 16-bit and scaled copies and the driver's
-//   texture at 13 a texel;
+// - a picture's pixel, all of it passing: Qt's decoded image (32 bits a
+//   pixel for BMP, JPG and GIF pictures of 16 bits or more, fewer for
+//   narrower ones), its RGB copy (rows padded to 4 bytes), the picture's
+//   rows, the image copied from them and gluScaleImage's 16-bit copy: 12.0 a
+//   pixel measured where the allocator maps each copy apart (above 32 MiB a
+//   copy), up to 16.0 below, where it keeps the copies freed for the next
+//   ones; with the scaled image and its 16-bit and scaled copies at 9 a texel
+//   passing, the driver's texture 4 a texel kept;
 constexpr std::int64_t PictureBytesPerPixel = 17;
-constexpr std::int64_t ScaledBytesPerTexel = 13;
-// - the texture object, the driver's rounding and the loader's own state.
+constexpr std::int64_t ScaledBytesPerTexel = 9;
+// - the texture object, the driver's rounding and the loader's own state,
+//   kept.
 constexpr std::int64_t BytesPerTexture = 64 << 10;
 
 // A picture's side as the loader scales it (Cls15::ScaleImg).
@@ -163,31 +167,37 @@ std::int64_t ScaledSide(std::int64_t side, std::int64_t maxSize) {
 
 } // namespace
 
-std::int64_t TextureLoadBytes(const std::string& fileName) {
+TextureLoad TextureLoadMemory(const std::string& fileName) {
     const std::string ending = FileEnding(fileName);
     const std::int64_t maxSize = JudgedMaxTextureSize();
     if (IsPictureEnding(ending)) {
         const std::optional<PictureSize> size = Pictures().ReadPictureSize(fileName);
-        if (!size || size->Width <= 0 || size->Height <= 0) return 0;
+        if (!size || size->Width <= 0 || size->Height <= 0) return TextureLoad{};
         const std::int64_t w = size->Width;
         const std::int64_t h = size->Height;
         const std::int64_t paddedPixels = (w + 1) * h; // an RGB row padded to 4 bytes: at most a pixel more
         const std::int64_t scaled = ScaledSide(w, maxSize) * ScaledSide(h, maxSize);
-        return paddedPixels * PictureBytesPerPixel + scaled * ScaledBytesPerTexel + BytesPerTexture;
+        return TextureLoad{scaled * DriverBytesPerTexel + BytesPerTexture,
+                           paddedPixels * PictureBytesPerPixel + scaled * ScaledBytesPerTexel};
     }
-    if (ending != "MOT") return 0;
+    if (ending != "MOT") return TextureLoad{};
     ReadableFile in(fileName);
     const std::optional<PictureSize> size = RawImageSize(in, maxSize);
-    if (!size) return 0;
+    if (!size) return TextureLoad{};
     const std::int64_t texels = std::int64_t(size->Width) * size->Height;
-    return texels * (ReadBytesPerTexel + DriverBytesPerTexel) + BytesPerTexture;
+    return TextureLoad{texels * DriverBytesPerTexel + BytesPerTexture, texels * ReadBytesPerTexel};
 }
 
+std::int64_t TextureLoadBytes(const std::string& fileName) { return TextureLoadMemory(fileName).Peak(); }
+
 bool Cls15::LoadGLTextures(const std::string& FileName) {
-    // What the load takes is charged to the work's memory judge before any
-    // pixel is read: a texture the memory left cannot hold stops the work
-    // here (std::bad_alloc), judged for its own size.
-    MemoryJudge::Charge(TextureLoadBytes(FileName));
+    // Before any pixel is read: what the load holds meanwhile, freed before
+    // the next one, is judged against the memory left, and what the texture
+    // keeps is charged to the work's judge. A texture that does not fit stops
+    // the work here (std::bad_alloc).
+    const TextureLoad load = TextureLoadMemory(FileName);
+    if (load.Peak() > 0) MemoryJudge::JudgePassing(load.Peak());
+    MemoryJudge::Charge(load.kept);
     std::optional<PictureRows> picture;
     if (IsPictureEnding(FileEnding(FileName))) picture = Pictures().ReadPicture(FileName);
     std::vector<std::uint8_t> image;

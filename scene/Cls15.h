@@ -19,11 +19,12 @@ public:
     // "GIF" or "MOT"), generates a texture name, binds it and uploads the
     // image with linear filtering. False, with nothing generated or uploaded,
     // when no image results. The texture stays bound.
-    // What the load takes (TextureLoadBytes) is charged to the memory judge
-    // of the work (core/MemoryJudge.h) before any pixel is read, so a texture
-    // that does not fit raises std::bad_alloc; so does memory that runs out
-    // anyway, and an upload the driver could not hold (GL_OUT_OF_MEMORY, or
-    // no image in the texture), its name deleted again.
+    // Before any pixel is read, what the load holds while it runs is judged
+    // against the memory left and what the texture keeps is charged to the
+    // memory judge of the work (TextureLoadMemory, core/MemoryJudge.h), so a
+    // texture that does not fit raises std::bad_alloc; so does memory that
+    // runs out anyway, and an upload the driver could not hold
+    // (GL_OUT_OF_MEMORY, or no image in the texture), its name deleted again.
     bool LoadGLTextures(const std::string& FileName);
 
     // The image of FileName: pictures from Pic (the decoded picture, or
@@ -68,9 +69,20 @@ public:
 
 // What loading and uploading the texture of `fileName` takes in memory, told
 // from the file alone, before any pixel is read: a raw file's header and
-// length, a picture's header (PictureService::ReadPictureSize). It counts the
-// pixels as read and decoded, their copies and the scaled image while the
-// load runs, and the texture the graphics driver keeps; 0 for a file that
-// yields no texture (LoadGLTextures would answer false). Needs no current
-// context: the size limit is the one GL last gave.
+// length, a picture's header (PictureService::ReadPictureSize). All zero for
+// a file that yields no texture (LoadGLTextures would answer false). Needs no
+// current context: the size limit is the one GL last gave.
+struct TextureLoad {
+    // What stays once the texture is uploaded: the graphics driver's copy at
+    // the texture's sides (a picture's scaled to at most 256 x 256) and the
+    // texture object.
+    std::int64_t kept = 0;
+    // What the load holds beside that while it runs and frees before it ends:
+    // the pixels as read or decoded, their copies, the scaled image.
+    std::int64_t passing = 0;
+    std::int64_t Peak() const { return kept + passing; }
+};
+TextureLoad TextureLoadMemory(const std::string& fileName);
+// The most a load of the file holds at once: TextureLoadMemory's kept and
+// passing together.
 std::int64_t TextureLoadBytes(const std::string& fileName);

@@ -1,5 +1,6 @@
 #include "tests/app/AllocationWatch.h"
 
+#include <cerrno>
 #include <cstddef>
 #include <cstdlib>
 
@@ -8,9 +9,20 @@ namespace {
 // Per thread, with no initialiser to run: reading them allocates nothing.
 constinit thread_local int watches = 0;
 constinit thread_local std::int64_t allocations = 0;
+// The size whose allocations fail (0: none), and how many did.
+constinit thread_local std::size_t failingSize = 0;
+constinit thread_local std::int64_t failures = 0;
 
 void Note() noexcept {
     if (watches > 0) ++allocations;
+}
+
+// Whether an allocation of `size` bytes is to fail.
+[[maybe_unused]] bool Fails(std::size_t size) noexcept {
+    if (failingSize == 0 || size != failingSize) return false;
+    ++failures;
+    errno = ENOMEM;
+    return true;
 }
 
 } // namespace
@@ -33,15 +45,15 @@ void* __libc_realloc(void* block, std::size_t size);
 
 void* malloc(std::size_t size) noexcept {
     Note();
-    return __libc_malloc(size);
+    return Fails(size) ? nullptr : __libc_malloc(size);
 }
 void* calloc(std::size_t count, std::size_t size) noexcept {
     Note();
-    return __libc_calloc(count, size);
+    return Fails(count * size) ? nullptr : __libc_calloc(count, size);
 }
 void* realloc(void* block, std::size_t size) noexcept {
     Note();
-    return __libc_realloc(block, size);
+    return Fails(size) ? nullptr : __libc_realloc(block, size);
 }
 }
 #endif
@@ -49,3 +61,17 @@ void* realloc(void* block, std::size_t size) noexcept {
 AllocationWatch::AllocationWatch() : start_(allocations) { ++watches; }
 AllocationWatch::~AllocationWatch() { --watches; }
 std::int64_t AllocationWatch::Count() const { return allocations - start_; }
+
+FailingAllocations::FailingAllocations(std::size_t bytes) : before_(failingSize), start_(failures) {
+    failingSize = bytes;
+}
+FailingAllocations::~FailingAllocations() { failingSize = before_; }
+std::int64_t FailingAllocations::Failed() const { return failures - start_; }
+
+bool FailingAllocations::Available() {
+#if defined(__SANITIZE_ADDRESS__)
+    return false;
+#else
+    return true;
+#endif
+}

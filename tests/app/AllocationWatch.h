@@ -3,6 +3,9 @@
 // malloc, calloc and realloc of the test program (operator new and Qt's own
 // containers go through them), other threads' left out. A test-only device of
 // test_app, for the ways back of a change, which must ask for no memory.
+// FailingAllocations makes chosen allocations fail, as on a machine without
+// the memory (not under the address sanitizer, which owns malloc).
+#include <cstddef>
 #include <cstdint>
 
 class AllocationWatch {
@@ -16,5 +19,24 @@ public:
     std::int64_t Count() const;
 
 private:
+    std::int64_t start_;
+};
+
+// While it lives, every allocation of exactly `bytes` bytes the calling thread
+// makes fails (a null pointer, errno ENOMEM; operator new raises
+// std::bad_alloc); `Failed()` counts them.
+class FailingAllocations {
+public:
+    explicit FailingAllocations(std::size_t bytes);
+    ~FailingAllocations();
+    FailingAllocations(const FailingAllocations&) = delete;
+    FailingAllocations& operator=(const FailingAllocations&) = delete;
+
+    std::int64_t Failed() const;
+    // Whether allocations can be made to fail in this build.
+    static bool Available();
+
+private:
+    std::size_t before_;
     std::int64_t start_;
 };

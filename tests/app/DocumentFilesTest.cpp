@@ -6,9 +6,11 @@
 #include "app/DocumentCommands.h"
 #include "app/VideoFrames.h"
 #include "app/frmF23.h"
+#include "core/BmpFile.h"
 #include "core/Globals.h"
 #include "core/NumberText.h"
 #include "core/PrinterService.h"
+#include "core/ViewCapture.h"
 #include "dialogs/frmF19.h"
 #include "dialogs/functions/frmF16.h"
 #include "dialogs/functions/frmF17.h"
@@ -21,6 +23,7 @@
 #include "platform/PictureImage.h"
 #include "platform/QtPrinter.h"
 #include "scene/Cls3.h"
+#include "tests/app/AllocationWatch.h"
 #include "tests/app/MainWindowFixture.h"
 #include "tests/document/GraphFields.h"
 #include "tests/document/LargeDocuments.h"
@@ -1218,6 +1221,70 @@ TEST_F(DocumentFilesTest, SaveAsWritesTheViewAsABitmapOrTheDocument) {
             EXPECT_EQ(ReadFile(old), "the old file");
         }
     }
+}
+
+// A picture that memory runs out for, in the view's capture (its rows) or in
+// the file's bytes, says so with the memory message ("出错", critical), not
+// that the file could not be saved without a cause; the old file of that
+// name stays as it was. The document type is written all the same when the
+// capture ran out, and Print says the memory message and prints nothing.
+TEST_F(DocumentFilesTest, ABitmapThatMemoryRunsOutForSaysSo) {
+    if (!FailingAllocations::Available()) GTEST_SKIP() << "the address sanitizer owns malloc";
+    Start();
+    Point(1, 0, 0);
+    QCoreApplication::processEvents();
+    const std::optional<PictureRows> view = ViewCapture().CaptureView();
+    ASSERT_TRUE(view);
+    const std::size_t rowsBytes = view->Rgb.size();
+    const std::size_t fileBytes = BmpHeadersSize + std::size_t(BmpRowBytes(view->Width)) * std::size_t(view->Height);
+    ASSERT_NE(rowsBytes, fileBytes);
+    const std::string old = Path(QStringLiteral("old.bmp"));
+    const struct {
+        const char* what;
+        std::size_t failing;
+    } cases[] = {{"the view's rows", rowsBytes}, {"the file's bytes", fileBytes}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        WriteFile(old, "the old file");
+        fileDialog.Choose(old, 2);
+        box.Clear();
+        {
+            FailingAllocations failing(c.failing);
+            Run("mnuFileSaveAs");
+            EXPECT_GE(failing.Failed(), 1);
+        }
+        ASSERT_EQ(box.Count(), 1u);
+        ExpectMessage("图形需要的内存超过了这台计算机可用的内存。");
+        EXPECT_EQ(ReadFile(old), "the old file");
+    }
+
+    // The document, though the view's capture ran out.
+    const std::string doc = Path(QStringLiteral("kept.pgp"));
+    fileDialog.Choose(doc, 1);
+    box.Clear();
+    {
+        FailingAllocations failing(rowsBytes);
+        Run("mnuFileSaveAs");
+        EXPECT_GE(failing.Failed(), 1);
+    }
+    EXPECT_EQ(box.Count(), 0u);
+    EXPECT_TRUE(LoadDocument(doc, Axes));
+
+    RecordingPrinter printer;
+    box.Clear();
+    {
+        FailingAllocations failing(rowsBytes);
+        Run("mnuFilePrint");
+    }
+    ExpectMessage("图形需要的内存超过了这台计算机可用的内存。");
+    EXPECT_TRUE(printer.pages.empty());
+
+    // With the memory back, the picture is written.
+    fileDialog.Choose(old, 2);
+    box.Clear();
+    Run("mnuFileSaveAs");
+    EXPECT_EQ(box.Count(), 0u);
+    EXPECT_EQ(ReadFile(old).size(), fileBytes);
 }
 
 // A typed ".pgp" or ".bmp" decides what Save As writes, whatever type the

@@ -16,14 +16,17 @@
 #include "scene/TextureCache.h"
 #include "tests/app/GraphCommandFixture.h"
 #include "tests/support/RunFolder.h"
+#include "tests/support/ScriptedFaults.h"
 #include "tests/support/SparseFiles.h"
 
 #include <QImage>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <fstream>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -215,10 +218,11 @@ TEST_F(TextureMemory, AJustFittingTextureDrawsAndOneThatGivesNoneAsksForNothing)
 }
 
 // A texture the estimate let in but the machine no longer has when the view
-// is compiled (its memory taken meanwhile): the compile's judge stops it
-// before its pixels are read; the whole open is undone, the view shows the
-// document held again and the message is said once. A raw file and a
-// picture alike.
+// is compiled (its memory taken while the surfaces were sampled): the
+// compile's judge stops it at its load's peak, before its pixels are read or
+// anything of it is charged; the whole open is undone, the view shows the
+// document held again and the message is said once. A raw file and a picture
+// alike.
 TEST_F(TextureMemory, ATextureTheJudgeStopsEndsInTheMessageAndTheUndo) {
     const std::string raw = SparseRaw(Path("big.mot"), 4096, 2048);
     const std::string bmp = SparseBmp(Path("big.bmp"), 2048, 2048);
@@ -229,21 +233,105 @@ TEST_F(TextureMemory, ATextureTheJudgeStopsEndsInTheMessageAndTheUndo) {
     for (const std::string& file : {raw, bmp}) {
         SCOPED_TRACE(file);
         const std::string document = Document("big.pgp", {Surface(1, file), Surface(2, file)});
-        const std::int64_t bytes = TextureLoadBytes(file);
-        ASSERT_GT(bytes, MemoryJudge::Step);
-        // Room for what the document asks once it is read (its rows, a few
-        // KB, charged meanwhile); then the texture's charge is taken from it.
-        FakeAvailableMemory memory(FakeAvailableMemory::AvailableFor(4096 * MiB));
-        memory.DrawingTakesIt(FakeAvailableMemory::AvailableFor(AskedToOpen(document)) + MiB);
+        const TextureLoad load = TextureLoadMemory(file);
+        ASSERT_GT(load.Peak(), MemoryJudge::Step);
+        FakeAvailableMemory memory(FakeAvailableMemory::AvailableFor(AskedToOpen(document)));
+        ScriptedFaults faults;
+        faults.sampleArray = [&memory, &load] {
+            memory.bytes = FakeAvailableMemory::AvailableFor(load.Peak() - 1);
+            return false;
+        };
+        const std::int64_t charged = MemoryJudge::TotalCharged();
         Open(document);
         ExpectMemoryMessage();
         EXPECT_EQ(box.Count(), 2u);
         EXPECT_EQ(Held(), before);
         EXPECT_TRUE(Picture() == picture);
         EXPECT_EQ(CachedTextureName(file), 0u);
-        EXPECT_GE(MemoryJudge::TotalCharged() - memory.chargedAtStart, bytes);
+        // The document's reading and the held view's lists, not the raw
+        // file's texture.
+        if (file == raw) {
+            EXPECT_LT(MemoryJudge::TotalCharged() - charged, load.kept);
+        }
     }
     EXPECT_EQ(pictures_.PixelReads(), 0);
+}
+
+// Pictures are read one at a time, each scaled and freed before the next:
+// a document asks for what each texture keeps and for the largest load's
+// passing memory once, not for every picture's decoding, and the compile
+// charges what each keeps. Rows: photos each their own, one picture that 64
+// surfaces share, pictures Qt's decoder refuses (asking for nothing, drawn
+// plain). With a byte less than a document asks, the message before any
+// picture is read; with what it asks, on a machine whose memory the drawing
+// then fills, every texture drawn without a word.
+TEST_F(TextureMemory, PicturesAreAskedForOneLoadAtATimeAndWhatEachKeeps) {
+    std::vector<std::string> photos;
+    for (int k = 1; k <= 10; ++k)
+        photos.push_back(SparseBmp(Path(("photo" + std::to_string(k) + ".bmp").c_str()), 1200, 900));
+    const std::vector<std::string> refused = {SparseBmp(Path("mono.bmp"), 12000, 12000, 1),
+                                              ScreenGif(Path("wide.gif"), 8192, 4097)};
+    struct Row {
+        const char* what;
+        std::vector<std::string> files; // one surface each
+        bool drawn;                     // with their textures
+    };
+    const Row rows[] = {
+        {"photos each their own", photos, true},
+        {"one picture shared", std::vector<std::string>(64, photos[0]), true},
+        {"pictures the decoder refuses", refused, false},
+    };
+    Start();
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        std::vector<std::shared_ptr<Cls9>> textured, plain;
+        std::set<std::string> files;
+        for (const std::string& file : row.files) {
+            textured.push_back(Surface(std::int32_t(textured.size()) + 1, file));
+            plain.push_back(Surface(std::int32_t(plain.size()) + 1));
+            files.insert(file);
+        }
+        std::int64_t kept = 0, passing = 0;
+        for (const std::string& file : files) {
+            kept += TextureLoadMemory(file).kept;
+            passing = std::max(passing, TextureLoadMemory(file).passing);
+        }
+        const std::string document = Document("textured.pgp", textured);
+        W().DeleteAllGraphs();
+        HoldDocument();
+        const std::string before = Held();
+        const std::int64_t asked = AskedToOpen(document);
+        EXPECT_EQ(asked - AskedToOpen(Document("plain.pgp", plain)), kept + passing);
+        if (row.drawn) {
+            EXPECT_GT(passing, 16 * 1200 * 900);
+            EXPECT_LT(kept, 12 * MiB);
+        } else {
+            EXPECT_EQ(kept + passing, 0);
+        }
+        {
+            FakeAvailableMemory memory(FakeAvailableMemory::AvailableFor(asked - 1));
+            Open(document);
+            ExpectMemoryMessage();
+            EXPECT_EQ(box.Count(), 2u); // the save question, then the message
+            EXPECT_EQ(Held(), before);
+            EXPECT_EQ(pictures_.PixelReads(), 0);
+        }
+        FakeAvailableMemory memory(FakeAvailableMemory::AvailableFor(asked));
+        memory.DrawingTakesIt(FakeAvailableMemory::AvailableFor(asked) + MiB);
+        Open(document);
+        EXPECT_EQ(box.Count(), 1u); // the save question alone
+        ASSERT_EQ(W().RowCount(), int(row.files.size()));
+        for (const std::string& file : files) EXPECT_EQ(CachedTextureName(file) != 0, row.drawn) << file;
+        // The black pictures on the surfaces, or the surfaces plain.
+        if (row.drawn) {
+            EXPECT_GT(DarkPixels(), 200);
+        } else {
+            EXPECT_EQ(DarkPixels(), 0);
+        }
+        // Each picture read once (a refused one gives nothing at once).
+        for (const std::string& file : files) EXPECT_EQ(pictures_.pixelReads[file], 1) << file;
+        pictures_.pixelReads.clear();
+    }
 }
 
 // Two surfaces of one picture: it is counted once, and not again while it is

@@ -1,7 +1,8 @@
 // The one judge of what a work makes: a judgement after every step charged,
-// a charge larger than a step judged for its own size, a judge made within
-// another judging alone until it goes, and a charge while no judge lives
-// refused as the programming error it is.
+// a charge larger than a step judged for its own size, memory held for a
+// moment judged without a charge, a judge made within another judging alone
+// until it goes, and a charge while no judge lives refused as the programming
+// error it is.
 #include "core/AvailableMemory.h"
 #include "core/MemoryJudge.h"
 #include "core/ResultPane.h"
@@ -63,6 +64,39 @@ TEST(MemoryJudge, AChargeLargerThanAStepIsJudgedForItsOwnSize) {
         // The reserve as the work began, and the one judgement.
         EXPECT_EQ(memory.asked, 2);
     }
+}
+
+// What a work holds for a moment is judged at once for its size, a byte
+// either side of what is left, whatever was charged before; it is not
+// charged, and the next judgement still comes a full step after the last.
+TEST(MemoryJudge, PassingMemoryIsJudgedAtOnceAndNotCharged) {
+    const struct {
+        std::int64_t passing, room;
+        bool fits;
+    } cases[] = {
+        {100 * MiB, 100 * MiB, true},
+        {100 * MiB, 100 * MiB - 1, false},
+        {1, 0, false},
+        {1, 1, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.passing);
+        FakeAvailableMemory memory(FakeAvailableMemory::AvailableFor(c.room));
+        const MemoryJudge judge;
+        MemoryJudge::Charge(Step - 1);
+        const std::int64_t before = MemoryJudge::TotalCharged();
+        if (c.fits) {
+            EXPECT_NO_THROW(MemoryJudge::JudgePassing(c.passing));
+        } else {
+            EXPECT_THROW(MemoryJudge::JudgePassing(c.passing), std::bad_alloc);
+        }
+        EXPECT_EQ(memory.asked, 1);
+        EXPECT_EQ(MemoryJudge::TotalCharged(), before);
+        memory.bytes = FakeAvailableMemory::AvailableFor(Step);
+        MemoryJudge::Charge(1); // the step completed
+        EXPECT_EQ(memory.asked, 2);
+    }
+    EXPECT_THROW(MemoryJudge::JudgePassing(1), std::logic_error);
 }
 
 // The judge made within another starts a full step of its own; the outer one

@@ -5,6 +5,7 @@
 #include "tests/support/SparseFiles.h"
 #include "tests/support/UnreadableNames.h"
 
+#include <QBuffer>
 #include <QImage>
 #include <QImageReader>
 #include <QTemporaryDir>
@@ -12,6 +13,8 @@
 
 #include <cstdint>
 #include <fstream>
+#include <functional>
+#include <string>
 
 namespace {
 
@@ -99,23 +102,150 @@ TEST(QtPictureReader, TheSizeComesFromTheHeaderAndIsNoneWhereNoPictureWouldBe) {
     EXPECT_FALSE(names.BlockedOnFifo());
 }
 
-// Qt refuses to decode a picture whose image (32 bits a pixel for a 24-bit
-// BMP) passes its allocation limit: such a picture has no size either. At
-// the limit it has one; a row more, none, and its reading gives nothing.
+// Qt's allocation limit set to `mb` megabytes while it lives.
+class AllocationLimit {
+public:
+    explicit AllocationLimit(int mb) : before_(QImageReader::allocationLimit()) {
+        QImageReader::setAllocationLimit(mb);
+    }
+    ~AllocationLimit() { QImageReader::setAllocationLimit(before_); }
+    AllocationLimit(const AllocationLimit&) = delete;
+    AllocationLimit& operator=(const AllocationLimit&) = delete;
+
+private:
+    int before_;
+};
+
+// A JPEG at `path` of an 8 x 8 picture whose frame header is made to say
+// w x h: its size is read from there, while its few bytes decode to nothing
+// of that size.
+std::string JpegSaying(const std::string& path, bool grey, std::uint16_t w, std::uint16_t h) {
+    QImage small(8, 8, grey ? QImage::Format_Grayscale8 : QImage::Format_RGB32);
+    small.fill(grey ? 0x80 : 0xff8000);
+    QByteArray bytes;
+    {
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        EXPECT_TRUE(small.save(&buffer, "JPG"));
+    }
+    const qsizetype frame = bytes.indexOf(QByteArray("\xff\xc0", 2)); // the baseline frame header
+    EXPECT_GT(frame, 0);
+    if (frame > 0) {
+        bytes[frame + 5] = char(h >> 8);
+        bytes[frame + 6] = char(h & 0xff);
+        bytes[frame + 7] = char(w >> 8);
+        bytes[frame + 8] = char(w & 0xff);
+    }
+    std::ofstream(path, std::ios::binary).write(bytes.constData(), std::streamsize(bytes.size()));
+    return path;
+}
+
+// Qt 6.4's reader refuses a picture whose image at 32 bits a pixel passes its
+// allocation limit (128 MB), whatever the format it decodes into: a 1-bit or
+// 8-bit BMP (decoded at 1 or 8 bits), a grey JPEG (8 bits) and a GIF (whose
+// header tells no format) alike. The size query says so by the same rule: at
+// the limit a size; a row more, none, and its reading gives nothing. Each
+// picture a small file that says large sides.
 TEST(QtPictureReader, APictureBeyondQtsAllocationLimitHasNoSize) {
     const int limit = QImageReader::allocationLimit();
     if (limit <= 0) GTEST_SKIP() << "no allocation limit";
+    ASSERT_EQ(limit, 128);
     QTemporaryDir dir;
     QtPictureReader reader;
-    // 4096 pixels of 4 bytes: 64 rows a MiB.
-    const std::int32_t rows = limit * 64;
-    const auto atLimit = reader.ReadPictureSize(SparseBmp(dir.filePath("at.bmp").toStdString(), 4096, rows));
-    ASSERT_TRUE(atLimit);
-    EXPECT_EQ(atLimit->Width, 4096);
-    EXPECT_EQ(atLimit->Height, rows);
-    const std::string beyond = SparseBmp(dir.filePath("beyond.bmp").toStdString(), 4096, rows + 1);
-    EXPECT_FALSE(reader.ReadPictureSize(beyond));
-    EXPECT_FALSE(reader.ReadPicture(beyond));
+    const auto path = [&dir](const char* name) { return dir.filePath(QString::fromLatin1(name)).toStdString(); };
+    struct Case {
+        std::string file;
+        std::int32_t w, h;
+        bool sized;
+    };
+    // 8192 pixels of 4 bytes: 32 rows a MiB, 4096 rows the limit.
+    const Case cases[] = {
+        {SparseBmp(path("at.bmp"), 4096, 8192), 4096, 8192, true},
+        {SparseBmp(path("beyond.bmp"), 4096, 8193), 4096, 8193, false},
+        {SparseBmp(path("mono_at.bmp"), 8192, 4096, 1), 8192, 4096, true},
+        {SparseBmp(path("mono_beyond.bmp"), 8192, 4097, 1), 8192, 4097, false},
+        {SparseBmp(path("grey_at.bmp"), 8192, 4096, 8), 8192, 4096, true},
+        {SparseBmp(path("grey_beyond.bmp"), 8192, 4097, 8), 8192, 4097, false},
+        {JpegSaying(path("grey_at.jpg"), true, 8192, 4096), 8192, 4096, true},
+        {JpegSaying(path("grey_beyond.jpg"), true, 8192, 4097), 8192, 4097, false},
+        {JpegSaying(path("colour_beyond.jpg"), false, 8192, 4097), 8192, 4097, false},
+        {ScreenGif(path("at.gif"), 8192, 4096), 8192, 4096, true},
+        {ScreenGif(path("beyond.gif"), 8192, 4097), 8192, 4097, false},
+        // Qt's size query tells these GIFs' one-pixel frame, not their
+        // screen: 1 x 1, 1 x 512 and 1 x 513; they decode as their screens.
+        {ScreenGif(path("wide_at.gif"), 65535, 512), 65535, 512, true},
+        {ScreenGif(path("wide_beyond.gif"), 65535, 513), 65535, 513, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        const auto size = reader.ReadPictureSize(c.file);
+        EXPECT_EQ(bool(size), c.sized);
+        if (size && c.sized) {
+            EXPECT_EQ(size->Width, c.w);
+            EXPECT_EQ(size->Height, c.h);
+        }
+        if (!c.sized) {
+            EXPECT_FALSE(reader.ReadPicture(c.file));
+        }
+    }
+}
+
+// The size query and the decoder agree on every format just inside and just
+// outside the limit: with the limit at 1 MB, a picture 1000 pixels wide has
+// 262 rows at 32 bits a pixel, 263 too many (one 4000 wide 65, 66 too many);
+// each is decoded to see it.
+TEST(QtPictureReader, TheSizeIsNoneExactlyWhereTheDecoderRefuses) {
+    const AllocationLimit oneMegabyte(1);
+    QTemporaryDir dir;
+    QtPictureReader reader;
+    const auto path = [&dir](const std::string& name) { return dir.filePath(QString::fromStdString(name)).toStdString(); };
+    const auto save = [&path](const std::string& name, QImage::Format format, int w, int h) {
+        QImage image(w, h, format);
+        image.fill(0);
+        EXPECT_TRUE(image.save(QString::fromStdString(path(name))));
+        return path(name);
+    };
+    struct Case {
+        const char* format;
+        int w, rows; // rows: the most that decode
+        std::function<std::string(const std::string& name, int w, int h)> make;
+        QImage::Format told; // the format the header tells
+    };
+    const auto bmp = [&](int bits) {
+        return [&path, bits](const std::string& n, int w, int h) { return SparseBmp(path(n + ".bmp"), w, h, bits); };
+    };
+    const auto jpeg = [&](QImage::Format format) {
+        return [&save, format](const std::string& n, int w, int h) { return save(n + ".jpg", format, w, h); };
+    };
+    const auto gif = [&](const std::string& n, int w, int h) { return ScreenGif(path(n + ".gif"), w, h); };
+    const Case cases[] = {
+        {"1-bit BMP", 1000, 262, bmp(1), QImage::Format_Mono},
+        {"4-bit BMP", 1000, 262, bmp(4), QImage::Format_Indexed8},
+        {"8-bit BMP", 1000, 262, bmp(8), QImage::Format_Indexed8},
+        {"24-bit BMP", 1000, 262, bmp(24), QImage::Format_RGB32},
+        {"grey JPEG", 1000, 262, jpeg(QImage::Format_Grayscale8), QImage::Format_Grayscale8},
+        {"colour JPEG", 1000, 262, jpeg(QImage::Format_RGB32), QImage::Format_RGB32},
+        {"GIF", 1000, 262, gif, QImage::Format_Invalid},
+        {"GIF of a wide screen", 4000, 65, gif, QImage::Format_Invalid}, // its frame 1 x 1
+    };
+    int k = 0;
+    for (const Case& c : cases) {
+        for (const int h : {c.rows, c.rows + 1}) {
+            SCOPED_TRACE(std::string(c.format) + ", " + std::to_string(c.w) + " x " + std::to_string(h));
+            const std::string file = c.make("picture" + std::to_string(++k), c.w, h);
+            EXPECT_EQ(QImageReader(QString::fromStdString(file)).imageFormat(), c.told);
+            const auto size = reader.ReadPictureSize(file);
+            const auto picture = reader.ReadPicture(file);
+            EXPECT_EQ(bool(size), h == c.rows);
+            ASSERT_EQ(bool(picture), h == c.rows);
+            if (size) {
+                EXPECT_EQ(size->Width, c.w);
+                EXPECT_EQ(size->Height, h);
+                EXPECT_EQ(picture->Width, c.w);
+                EXPECT_EQ(picture->Height, h);
+            }
+        }
+    }
 }
 
 } // namespace

@@ -13,6 +13,7 @@
 #include "tests/render/AxesFeedbackFixture.h"
 #include "tests/support/GlTestContext.h"
 #include "tests/support/ProgramState.h"
+#include "tests/support/SparseFiles.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -20,6 +21,7 @@
 #include <cstdio>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -494,11 +496,13 @@ TEST_F(GraphMemoryTest, TheMeasuredDocumentsAreJudgedAboveTheirPeaks) {
     EXPECT_GT(MemoryAsked(GraphMemory(10), many), 20000 * MB);
 }
 
-// The next scene's textures: each file its textured surfaces use once, at
-// what its load takes (scene/Cls15.h), and none that is uploaded already;
-// a graph that draws no texture (a colour map, ShowTex off) and a file that
-// gives none ask for nothing. The term is apart from the lists': the same
-// graphs without their textures ask for exactly that much less.
+// The next scene's textures: each file its textured surfaces use once, none
+// that is uploaded already, at what its texture keeps, and the most one load
+// holds beside that (scene/Cls15.h): the loads run one by one, each freeing
+// its pictures before the next. A graph that draws no texture (a colour map,
+// ShowTex off) and a file that gives none ask for nothing. The term is apart
+// from the lists': the same graphs without their textures ask for exactly
+// that much less.
 TEST_F(GraphMemoryTest, TexturesNotUploadedYetAreCountedOncePerFile) {
     QTemporaryDir dir;
     // A raw file of w x h texels, `bytes` bytes of rows.
@@ -514,10 +518,16 @@ TEST_F(GraphMemoryTest, TexturesNotUploadedYetAreCountedOncePerFile) {
     const std::string b = raw("b.mot", 128, 64, 128 * 64 * 3);
     const std::string c = raw("c.mot", 16, 16, 16 * 16 * 3);
     const std::string lying = raw("lying.mot", 64, 64, 64 * 64 * 3 - 1);
-    const std::int64_t bytesA = TextureLoadBytes(a), bytesB = TextureLoadBytes(b);
-    ASSERT_GT(bytesA, 64 * 64 * 7);
-    ASSERT_GT(bytesB, 128 * 64 * 7);
-    ASSERT_GT(bytesB, bytesA);
+    // Pictures of 1000 x 1000 and 600 x 400: all but their scaled textures passing.
+    const std::string photo = SparseBmp(dir.filePath("photo.bmp").toStdString(), 1000, 1000);
+    const std::string small = SparseBmp(dir.filePath("small.bmp").toStdString(), 600, 400);
+    const TextureLoad loadA = TextureLoadMemory(a), loadB = TextureLoadMemory(b);
+    const TextureLoad loadPhoto = TextureLoadMemory(photo), loadSmall = TextureLoadMemory(small);
+    ASSERT_GT(loadA.Peak(), 64 * 64 * 7);
+    ASSERT_GT(loadB.passing, loadA.passing);
+    ASSERT_GT(loadPhoto.passing, 16 * loadPhoto.kept);
+    ASSERT_GT(loadPhoto.passing, loadSmall.passing);
+    ASSERT_GT(loadSmall.passing, loadB.Peak());
     ASSERT_EQ(TextureLoadBytes(lying), 0);
 
     struct Shown {
@@ -526,9 +536,11 @@ TEST_F(GraphMemoryTest, TexturesNotUploadedYetAreCountedOncePerFile) {
         bool textured;
     };
     const Shown shown[] = {
-        {GraphType::Surface3D, &a, true},          {GraphType::Surface3DAnimation, &a, true}, // a twice
-        {GraphType::RevolutionX, &b, true},        {GraphType::ColorMap, &c, true}, // never textured
-        {GraphType::Surface3D, &c, false},         {GraphType::Table3D, &lying, true},
+        {GraphType::Surface3D, &a, true},    {GraphType::Surface3DAnimation, &a, true}, // a twice
+        {GraphType::RevolutionX, &b, true},  {GraphType::ColorMap, &c, true}, // never textured
+        {GraphType::Surface3D, &c, false},   {GraphType::Table3D, &lying, true},
+        {GraphType::RevolutionY, &photo, true}, {GraphType::Surface3D, &small, true},
+        {GraphType::Surface3D, &photo, true},
     };
     std::vector<std::shared_ptr<Cls9>> graphs;
     for (const Shown& g : shown) {
@@ -536,9 +548,11 @@ TEST_F(GraphMemoryTest, TexturesNotUploadedYetAreCountedOncePerFile) {
         graphs.back()->TexName = *g.file;
         graphs.back()->ShowTex = g.textured;
     }
-    const auto next = [&graphs](bool textured) {
+    // The first `count` graphs shown, with their textures or without.
+    const auto next = [&graphs](bool textured, std::size_t count) {
         GraphMemory m(10);
-        for (const auto& g : graphs) {
+        for (std::size_t k = 0; k < count; ++k) {
+            const auto& g = graphs[k];
             const bool on = g->ShowTex;
             g->ShowTex = on && textured;
             m.AddShown(*g);
@@ -548,20 +562,31 @@ TEST_F(GraphMemoryTest, TexturesNotUploadedYetAreCountedOncePerFile) {
         return m;
     };
     const GraphMemory held(10);
-    const std::int64_t plain = MemoryAsked(held, next(false));
-    EXPECT_EQ(MemoryAsked(held, next(true)) - plain, bytesA + bytesB);
-    EXPECT_EQ(next(true).TextureBytes(), bytesA + bytesB);
+    const auto textures = [&](std::size_t count) {
+        return MemoryAsked(held, next(true, count)) - MemoryAsked(held, next(false, count));
+    };
+    const std::size_t rawOnly = 6, all = std::size(shown);
+    EXPECT_EQ(textures(rawOnly), loadA.kept + loadB.kept + loadB.passing);
+    EXPECT_EQ(next(true, rawOnly).TextureBytes(), loadA.kept + loadB.kept + loadB.passing);
+    // The photo's load is the largest: its passing memory once, beside every
+    // texture kept; the photo shown twice kept once.
+    const std::int64_t kept = loadA.kept + loadB.kept + loadPhoto.kept + loadSmall.kept;
+    EXPECT_EQ(textures(all), kept + loadPhoto.passing);
+    EXPECT_LT(textures(all), loadPhoto.Peak() + loadSmall.Peak());
 
     // Once uploaded, a texture is held already.
     GlTestContext gl;
     ASSERT_TRUE(gl.Ok());
     Cls8 scene;
     scene.FunSurfs.Add(graphs[0], "a");
+    scene.FunSurfs.Add(graphs[6], "photo");
     UploadSceneTextures(scene);
     ASSERT_NE(CachedTextureName(a), 0u);
-    EXPECT_EQ(MemoryAsked(held, next(true)) - plain, bytesB);
+    ASSERT_NE(CachedTextureName(photo), 0u);
+    EXPECT_EQ(textures(rawOnly), loadB.Peak());
+    EXPECT_EQ(textures(all), loadB.kept + loadSmall.Peak());
     ReleaseTextures();
-    EXPECT_EQ(MemoryAsked(held, next(true)) - plain, bytesA + bytesB);
+    EXPECT_EQ(textures(all), kept + loadPhoto.passing);
 }
 
 } // namespace

@@ -364,12 +364,13 @@ constexpr std::int64_t MiB = 1 << 20;
 constexpr std::int64_t PerTexture = 64 << 10;
 
 // What a load takes, told from the file alone: a raw file's header and
-// length (its rows as read, 3 bytes a texel, and the driver's RGBA copy, 4);
-// a picture's header (decoded, converted and copied: 17 bytes a pixel, a
-// padded row a pixel longer; the scaled image with its 16-bit copies and the
-// driver's: 13 a texel); 0 exactly where the load gives no texture. The
-// pixels of no picture are read for it, and it holds without a current
-// context (GL's size limit as last read).
+// length (its rows as read, 3 bytes a texel, passing; the driver's RGBA copy,
+// 4, kept); a picture's header (decoded, converted and copied: 17 bytes a
+// pixel, a padded row a pixel longer; the scaled image with its 16-bit
+// copies, 9 a texel: all passing; the driver's texture, 4 a texel, kept);
+// nothing exactly where the load gives no texture, a picture Qt's decoder
+// refuses as too large among them. The pixels of no picture are read for it,
+// and it holds without a current context (GL's size limit as last read).
 TEST_F(TextureLoadingTest, WhatALoadTakesIsToldFromTheFileAlone) {
     GLint limit = 0;
     glGetIntegerv(GL_MAX_TEXTURE_SIZE, &limit);
@@ -377,42 +378,50 @@ TEST_F(TextureLoadingTest, WhatALoadTakesIsToldFromTheFileAlone) {
     std::ofstream(Path("text.bmp")) << "not a picture";
     struct Case {
         std::string file;
-        std::int64_t bytes;
-        bool load = true; // loaded too, to see a texture exactly where bytes are told
+        std::int64_t kept, passing;
+        bool load = true; // loaded too, to see a texture exactly where memory is told
     };
+    constexpr std::int64_t huge = std::int64_t(16384) * 16384;
     const Case cases[] = {
-        {SparseRaw("huge.mot", 16384, 16384, std::int64_t(16384) * 16384 * 3), std::int64_t(16384) * 16384 * 7 + PerTexture,
-         false},
-        {SparseRaw("wide.MOT", 8, 2, 48), 16 * 7 + PerTexture},
-        {SparseRaw("exact.mot", 4, 4, 48), 16 * 7 + PerTexture},
-        {SparseRaw("longer.mot", 4, 4, 49), 16 * 7 + PerTexture},
-        {SparseRaw("lying.mot", 4, 4, 47), 0}, // its header says a byte more than it holds
-        {SparseRaw("odd.mot", 3, 4, 36), 0},
-        {SparseRaw("empty.mot", 0, 4, 0), 0},
-        {SparseRaw("negative.mot", 4, -4, 48), 0},
-        {SparseRaw("wider.mot", limit * 2, 1, std::int64_t(limit) * 6), 0},
-        {Path("missing.mot"), 0},
-        {Save(Picture(300, 200), "a.bmp", "BMP"), 301 * 200 * 17 + 256 * 256 * 13 + PerTexture},
-        {Save(Picture(64, 32), "b.BMP", "BMP"), 65 * 32 * 17 + 64 * 32 * 13 + PerTexture},
-        {Save(Picture(512, 3), "c.Jpg", "JPG"), 513 * 3 * 17 + 256 * 4 * 13 + PerTexture},
-        {Path("text.bmp"), 0},
-        {Save(Picture(16, 16), "d.jpeg", "JPG"), 0}, // not an ending that loads
-        {Path("missing.gif"), 0},
-        {std::string(), 0},
+        {SparseRaw("huge.mot", 16384, 16384, huge * 3), huge * 4 + PerTexture, huge * 3, false},
+        {SparseRaw("wide.MOT", 8, 2, 48), 16 * 4 + PerTexture, 16 * 3},
+        {SparseRaw("exact.mot", 4, 4, 48), 16 * 4 + PerTexture, 16 * 3},
+        {SparseRaw("longer.mot", 4, 4, 49), 16 * 4 + PerTexture, 16 * 3},
+        {SparseRaw("lying.mot", 4, 4, 47), 0, 0}, // its header says a byte more than it holds
+        {SparseRaw("odd.mot", 3, 4, 36), 0, 0},
+        {SparseRaw("empty.mot", 0, 4, 0), 0, 0},
+        {SparseRaw("negative.mot", 4, -4, 48), 0, 0},
+        {SparseRaw("wider.mot", limit * 2, 1, std::int64_t(limit) * 6), 0, 0},
+        {Path("missing.mot"), 0, 0},
+        {Save(Picture(300, 200), "a.bmp", "BMP"), 256 * 256 * 4 + PerTexture, 301 * 200 * 17 + 256 * 256 * 9},
+        {Save(Picture(64, 32), "b.BMP", "BMP"), 64 * 32 * 4 + PerTexture, 65 * 32 * 17 + 64 * 32 * 9},
+        {Save(Picture(512, 3), "c.Jpg", "JPG"), 256 * 4 * 4 + PerTexture, 513 * 3 * 17 + 256 * 4 * 9},
+        {ScreenGif(Path("e.gif"), 600, 2), 256 * 2 * 4 + PerTexture, 601 * 2 * 17 + 256 * 2 * 9},
+        // Beyond Qt's allocation limit at 32 bits a pixel, though 1 bit deep
+        // and a few bytes long: never decoded.
+        {SparseBmp(Path("mono.bmp"), 12000, 12000, 1), 0, 0},
+        {ScreenGif(Path("wide.gif"), 8192, 4097), 0, 0},
+        {Path("text.bmp"), 0, 0},
+        {Save(Picture(16, 16), "d.jpeg", "JPG"), 0, 0}, // not an ending that loads
+        {Path("missing.gif"), 0, 0},
+        {std::string(), 0, 0},
     };
     {
         CountingPictures pictures;
         for (const Case& c : cases) {
             SCOPED_TRACE(c.file);
-            EXPECT_EQ(TextureLoadBytes(c.file), c.bytes);
+            const TextureLoad load = TextureLoadMemory(c.file);
+            EXPECT_EQ(load.kept, c.kept);
+            EXPECT_EQ(load.passing, c.passing);
+            EXPECT_EQ(TextureLoadBytes(c.file), c.kept + c.passing);
         }
         EXPECT_EQ(pictures.PixelReads(), 0);
-        EXPECT_EQ(pictures.sizeReads.size(), 5u); // the names with a picture's ending
+        EXPECT_EQ(pictures.sizeReads.size(), 8u); // the names with a picture's ending
     }
     for (const Case& c : cases) {
         if (!c.load) continue;
         SCOPED_TRACE(c.file);
-        EXPECT_EQ(Cls15().LoadGLTextures(c.file), c.bytes != 0);
+        EXPECT_EQ(Cls15().LoadGLTextures(c.file), c.kept != 0);
     }
 
     // Without a current context GL gives no limit: the one last read holds.
@@ -422,34 +431,36 @@ TEST_F(TextureLoadingTest, WhatALoadTakesIsToldFromTheFileAlone) {
     ASSERT_TRUE(Gl().MakeCurrent());
 }
 
-// A load is charged to the judge before its pixels are read, a charge larger
-// than the judge's step judged for its own size: with a byte less than it
-// takes left for graphs, std::bad_alloc, nothing read or made; with just what
-// it takes, the texture.
-TEST_F(TextureLoadingTest, ALoadIsChargedAndJudgedBeforeItsPixelsAreRead) {
+// Before its pixels are read, a load is judged at its peak against the
+// memory left, and only what its texture keeps is charged to the judge (what
+// it holds meanwhile is freed before the work goes on): with a byte less than
+// the peak left for graphs, std::bad_alloc, nothing charged, read or made;
+// with just the peak, the texture, its kept bytes charged.
+TEST_F(TextureLoadingTest, ALoadIsJudgedAtItsPeakAndChargedWhatItKeeps) {
     CountingPictures pictures;
     const std::string raw = SparseRaw("step.mot", 4096, 2048, std::int64_t(4096) * 2048 * 3);
     const std::string picture = Save(Picture(1000, 1000), "step.bmp", "BMP");
     for (const std::string& file : {raw, picture}) {
         SCOPED_TRACE(file);
-        const std::int64_t bytes = TextureLoadBytes(file);
-        ASSERT_GT(bytes, MemoryJudge::Step);
+        const TextureLoad load = TextureLoadMemory(file);
+        ASSERT_GT(load.Peak(), MemoryJudge::Step);
+        ASSERT_GT(load.passing, 0);
         {
-            FakeAvailableMemory memory(FakeAvailableMemory::AvailableFor(bytes - 1));
+            FakeAvailableMemory memory(FakeAvailableMemory::AvailableFor(load.Peak() - 1));
             const MemoryJudge judge;
             const std::int64_t before = MemoryJudge::TotalCharged();
             Cls15 loader;
             EXPECT_THROW(loader.LoadGLTextures(file), std::bad_alloc);
-            EXPECT_EQ(MemoryJudge::TotalCharged() - before, bytes);
+            EXPECT_EQ(MemoryJudge::TotalCharged() - before, 0);
             EXPECT_EQ(loader.TextureName, 0u);
             EXPECT_EQ(pictures.PixelReads(), 0);
         }
-        FakeAvailableMemory memory(FakeAvailableMemory::AvailableFor(bytes));
+        FakeAvailableMemory memory(FakeAvailableMemory::AvailableFor(load.Peak()));
         const MemoryJudge judge;
         const std::int64_t before = MemoryJudge::TotalCharged();
         Cls15 loader;
         ASSERT_TRUE(loader.LoadGLTextures(file));
-        EXPECT_EQ(MemoryJudge::TotalCharged() - before, bytes);
+        EXPECT_EQ(MemoryJudge::TotalCharged() - before, load.kept);
         GLint width = 0;
         glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_WIDTH, &width);
         EXPECT_EQ(width, file == raw ? 4096 : 256);
