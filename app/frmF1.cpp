@@ -66,7 +66,7 @@ void frmF1::SetUpContext() {
     if (!contextUsable_) return;
     // Every work keeps back what this driver needs to paint and compile shaders.
     const GLubyte* renderer = glGetString(GL_RENDERER);
-    SetDriverMemoryNeed(DriverNeedHere(renderer ? reinterpret_cast<const char*>(renderer) : ""));
+    SetDriverMemory(DriverNeedHere(renderer ? reinterpret_cast<const char*>(renderer) : ""));
 
     // Messages wait until the context is fully set up.
     MessageHoldBack hold;

@@ -1,14 +1,20 @@
 // What the graphics driver takes to paint what a work recorded and to compile
-// the shaders for it, beyond the lists it keeps: the figure the reserve of
+// the shaders for it, beyond the lists it keeps: the figures the reserve of
 // every judged work holds for it (core/DriverMemory.h). For each rasteriser
 // thread count (LP_NUM_THREADS, 1, 2 and 8 unless others are named), in a
-// process of its own: the main window shown, the document opened with its
-// paints held back (read, sampled, its lists compiled), then the first paints
-// of those lists; a thread reads the process's mapped and resident sizes
-// every 100 us, and the growth of each over the paints is printed, beside
-// what DriverNeed counts.
-// Usage: driver_memory DOCUMENT [THREADS ...] (bench/memory_documents writes
-// roots_400000.pgp: 400,000 root markers). Needs a display (xvfb-run).
+// process of its own: the main window shown at the size asked, the document
+// opened with its paints held back (read, sampled, its lists compiled), then
+// the first paints of those lists. Printed for each: what the drawing budget
+// charged; llvmpipe's scene memory over the paints (its bin data blocks of
+// 64 KiB, counted through this program's own malloc and free): the most held
+// at once, and all that the paints binned (what a rasteriser too slow to free
+// any would hold); the growth of the mapped and resident sizes over the
+// paints (a thread reads them every 100 us) and the mapped size at rest
+// before the document; and what the program's DriverNeed counts, fixed and
+// for the paint of what was charged.
+// Usage: driver_memory [--size=WxH] DOCUMENT [THREADS ...] (bench/memory_documents
+// writes the documents: roots_400000.pgp, never_merging.pgp, ...). Needs a
+// display (xvfb-run).
 #include "app/frmF1.h"
 #include "bench/BenchMainWindow.h"
 #include "bench/ChildMeasure.h"
@@ -23,6 +29,7 @@
 #include <QApplication>
 
 #include <fcntl.h>
+#include <malloc.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -30,8 +37,68 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <thread>
+#include <vector>
+
+namespace {
+
+// llvmpipe's bin data block (lp_scene.h, struct data_block): 64 KiB of data,
+// its use and its link.
+constexpr std::size_t SceneBlock = 64 * 1024 + 16;
+
+// The blocks live, by address (open addressing; 0 free, 1 a removed entry).
+constexpr std::size_t Slots = std::size_t{1} << 18;
+std::atomic<std::uintptr_t> blocks[Slots];
+std::atomic<long> liveBlocks{0}, mostBlocks{0}, madeBlocks{0};
+
+std::size_t SlotOf(std::uintptr_t p) { return (p >> 4) * 0x9E3779B97F4A7C15ull >> (64 - 18); }
+
+void NoteBlock(void* block) {
+    const auto p = reinterpret_cast<std::uintptr_t>(block);
+    for (std::size_t i = SlotOf(p), n = 0; n < Slots; ++n, i = (i + 1) % Slots) {
+        std::uintptr_t seen = blocks[i].load();
+        if ((seen == 0 || seen == 1) && blocks[i].compare_exchange_strong(seen, p)) break;
+    }
+    const long live = ++liveBlocks;
+    ++madeBlocks;
+    long most = mostBlocks.load();
+    while (live > most && !mostBlocks.compare_exchange_weak(most, live)) {
+    }
+}
+
+void ForgetBlock(void* block) {
+    const auto p = reinterpret_cast<std::uintptr_t>(block);
+    for (std::size_t i = SlotOf(p), n = 0; n < Slots; ++n, i = (i + 1) % Slots) {
+        std::uintptr_t seen = blocks[i].load();
+        if (seen == 0) return;
+        if (seen == p && blocks[i].compare_exchange_strong(seen, 1)) {
+            --liveBlocks;
+            return;
+        }
+    }
+}
+
+} // namespace
+
+// This program's own malloc and free, which every library calls in place of
+// the C library's and which hand on to it, noting llvmpipe's scene blocks.
+extern "C" {
+void* __libc_malloc(std::size_t size);
+void __libc_free(void* block);
+
+void* malloc(std::size_t size) noexcept {
+    void* block = __libc_malloc(size);
+    if (size == SceneBlock && block != nullptr) NoteBlock(block);
+    return block;
+}
+void free(void* block) noexcept {
+    if (block != nullptr && malloc_usable_size(block) >= SceneBlock && malloc_usable_size(block) < SceneBlock + 64)
+        ForgetBlock(block);
+    __libc_free(block);
+}
+}
 
 namespace {
 
@@ -59,14 +126,16 @@ Sizes Now() {
 }
 
 struct Growth {
+    long atRest = 0;
+    long charged = 0;
     long mapped = -1;
     long resident = -1;
-    long lists = 0;
-    long kept = 0;
-    long charged = 0;
+    long sceneMost = 0;
+    long sceneAll = 0;
+    double seconds = 0;
 };
 
-Growth Measure(const char* document, int threads) {
+Growth Measure(const char* document, int threads, int width, int height) {
     setenv("LP_NUM_THREADS", std::to_string(threads).c_str(), 1);
     KeepAllocatorArenasFew();
     int argc = 1;
@@ -80,10 +149,11 @@ Growth Measure(const char* document, int threads) {
     {
         frmF1 window;
         if (!ShowWithContext(window)) return g;
+        window.resize(width, height);
         for (int k = 0; k < 20; ++k) QApplication::processEvents();
+        g.atRest = Now().mapped;
         // The open compiles the lists; their first paint waits.
         window.picDraw()->setUpdatesEnabled(false);
-        const Sizes atRest = Now();
         const std::int64_t chargedBefore = MemoryJudge::TotalCharged();
         window.OpenDocument(document);
         for (int k = 0; k < 20; ++k) QApplication::processEvents();
@@ -100,20 +170,26 @@ Growth Measure(const char* document, int threads) {
         // The sampler's own stack is in the figure before.
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
         const Sizes before = Now();
-        g.lists = before.resident - atRest.resident;
         g.charged = long(MemoryJudge::TotalCharged() - chargedBefore);
         mapped = before.mapped;
         resident = before.resident;
+        const long madeBefore = madeBlocks;
+        mostBlocks = liveBlocks.load();
+        const long liveBefore = liveBlocks;
+        const auto start = std::chrono::steady_clock::now();
         window.picDraw()->setUpdatesEnabled(true);
         for (int k = 0; k < 3; ++k) {
             window.picDraw()->repaint();
             QApplication::processEvents();
         }
+        g.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() / 3;
         done = true;
         sampler.join();
-        g.kept = Now().mapped - before.mapped;
         g.mapped = mapped - before.mapped;
         g.resident = resident - before.resident;
+        g.sceneMost = (mostBlocks - liveBefore) * long(SceneBlock);
+        // One paint's blocks: the three paints bin the same.
+        g.sceneAll = (madeBlocks - madeBefore) / 3 * long(SceneBlock);
     }
     SetMessageService(nullptr);
     return g;
@@ -122,18 +198,32 @@ Growth Measure(const char* document, int threads) {
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc < 2) {
-        std::fprintf(stderr, "usage: driver_memory DOCUMENT [THREADS ...]\n");
+    int width = 800, height = 600;
+    int first = 1;
+    if (argc > 1 && std::strncmp(argv[1], "--size=", 7) == 0) {
+        if (std::sscanf(argv[1] + 7, "%dx%d", &width, &height) != 2) width = 0;
+        first = 2;
+    }
+    if (argc <= first || width <= 0 || height <= 0) {
+        std::fprintf(stderr, "usage: driver_memory [--size=WxH] DOCUMENT [THREADS ...]\n");
         return 2;
     }
     std::vector<int> counts;
-    for (int k = 2; k < argc; ++k) counts.push_back(std::atoi(argv[k]));
+    for (int k = first + 1; k < argc; ++k) counts.push_back(std::atoi(argv[k]));
     if (counts.empty()) counts = {1, 2, 8};
+    const auto Mb = [](long bytes) { return double(bytes) / 1e6; };
+    std::printf("%s at %dx%d\n", argv[first], width, height);
     for (const int threads : counts) {
-        const Growth g = InChild([&] { return Measure(argv[1], threads); }, Growth{});
-        std::printf("LP_NUM_THREADS=%d: charged %ld MB, resident growth %ld MB; the paints took %ld MB mapped (kept %ld), %ld MB resident; DriverNeed %lld MB\n",
-                    threads, g.charged / 1000000, g.lists / 1000000, g.mapped / 1000000, g.kept / 1000000, g.resident / 1000000,
-                    static_cast<long long>(DriverNeed("llvmpipe", threads, threads) / 1000000));
+        const Growth g = InChild([&] { return Measure(argv[first], threads, width, height); }, Growth{});
+        std::printf("  LP_NUM_THREADS=%d: charged %.0f MB; scenes at most %.0f MB at once, %.0f MB a paint "
+                    "(%.2f, %.2f of the charge); the paint took %.0f MB mapped, %.0f MB resident, %.2f s; "
+                    "at rest %.0f MB mapped; DriverNeed %.0f MB fixed, %.0f MB for the paint\n",
+                    threads, Mb(g.charged), Mb(g.sceneMost), Mb(g.sceneAll),
+                    g.charged > 0 ? double(g.sceneMost) / double(g.charged) : 0.0,
+                    g.charged > 0 ? double(g.sceneAll) / double(g.charged) : 0.0, Mb(g.mapped), Mb(g.resident),
+                    g.seconds, Mb(g.atRest), Mb(DriverNeed("llvmpipe", threads).fixed),
+                    Mb(DriverNeed("llvmpipe", threads).Paint(g.charged)));
+        std::fflush(stdout);
     }
     return 0;
 }

@@ -17,6 +17,8 @@
 //   beside_an_animation.pgp     an animated plane function beside 1,000 one-segment ones
 //   never_merging.pgp           ten curves of 1,000,000 segments that never merge
 //   points.pgp                  20,000 points in a plane document
+//   space_points.pgp            2,000 points in a space document (each a sphere's list called)
+//   wire_surface.pgp            1 surface at the cap shown as its wires
 //   tiny_tables.pgp             200,000 one-point plane tables
 //   busy_contours.pgp           1,000 level lines of a function that crosses every level at
 //                               nearly every cell of its 1824 x 1824 grid
@@ -332,6 +334,21 @@ int main(int argc, char** argv) {
             return BuildGraph(b, 1);
         },
         ShownAxes());
+    ok &= Write(
+        folder, "space_points.pgp", 3, 2000,
+        [](int k) {
+            PointBoxes b;
+            b.x = std::to_string(k % 10);
+            b.y = std::to_string(k / 10 % 10);
+            b.z = std::to_string(k / 100);
+            return BuildGraph(b, 3);
+        },
+        ShownAxes());
+    ok &= Write(folder, "wire_surface.pgp", 3, 1, [] {
+        SpaceFunctionBoxes b = SurfaceBoxes(SpaceCoord::Cartesian, "sin(x)*cos(y)", "0", "3", CapSegments);
+        b.look.show = Show::Wireframe;
+        return BuildGraph(b);
+    });
     ok &= Write(
         folder, "tiny_tables.pgp", 1, 200000,
         [](int k) {

@@ -143,11 +143,12 @@ AvailableMemoryService& AvailableMemory() { return *current; }
 void SetAvailableMemoryService(AvailableMemoryService* service) { current = service ? service : &systemMemory; }
 
 namespace {
-std::int64_t driverNeed = 0;
+DriverMemory driver;
 } // namespace
 
-void SetDriverMemoryNeed(std::int64_t bytes) { driverNeed = std::max<std::int64_t>(bytes, 0); }
-std::int64_t DriverMemoryNeed() { return driverNeed; }
+void SetDriverMemory(const DriverMemory& d) { driver = d; }
+const DriverMemory& InstalledDriverMemory() { return driver; }
+std::int64_t PaintMemory(std::int64_t listBytes) { return driver.Paint(listBytes); }
 
 std::int64_t MemoryMargin(std::int64_t available) {
     const std::int64_t margin =
@@ -155,7 +156,8 @@ std::int64_t MemoryMargin(std::int64_t available) {
     // Never less than two judgements' steps: what a work makes between two
     // judgements, and the step the last one let in.
     const std::int64_t kept = std::max(margin, 2 * MemoryJudge::Step);
-    const std::int64_t withDriver = kept > Unbounded - driverNeed ? Unbounded : kept + driverNeed;
+    const std::int64_t fixed = std::max<std::int64_t>(driver.fixed, 0);
+    const std::int64_t withDriver = kept > Unbounded - fixed ? Unbounded : kept + fixed;
     return std::min(withDriver, std::max<std::int64_t>(available, 0));
 }
 

@@ -5,6 +5,8 @@
 // large is refused with a message rather than the system ending the program
 // and losing the document held. The default reads the system's own figures;
 // tests install a small fake.
+#include "core/DriverMemory.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -55,19 +57,23 @@ void SetAvailableMemoryService(AvailableMemoryService* service);
 // 256 MiB, but never more than half of it, so that a small graph still draws
 // on a machine with little memory left; and never less than two steps of the
 // memory judge (core/MemoryJudge.h); and above that what the graphics driver
-// needs (SetDriverMemoryNeed); all of it when less is left. It covers what a
-// work makes between two judgements of its judge, the drawing's passing
-// buffers, the allocator's waste, the windows and message boxes still to
-// come, the other programs that take memory meanwhile, and the driver's
-// painting of what the work recorded and compiling of its shaders. A judged
-// work keeps back the margin of what was available when it began
-// (MemoryJudge::Reserve).
+// always needs (SetDriverMemory: its shaders' compiles, the scenes any paint
+// holds); all of it when less is left. It covers what a work makes between
+// two judgements of its judge, the drawing's passing buffers, the allocator's
+// waste, the windows and message boxes still to come, the other programs that
+// take memory meanwhile, and the driver's fixed need. A judged work keeps back
+// the margin of what was available when it began (MemoryJudge::Reserve).
 std::int64_t MemoryMargin(std::int64_t available);
-// What the graphics driver needs beyond the lists it keeps, to paint them and
-// to compile its shaders (core/DriverMemory.h): part of every margin from now
-// on. 0 until the drawing area's context tells it.
-void SetDriverMemoryNeed(std::int64_t bytes);
-std::int64_t DriverMemoryNeed();
+// What the graphics driver needs beyond the lists it keeps
+// (core/DriverMemory.h), set once the drawing area's context tells it:
+// its fixed part is in every margin from now on, and the paint of the lists a
+// work records is judged with them (PaintMemory). Nothing until then.
+void SetDriverMemory(const DriverMemory& driver);
+const DriverMemory& InstalledDriverMemory();
+// What painting lists charged `listBytes` holds in the driver beyond its fixed
+// need: asked with the lists by the estimate (render/GraphMemory.h) and by
+// the memory judge as the lists are recorded.
+std::int64_t PaintMemory(std::int64_t listBytes);
 // The bytes graphs may still take: the available memory less the margin (0
 // at least); while a judged work lives, less the work's reserve.
 std::int64_t MemoryForGraphs();

@@ -1,12 +1,32 @@
 #pragma once
-// What the graphics driver needs beyond the display lists it keeps: the
-// memory it takes to paint what a work recorded and to compile the shaders
-// for it, which it takes without checking (a failing allocation in it ends
-// the program). Part of the reserve every judged work keeps back
-// (core/AvailableMemory.h, SetDriverMemoryNeed). bench/driver_memory
-// measures it for Mesa's llvmpipe at several thread counts.
+// What the graphics driver takes beyond the display lists it keeps, without
+// checking its allocations (a failing one ends the program): to compile the
+// shaders a paint meets and to paint what a work recorded. Part of the reserve
+// every judged work keeps back (core/AvailableMemory.h, SetDriverMemory).
+//
+// Mesa's llvmpipe bins a paint's primitives into scenes of up to 36 MiB of bin
+// data and hands each full scene to its rasteriser threads while it bins the
+// next; up to 64 scenes may wait at once (lp_scene.h, lp_setup_context.h), so
+// a paint holds between one scene being binned and one rasterised, and the
+// whole cap when the rasteriser falls behind. What it bins follows what the
+// lists hold: bench/driver_memory counts the scenes' blocks per byte charged
+// for lines, markers, quads, points and text at 1, 2 and 8 threads.
 #include <cstdint>
 #include <string_view>
+
+// The driver's memory beyond its lists.
+struct DriverMemory {
+    // Kept back by every work: the shaders' compiles and the scenes any paint
+    // holds.
+    std::int64_t fixed = 0;
+    // Bytes a paint's scenes may hold per byte the lists it paints were charged.
+    std::int64_t scenesPerByte = 0;
+    // The most a paint's scenes hold beyond those of `fixed` (llvmpipe's cap).
+    std::int64_t scenesMost = 0;
+
+    // What the paint of lists charged `listBytes` holds beyond `fixed`.
+    std::int64_t Paint(std::int64_t listBytes) const;
+};
 
 // The threads llvmpipe rasterises with: `setting` (the LP_NUM_THREADS
 // variable, nullptr when unset) when it starts with a number, else one for
@@ -15,14 +35,14 @@
 int LlvmpipeThreads(const char* setting, int cpus);
 // The processors this process may run on (its affinity), 1 at least.
 int UsableCpus();
-// The bytes the driver named by `renderer` (GL_RENDERER) needs beyond its
-// lists: llvmpipe's for `threads` rasterising threads. Another renderer (its
-// memory is the graphics card's, or unknown) is counted as llvmpipe with a
-// thread for each of `cpus`, its default.
-std::int64_t DriverNeed(std::string_view renderer, int threads, int cpus);
+// The memory of the driver named by `renderer` (GL_RENDERER): llvmpipe's
+// with `threads` rasteriser threads (none: each scene is rasterised before
+// the next is binned), or another renderer's (a graphics card's driver, which
+// paints from its own buffers: its shaders' compiles).
+DriverMemory DriverNeed(std::string_view renderer, int threads);
 // The need of the driver named by `renderer` in this process (the
 // environment and the processors as llvmpipe reads them).
-std::int64_t DriverNeedHere(std::string_view renderer);
+DriverMemory DriverNeedHere(std::string_view renderer);
 
 // What the program's start takes beyond what it has before its main window is
 // made (the window, the drawing context, the outline fonts' lists, the

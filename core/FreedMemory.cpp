@@ -15,9 +15,9 @@
 namespace {
 
 std::int64_t returns = 0;
-// The resident bytes the allocator did not use, after the last return or at
-// the start of a work, whichever was least.
-std::int64_t unusedBaseline = std::numeric_limits<std::int64_t>::max();
+// The resident bytes the allocator did not use when the work began (none:
+// no work has begun).
+std::int64_t unusedAtStart = std::numeric_limits<std::int64_t>::max();
 
 // Resident bytes beyond what the allocator has in use, or nothing.
 bool ResidentUnused(std::int64_t& unused, AllocatorBytes& held) {
@@ -70,9 +70,6 @@ void ReturnFreedMemory() {
     malloc_trim(0);
 #endif
     ++returns;
-    std::int64_t unused = 0;
-    AllocatorBytes held;
-    if (ResidentUnused(unused, held)) unusedBaseline = unused;
 }
 
 std::int64_t FreedMemoryReturns() { return returns; }
@@ -80,16 +77,15 @@ std::int64_t FreedMemoryReturns() { return returns; }
 void NoteWorkBegins() noexcept {
     std::int64_t unused = 0;
     AllocatorBytes held;
-    if (ResidentUnused(unused, held)) unusedBaseline = std::min(unusedBaseline, unused);
+    unusedAtStart = ResidentUnused(unused, held) ? unused : std::numeric_limits<std::int64_t>::max();
 }
 
 void ReturnFreedMemoryAfterWork() noexcept {
     std::int64_t unused = 0;
     AllocatorBytes held;
-    if (!ResidentUnused(unused, held)) return;
-    if (held.free < FreedMemoryWorthReturning) return;
-    if (unusedBaseline != std::numeric_limits<std::int64_t>::max() &&
-        unused - unusedBaseline < FreedMemoryWorthReturning)
-        return;
+    const std::int64_t atStart = unusedAtStart;
+    unusedAtStart = std::numeric_limits<std::int64_t>::max();
+    if (atStart == std::numeric_limits<std::int64_t>::max() || !ResidentUnused(unused, held)) return;
+    if (held.free < FreedMemoryWorthReturning || unused - atStart < FreedMemoryWorthReturning) return;
     ReturnFreedMemory();
 }

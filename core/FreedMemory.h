@@ -39,11 +39,12 @@ void ReturnFreedMemory();
 // How often memory has been given back since the program started.
 std::int64_t FreedMemoryReturns();
 
-// A work begins (the outermost judge): what it finds left free counts as kept
-// from before.
+// A work begins (the outermost judge): the resident memory the allocator does
+// not use is noted.
 void NoteWorkBegins() noexcept;
-// A work has ended: memory goes back when the resident memory the allocator
-// does not use has grown by FreedMemoryWorthReturning since the last time it
-// went back (or since the least it was at a work's start), and the allocator
-// holds at least that much free.
+// The work has ended: memory goes back when the resident memory the allocator
+// does not use has grown by FreedMemoryWorthReturning over the work (what it
+// freed and the allocator kept), and the allocator holds at least that much
+// free. What was kept before the work (a paint's passing memory, freed
+// between works) is not the work's: a small work never gives back.
 void ReturnFreedMemoryAfterWork() noexcept;

@@ -24,7 +24,11 @@ void Judge(std::int64_t bytes) {
         throw std::logic_error("memory was charged outside a judged work");
     }
     untilJudged = MemoryJudge::Step;
-    if (!FitsInMemory(std::max(bytes, MemoryJudge::Step))) throw std::bad_alloc();
+    // The next step, and the paint of the lists with it when it goes into one.
+    const std::int64_t step = std::max(bytes, MemoryJudge::Step);
+    const std::int64_t lists = MemoryJudge::PaintedListBytes();
+    const std::int64_t paint = PaintMemory(MemoryJudge::RecordingList() ? lists + step : lists);
+    if (!FitsInMemory(step + paint)) throw std::bad_alloc();
 }
 
 } // namespace memory_judge_detail
@@ -59,3 +63,34 @@ std::int64_t MemoryJudge::TotalCharged() { return memory_judge_detail::charged; 
 bool MemoryJudge::Judging() { return current != nullptr; }
 std::int64_t MemoryJudge::Work() { return current ? current->work_ : 0; }
 std::int64_t MemoryJudge::Reserve() { return current ? current->reserve_ : -1; }
+
+void MemoryJudge::ListBegins() {
+    if (current) current->listStart_ = memory_judge_detail::charged;
+}
+
+void MemoryJudge::ListEnds() {
+    if (current == nullptr || current->listStart_ < 0) return;
+    const std::int64_t list = memory_judge_detail::charged - current->listStart_;
+    current->listStart_ = -1;
+    std::int64_t* largest = current->largest_;
+    if (list > largest[0]) {
+        largest[1] = largest[0];
+        largest[0] = list;
+    } else if (list > largest[1]) {
+        largest[1] = list;
+    }
+}
+
+std::int64_t MemoryJudge::ListsBytes(std::int64_t recording) const {
+    if (recording > largest_[0]) return recording + largest_[0];
+    return largest_[0] + std::max(recording, largest_[1]);
+}
+
+bool MemoryJudge::RecordingList() { return current != nullptr && current->listStart_ >= 0; }
+
+std::int64_t MemoryJudge::PaintedListBytes() {
+    if (current == nullptr) return 0;
+    const std::int64_t recording =
+        current->listStart_ >= 0 ? memory_judge_detail::charged - current->listStart_ : 0;
+    return current->ListsBytes(recording);
+}

@@ -6,11 +6,13 @@
 // and what it makes is charged to it (MemoryJudge::Charge) at what it keeps.
 // After every Step bytes charged the memory left is judged against the
 // work's reserve (core/AvailableMemory.h, MemoryMargin), set once when the
-// judge is made from the memory available then: when as much again would not
-// fit above it, std::bad_alloc stops the work before the memory is asked for
-// (the graphics driver does not check its own allocations: a failing one
-// ends the program). A reserve worked out again at every judgement would
-// shrink as the work grows, down to what the driver then cannot paint with.
+// judge is made from the memory available then: when as much again, and what
+// the graphics driver will hold to paint the lists recorded so far with it
+// (PaintMemory), would not fit above it, std::bad_alloc stops the work before
+// the memory is asked for (the driver does not check its own allocations: a
+// failing one ends the program). A reserve worked out again at every
+// judgement would shrink as the work grows, down to what the driver then
+// cannot paint with.
 // The command that started the work undoes what it began
 // (dialogs/SceneChange.h). When the outermost judge goes, memory the work
 // freed goes back to the system if it was much (core/FreedMemory.h).
@@ -56,12 +58,29 @@ public:
     // The reserve of the judge that lives (kept back from the memory
     // available at every judgement of its work), -1 when none does.
     static std::int64_t Reserve();
+    // A display list begins or ends being recorded (scene/ListElements.h):
+    // what is charged in between is the list's. A paint shows a list and the
+    // lists it calls (a frame calls the axes' list), so the paint judged with
+    // the work is that of its two largest lists.
+    static void ListBegins();
+    static void ListEnds();
+    // The bytes charged to the two largest lists of the work that lives, the
+    // one being recorded among them (0 when none lives).
+    static std::int64_t PaintedListBytes();
+    // Whether a list is being recorded within the work that lives.
+    static bool RecordingList();
 
 private:
+    std::int64_t ListsBytes(std::int64_t recording) const;
+
     MemoryJudge* outer_;
     std::int64_t reserve_;
     std::int64_t outerUntilJudged_;
     std::int64_t work_;
+    // The charge when the list being recorded began, -1 while none is.
+    std::int64_t listStart_ = -1;
+    // The charges of the two largest lists recorded, the largest first.
+    std::int64_t largest_[2] = {0, 0};
 };
 
 namespace memory_judge_detail {

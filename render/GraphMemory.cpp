@@ -398,5 +398,8 @@ std::int64_t MemoryAsked(const GraphMemory& held, const GraphMemory& next) {
         const std::int64_t heldLists = held.ListBytes();
         lists = Add(lists > heldLists ? lists - heldLists : 0, next.perList);
     }
-    return Add(Add(Add(next.samples, lists), next.working), next.TextureBytes());
+    // A paint shows one list (a frame's, with the axes' list it calls): what
+    // the graphics driver holds to paint it.
+    const std::int64_t painted = next.anyShown ? Add(next.perList, next.axes) : 0;
+    return Add(Add(Add(Add(next.samples, lists), next.working), next.TextureBytes()), PaintMemory(painted));
 }

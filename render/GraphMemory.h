@@ -114,5 +114,6 @@ struct GraphMemory {
 // next's samples, its lists and what its drawing holds meanwhile, less what
 // next's lists free as they are compiled (frame lists replace the same
 // frames' lists one by one, while a list replaced whole is freed only once
-// its successor is finished), and its textures not uploaded yet.
+// its successor is finished), its textures not uploaded yet, and what the
+// graphics driver holds to paint next's list (PaintMemory, core/AvailableMemory.h).
 std::int64_t MemoryAsked(const GraphMemory& held, const GraphMemory& next);

@@ -91,6 +91,7 @@ void Cylinder(GLUquadric* quadric, GLdouble base, GLdouble top, GLdouble height,
 
 void NewList(GLuint list) {
     glNewList(list, GL_COMPILE);
+    MemoryJudge::ListBegins();
     recording = true;
     ForgetPushes();
     ForgetState();
@@ -98,6 +99,7 @@ void NewList(GLuint list) {
 
 void EndList() {
     glEndList();
+    MemoryJudge::ListEnds();
     recording = false;
     ForgetPushes();
     ForgetState();

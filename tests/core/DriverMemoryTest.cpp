@@ -1,15 +1,23 @@
-// The driver's need follows the threads llvmpipe rasterises with: its
-// variable when it holds a number, else one a processor (none for one),
-// at most 32; another renderer counts as llvmpipe at its default.
+// What the graphics driver needs beyond its lists: llvmpipe's threads from
+// its variable when it holds a number, else one a processor (none for one),
+// at most 32; its fixed need (the shaders' compiles and the scenes any paint
+// holds: two with rasteriser threads, one without) and its paint of what the
+// lists hold, up to its 64 scenes; another renderer's shaders alone. The
+// fixed need is part of every margin; the paint is judged with the lists.
 #include "core/AvailableMemory.h"
 #include "core/DriverMemory.h"
+#include "core/MemoryJudge.h"
 #include "tests/support/RecordingServices.h"
 
 #include <gtest/gtest.h>
 
+#include <new>
+
 namespace {
 
 constexpr std::int64_t MiB = 1024 * 1024;
+constexpr std::int64_t Step = MemoryJudge::Step;
+const std::string llvmpipe = "llvmpipe (LLVM 15.0.6, 256 bits)";
 
 TEST(DriverMemory, LlvmpipeThreadsFollowTheVariableElseTheProcessors) {
     const struct {
@@ -25,24 +33,43 @@ TEST(DriverMemory, LlvmpipeThreadsFollowTheVariableElseTheProcessors) {
     EXPECT_GE(UsableCpus(), 1);
 }
 
-TEST(DriverMemory, TheNeedGrowsWithTheThreadsAndAnotherRendererCountsAsTheDefault) {
-    const std::string llvmpipe = "llvmpipe (LLVM 15.0.6, 256 bits)";
-    EXPECT_EQ(DriverNeed(llvmpipe, 0, 8), 320 * MiB);
-    EXPECT_EQ(DriverNeed(llvmpipe, 1, 8), 328 * MiB);
-    EXPECT_EQ(DriverNeed(llvmpipe, 2, 1), 336 * MiB);
-    EXPECT_EQ(DriverNeed(llvmpipe, 8, 2), 384 * MiB);
-    // Another renderer: llvmpipe with a thread a processor, whatever it was told.
-    EXPECT_EQ(DriverNeed("Mesa Intel(R) UHD Graphics 620", 1, 8), DriverNeed(llvmpipe, 8, 8));
-    EXPECT_EQ(DriverNeed("softpipe", 8, 1), DriverNeed(llvmpipe, 0, 1));
-    EXPECT_EQ(DriverNeed("", 0, 4), DriverNeed(llvmpipe, 4, 4));
+// A scene is 37 MiB; the shaders' compiles 32 MiB; a paint's scenes hold
+// seven bytes a byte of its lists, up to the 62 scenes beyond the fixed two.
+TEST(DriverMemory, TheNeedIsTheShadersScenesAndThePaintOfTheLists) {
+    const std::int64_t cap = 62 * 37 * MiB;
+    const struct {
+        std::string renderer;
+        int threads;
+        std::int64_t fixed, listBytes, paint;
+    } cases[] = {
+        // Rasteriser threads: two scenes at once, more as the lists grow.
+        {llvmpipe, 1, 106 * MiB, 0, 0},
+        {llvmpipe, 8, 106 * MiB, 1, 7},
+        {llvmpipe, 2, 106 * MiB, 100 * MiB, 700 * MiB},
+        // The cap, a byte either side of where the lists reach it.
+        {llvmpipe, 8, 106 * MiB, cap / 7, cap / 7 * 7},
+        {llvmpipe, 8, 106 * MiB, cap / 7 + 1, cap},
+        {llvmpipe, 32, 106 * MiB, std::int64_t(1) << 40, cap},
+        // None: each scene rasterised before the next is binned.
+        {llvmpipe, 0, 69 * MiB, 100 * MiB, 0},
+        // A graphics card's driver paints from its own buffers.
+        {"Mesa Intel(R) UHD Graphics 620 (KBL GT2)", 8, 32 * MiB, 100 * MiB, 0},
+        {"", 8, 32 * MiB, 100 * MiB, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.renderer + ", " + std::to_string(c.threads) + " threads, " + std::to_string(c.listBytes));
+        const DriverMemory d = DriverNeed(c.renderer, c.threads);
+        EXPECT_EQ(d.fixed, c.fixed);
+        EXPECT_EQ(d.Paint(c.listBytes), c.paint);
+    }
     EXPECT_LT(StartNeed(1), StartNeed(2));
     EXPECT_EQ(StartNeed(8) - StartNeed(0), 8 * 16 * MiB);
 }
 
-// The driver's need is part of every margin, above the rule's, and never
-// more than all that is left.
-TEST(DriverMemory, TheMarginHoldsTheDriversNeed) {
-    SetDriverMemoryNeed(100 * MiB);
+// The driver's fixed need is part of every margin, above the rule's, and
+// never more than all that is left.
+TEST(DriverMemory, TheMarginHoldsTheDriversFixedNeed) {
+    SetDriverMemory(DriverMemory{100 * MiB, 7, 1000 * MiB});
     const struct {
         std::int64_t available, margin;
     } cases[] = {
@@ -54,13 +81,83 @@ TEST(DriverMemory, TheMarginHoldsTheDriversNeed) {
         {10240 * MiB, 1124 * MiB},
     };
     for (const auto& c : cases) EXPECT_EQ(MemoryMargin(c.available), c.margin) << c.available;
+    EXPECT_EQ(PaintMemory(10 * MiB), 70 * MiB);
     // What the tests' fake leaves for graphs holds it too.
     const std::int64_t available = FakeAvailableMemory::AvailableFor(40 * MiB);
     EXPECT_EQ(available - MemoryMargin(available), 40 * MiB);
     EXPECT_LT((available - 1) - MemoryMargin(available - 1), 40 * MiB);
     EXPECT_GT(available, 270 * MiB);
-    SetDriverMemoryNeed(0);
+    SetDriverMemory(DriverMemory{});
     EXPECT_EQ(MemoryMargin(1000 * MiB), 256 * MiB);
+    EXPECT_EQ(PaintMemory(10 * MiB), 0);
+}
+
+// As a list is recorded, each judgement asks for the next step and the paint
+// of the lists with it: a list of n steps is stopped at the judgement where
+// that no longer fits, a byte either side. What is charged outside the lists
+// (a texture, a result line) is not painted; a paint shows the two largest
+// lists (a frame and the axes' list it calls), not all of them.
+TEST(DriverMemory, TheJudgeHoldsThePaintOfTheListsRecorded) {
+    SetDriverMemory(DriverMemory{0, 3, 1000 * MiB});
+    const struct {
+        const char* what;
+        std::int64_t room;
+        int listSteps;    // the list being recorded
+        int outsideSteps; // charged before it, outside any list
+        bool stopped;
+    } cases[] = {
+        // The last judgement, at 5 steps charged: the sixth and the paint
+        // of six, 1 + 18 steps.
+        {"a list of 5 steps in its room", 19 * Step, 5, 0, false},
+        {"a list of 5 steps a byte short", 19 * Step - 1, 5, 0, true},
+        {"a list of 6 steps", 19 * Step, 6, 0, true},
+        // A texture of 30 steps before the list: judged, not painted.
+        {"a texture before the list", 19 * Step, 5, 30, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        FakeAvailableMemory memory(FakeAvailableMemory::AvailableFor(c.room));
+        const MemoryJudge judge;
+        memory.bytes = FakeAvailableMemory::AvailableFor(std::max(c.room, 31 * Step));
+        for (int k = 0; k < c.outsideSteps; ++k) MemoryJudge::Charge(Step);
+        memory.bytes = FakeAvailableMemory::AvailableFor(c.room);
+        MemoryJudge::ListBegins();
+        bool stopped = false;
+        try {
+            for (int k = 0; k < c.listSteps; ++k) MemoryJudge::Charge(Step);
+        } catch (const std::bad_alloc&) {
+            stopped = true;
+        }
+        MemoryJudge::ListEnds();
+        EXPECT_EQ(stopped, c.stopped);
+    }
+    {
+        // Frames of two steps each, and an axes' list of three: the paint of
+        // five steps whatever the frames' count.
+        FakeAvailableMemory memory(FakeAvailableMemory::AvailableFor(std::int64_t(1) << 40));
+        const MemoryJudge judge;
+        const auto list = [](int steps) {
+            MemoryJudge::ListBegins();
+            for (int k = 0; k < steps; ++k) MemoryJudge::Charge(Step);
+            MemoryJudge::ListEnds();
+        };
+        list(3);
+        for (int frame = 0; frame < 10; ++frame) list(2);
+        EXPECT_EQ(MemoryJudge::PaintedListBytes(), 5 * Step);
+        // A frame larger than the axes: the two largest frames.
+        list(4);
+        list(1);
+        EXPECT_EQ(MemoryJudge::PaintedListBytes(), 7 * Step);
+        // The list being recorded counts as it grows.
+        MemoryJudge::ListBegins();
+        for (int k = 0; k < 5; ++k) MemoryJudge::Charge(Step);
+        EXPECT_TRUE(MemoryJudge::RecordingList());
+        EXPECT_EQ(MemoryJudge::PaintedListBytes(), 9 * Step);
+        MemoryJudge::ListEnds();
+        EXPECT_FALSE(MemoryJudge::RecordingList());
+    }
+    EXPECT_EQ(MemoryJudge::PaintedListBytes(), 0);
+    SetDriverMemory(DriverMemory{});
 }
 
 } // namespace

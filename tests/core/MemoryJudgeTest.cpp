@@ -83,6 +83,8 @@ TEST(MemoryJudge, PassingMemoryIsJudgedAtOnceAndNotCharged) {
         SCOPED_TRACE(c.passing);
         FakeAvailableMemory memory(FakeAvailableMemory::AvailableFor(c.room));
         const MemoryJudge judge;
+        // The reserve was asked as the work began.
+        memory.asked = 0;
         MemoryJudge::Charge(Step - 1);
         const std::int64_t before = MemoryJudge::TotalCharged();
         if (c.fits) {
@@ -92,11 +94,45 @@ TEST(MemoryJudge, PassingMemoryIsJudgedAtOnceAndNotCharged) {
         }
         EXPECT_EQ(memory.asked, 1);
         EXPECT_EQ(MemoryJudge::TotalCharged(), before);
-        memory.bytes = FakeAvailableMemory::AvailableFor(Step);
+        // A step left above the work's reserve.
+        memory.bytes = MemoryJudge::Reserve() + Step;
         MemoryJudge::Charge(1); // the step completed
         EXPECT_EQ(memory.asked, 2);
     }
     EXPECT_THROW(MemoryJudge::JudgePassing(1), std::logic_error);
+}
+
+// The reserve is set as the work begins, from the memory available then, and
+// holds while the work fills the memory: a work on 1000 MiB keeps back 256 MiB
+// to its end (a margin worked out again from what is left would shrink, down
+// to the last 32 MiB). A work begun within it keeps a reserve of its own, from
+// what is left when it begins; the outer one's comes back when it goes.
+TEST(MemoryJudge, TheReserveIsSetWhenTheWorkBeginsAndHoldsToItsEnd) {
+    FakeAvailableMemory memory(1000 * MiB);
+    const MemoryJudge judge;
+    EXPECT_EQ(MemoryJudge::Reserve(), 256 * MiB);
+    memory.DrawingTakesIt(1000 * MiB);
+    // Judged after each step: 45 steps leave 24 MiB above the reserve, the
+    // 46th 8 MiB, too little for the next.
+    int steps = 0;
+    try {
+        for (; steps < 64; ++steps) MemoryJudge::Charge(Step);
+    } catch (const std::bad_alloc&) {
+    }
+    EXPECT_EQ(steps, 45);
+    EXPECT_EQ(MemoryJudge::Reserve(), 256 * MiB);
+    {
+        // 280 MiB left: its own reserve, half of it.
+        memory.drawingTakesIt = false;
+        memory.bytes = 280 * MiB;
+        const MemoryJudge inner;
+        EXPECT_EQ(MemoryJudge::Reserve(), 140 * MiB);
+        EXPECT_TRUE(FitsInMemory(140 * MiB));
+        EXPECT_FALSE(FitsInMemory(140 * MiB + 1));
+    }
+    EXPECT_EQ(MemoryJudge::Reserve(), 256 * MiB);
+    EXPECT_FALSE(FitsInMemory(24 * MiB + 1));
+    EXPECT_TRUE(FitsInMemory(24 * MiB));
 }
 
 // The judge made within another starts a full step of its own; the outer one

@@ -2,6 +2,7 @@
 // sampled: the elements each kind draws, the lists of a still and of an
 // animated scene, the coordinate system against what its drawing charges, and
 // the documents that, measured, asked for more memory than a machine has.
+#include "core/AvailableMemory.h"
 #include "core/Globals.h"
 #include "core/MemoryJudge.h"
 #include "graph/Cls9.h"
@@ -324,6 +325,16 @@ TEST_F(GraphMemoryTest, WhatARebuildAsksFor) {
     EXPECT_EQ(MemoryAsked(frames, more), 11 * grid + 2 * grid + working);
     // Fewer: one frame.
     EXPECT_EQ(MemoryAsked(more, frames), grid + working);
+
+    // The graphics driver's paint of the list shown (a frame's, with the
+    // axes' list it calls), here three bytes a byte of the list, besides.
+    SetDriverMemory(DriverMemory{0, 3, std::int64_t(1) << 40});
+    EXPECT_EQ(MemoryAsked(none, one), one.samples + grid + axes + working + 3 * (grid + axes));
+    EXPECT_EQ(MemoryAsked(none, frames), 11 * grid + axes + working + 3 * (grid + axes));
+    EXPECT_EQ(MemoryAsked(frames, more), 13 * grid + working + 3 * (2 * grid + axes));
+    // Nothing shown: nothing painted.
+    EXPECT_EQ(MemoryAsked(one, none), 0);
+    SetDriverMemory(DriverMemory{});
 }
 
 // The coordinate system's estimate (AxesBytes) against what its drawing is

@@ -199,7 +199,7 @@ std::int64_t FakeAvailableMemory::AvailableFor(std::int64_t graphs) {
     // What is left for graphs grows with the memory available: the least
     // memory that leaves `graphs`, by halving.
     const auto left = [](std::int64_t available) { return available - MemoryMargin(available); };
-    std::int64_t low = graphs, high = 2 * graphs + 2 * MemoryJudge::Step + 2 * DriverMemoryNeed() + 1;
+    std::int64_t low = graphs, high = 2 * graphs + 2 * MemoryJudge::Step + 2 * InstalledDriverMemory().fixed + 1;
     while (low < high) {
         const std::int64_t middle = low + (high - low) / 2;
         if (left(middle) >= graphs) high = middle;
