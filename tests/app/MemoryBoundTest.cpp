@@ -240,8 +240,9 @@ TEST_F(MemoryBound, APasteThatDoesNotFitAddsNothing) {
     ExpectMemoryMessage();
     EXPECT_EQ(Held(), before);
 
-    // With room for it, it is pasted.
-    memory.bytes = FakeAvailableMemory::AvailableFor(100 * MiB);
+    // With room for it (its lists, and what the graphics driver holds to
+    // paint them), it is pasted.
+    memory.bytes = FakeAvailableMemory::AvailableFor(256 * MiB);
     box.Clear();
     W().MenuItem("mnuEditPaste")->trigger();
     EXPECT_EQ(box.Count(), 0u);
@@ -555,9 +556,11 @@ TEST_F(MemoryBound, ADrawingThatOutgrowsItsEstimateStopsWithTheMessage) {
     const struct {
         const char* what;
         std::string path;
+        std::shared_ptr<Cls9> graph;
+        std::int32_t kind;
     } documents[] = {
-        {"level lines of a busy function", Document("contour.pgp", {contour}, 7)},
-        {"an implicit curve zero everywhere", Document("zero.pgp", {zero}, 1)},
+        {"level lines of a busy function", Document("contour.pgp", {contour}, 7), contour, 7},
+        {"an implicit curve zero everywhere", Document("zero.pgp", {zero}, 1), zero, 1},
     };
     Start();
     HoldDocument();
@@ -566,6 +569,14 @@ TEST_F(MemoryBound, ADrawingThatOutgrowsItsEstimateStopsWithTheMessage) {
     CountSamplings();
     for (const auto& d : documents) {
         SCOPED_TRACE(d.what);
+        // Room for what the estimate asks (with what the graphics driver
+        // holds to paint the lists), not for what the drawing makes.
+        GraphMemory opened(FrameCount);
+        opened.TakeDocument(d.kind, Cls3{});
+        opened.AddShown(*d.graph);
+        opened.AddSampled(*d.graph);
+        memory.bytes = FakeAvailableMemory::AvailableFor(
+            std::max(12 * MiB, MemoryAsked(GraphMemory(VisibleScene, FrameCount), opened)));
         samplings_ = 0;
         OpenThroughTheMenu(d.path);
         ExpectMemoryMessage();
