@@ -17,6 +17,7 @@
 #include "app/frmF1.h"
 #include "bench/BenchMainWindow.h"
 #include "bench/ChildMeasure.h"
+#include "core/FreedMemory.h"
 #include "core/Globals.h"
 #include "core/MemoryJudge.h"
 #include "core/ResultPane.h"
@@ -756,6 +757,8 @@ void PrintCommands() {
 } // namespace
 
 int main(int argc, char** argv) {
+    // Before any thread starts, as the program does.
+    KeepAllocatorArenasFew();
     if (argc > 1 && std::strcmp(argv[1], "commands") == 0) {
         PrintCommands();
         return 0;

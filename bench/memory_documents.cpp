@@ -12,6 +12,7 @@
 //   ten_roots.pgp               ten of them
 //   roots_400000.pgp            y = sin(62831x) at 400,000 segments, a root at nearly every
 //                               one, its roots shown
+//   roots_25000.pgp ...         the same at 25,000, 50,000 and 100,000 segments
 //   animated_axes.pgp           a 1 x 1 animated surface of 1,000 frames, 3,332 intervals an axis
 //   long_titles.pgp             the same with axis titles of 100,000 characters
 //   beside_an_animation.pgp     an animated plane function beside 1,000 one-segment ones
@@ -156,10 +157,10 @@ std::shared_ptr<Cls9> Roots() {
     return BuildGraph(b);
 }
 
-// Its roots shown: sin(62831x) crosses the axis at nearly every one of its
-// 400,000 segments.
-std::shared_ptr<Cls9> RootsOnly() {
-    PlaneFunctionBoxes b = PlaneFunction("sin(62831*x)", "400000");
+// Its roots shown: sin(kx), k = pi n / 20, crosses the axis at nearly every
+// one of its n segments (sin(62831x) at 400,000).
+std::shared_ptr<Cls9> RootsOnly(int n) {
+    PlaneFunctionBoxes b = PlaneFunction("sin(" + std::to_string(int(3.14159265 * n / 20)) + "*x)", std::to_string(n));
     b.roots.on = true;
     return BuildGraph(b);
 }
@@ -304,7 +305,8 @@ int main(int argc, char** argv) {
     ok &= Write(folder, "one_surface.pgp", 3, 1, [] { return Surface(SpaceCoord::Cartesian, "sin(x)*cos(y)"); });
     ok &= Write(folder, "roots.pgp", 1, 1, Roots);
     ok &= Write(folder, "ten_roots.pgp", 1, 10, Roots);
-    ok &= Write(folder, "roots_400000.pgp", 1, 1, RootsOnly);
+    for (const int n : {25000, 50000, 100000, 400000})
+        ok &= Write(folder, ("roots_" + std::to_string(n) + ".pgp").c_str(), 1, 1, [n] { return RootsOnly(n); });
     Cls3 busy = ShownAxes();
     busy.LabelNumX = busy.LabelNumY = busy.LabelNumZ = 3332;
     ok &= Write(folder, "animated_axes.pgp", 3, 1, [](int) { return TinyAnimatedSurface(); }, busy);

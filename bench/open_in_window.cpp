@@ -13,6 +13,7 @@
 #include "bench/ChildMeasure.h"
 #include "bench/PrintedMessages.h"
 #include "core/AvailableMemory.h"
+#include "core/FreedMemory.h"
 #include "core/Globals.h"
 #include "core/MessageService.h"
 #include "document/DocumentFile.h"
@@ -36,6 +37,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: open_in_window DOCUMENT\n");
         return 2;
     }
+    // Before any thread starts, as the program does.
+    KeepAllocatorArenasFew();
     InstallDrawingSurfaceFormat();
     QApplication app(argc, argv);
     PrintedMessages messages;

@@ -129,6 +129,8 @@ Measured Run(const Case& c, const QString& path) {
 } // namespace
 
 int main() {
+    // Before any thread starts, as the program does.
+    KeepAllocatorArenasFew();
     const Case cases[] = {
         {"raw 1024 x 1024", "a.mot", 1024, 1024},        {"raw 4096 x 4096", "b.mot", 4096, 4096},
         {"raw 8192 x 8192", "c.mot", 8192, 8192},        {"raw 16384 x 16384", "d.mot", 16384, 16384},
