@@ -1,0 +1,77 @@
+#!/usr/bin/env bash
+# Starts the program under address-space limits (prlimit --as) with llvmpipe
+# rasterising on eight threads, whatever the machine's processors: from
+# plenty, through the least its window, drawing context and fonts take, to too
+# little. Each start must end shown (its main window on the display) or with
+# the memory message (a box titled "出错") and then a status other than 0,
+# never by a signal, and never stuck. Whichever shows is closed through SIGTERM, which the
+# program turns into closing its windows (a message box's among them).
+# Usage: launch_memory_test.sh VEXILON (on a display of its own)
+set -u
+exe=$1
+XDG_DATA_HOME=$(mktemp -d)
+export XDG_DATA_HOME LP_NUM_THREADS=8
+trap 'rm -rf "$XDG_DATA_HOME"' EXIT
+# The window tree; other windows may vanish while it is read, which makes
+# xwininfo fail: read again until one read succeeds.
+tree() {
+  local out
+  for _ in $(seq 1 20); do
+    if out=$(xwininfo -root -tree 2>/dev/null); then printf '%s\n' "$out"; return 0; fi
+    sleep 0.05
+  done
+  return 1
+}
+failed=0
+# start LIMIT_MIB EXPECTED: EXPECTED is "shown", "message" or "either".
+start() {
+  local limit=$1 expected=$2 pid ended="" rc
+  prlimit --as=$(($1 << 20)) "$exe" >/dev/null 2>&1 &
+  pid=$!
+  for _ in $(seq 1 150); do
+    if tree | grep -qF '"出错": ("vexilon"'; then ended=message; break; fi
+    if tree | grep -qF '"Vexilon": ("vexilon"'; then ended=shown; break; fi
+    kill -0 "$pid" 2>/dev/null || break
+    sleep 0.1
+  done
+  # A window shown, and still shown a moment later: nothing came after it.
+  [ -n "$ended" ] && sleep 0.5
+  kill -TERM "$pid" 2>/dev/null
+  # A start stuck for want of memory (the driver waiting for threads that
+  # could not start) does not end: ended after 10 s.
+  for _ in $(seq 1 100); do
+    kill -0 "$pid" 2>/dev/null || break
+    sleep 0.1
+  done
+  if kill -0 "$pid" 2>/dev/null; then
+    kill -KILL "$pid" 2>/dev/null
+    wait "$pid"
+    echo "under $limit MiB: did not end (${ended:-no window})"
+    failed=1
+    return
+  fi
+  wait "$pid"
+  rc=$?
+  if [ $rc -gt 128 ]; then
+    echo "under $limit MiB: ended by signal $((rc - 128)) (${ended:-no window})"
+    failed=1
+  elif [ -z "$ended" ]; then
+    echo "under $limit MiB: ended with $rc, no window shown"
+    failed=1
+  elif [ "$ended" = shown ] && [ $rc -ne 0 ]; then
+    echo "under $limit MiB: shown, then ended with $rc"
+    failed=1
+  elif [ "$ended" = message ] && [ $rc -eq 0 ]; then
+    echo "under $limit MiB: the memory message, then ended with 0"
+    failed=1
+  elif [ "$expected" != either ] && [ "$expected" != "$ended" ]; then
+    echo "under $limit MiB: $ended, expected $expected"
+    failed=1
+  fi
+}
+start 1536 shown
+# About where the start's need lies (some 450 MiB beyond the 170 MiB mapped
+# before the window is made): either way, cleanly.
+for limit in 560 600 640 680; do start $limit either; done
+start 400 message
+exit $failed
