@@ -150,6 +150,37 @@ TEST_F(FreedMemory, ReleasedDrawingGoesBackToTheSystem) {
     }
 }
 
+// A small work gives nothing back, however much the allocator holds free from
+// before it (here 100 MB the test freed in blocks that cannot join, as a
+// paint or an earlier work may leave): the trim's cost has no bound on such a
+// heap, and what was freed before the work is not the work's. A large work
+// that frees much gives back (AnEditAndAStoppedChangeGiveBackWhatTheyFreed).
+TEST_F(FreedMemory, ASmallWorkGivesNothingBack) {
+    Start(QString(), QSize(640, 480));
+    W().mnuFileNew3D_Click();
+    std::vector<void*> blocks;
+    for (int k = 0; k < 200000; ++k) {
+        auto* block = static_cast<char*>(std::malloc(1000));
+        ASSERT_NE(block, nullptr);
+        std::memset(block, 1, 1000);
+        blocks.push_back(block);
+    }
+    for (std::size_t k = 0; k < blocks.size(); k += 2) {
+        std::free(blocks[k]);
+        blocks[k] = nullptr;
+    }
+    EXPECT_GE(AllocatorHolds().free, 90 * MiB);
+    const std::int64_t returns = FreedMemoryReturns();
+    const auto g = Surface(1, 10);
+    Add(DocumentScene, g);
+    GraphIDCounter = 2;
+    W().AddTickedRow(DocumentRowLabel(3, *g));
+    EXPECT_TRUE(g->Vert3D.Exists());
+    EXPECT_EQ(box.Count(), 0u);
+    EXPECT_EQ(FreedMemoryReturns(), returns);
+    for (void* block : blocks) std::free(block);
+}
+
 // The allocator's arenas: however many threads allocate, they share two
 // (the test program keeps them few from its start, as the program does).
 TEST(MemoryArenas, ThreadsThatAllocateShareTwoArenas) {
