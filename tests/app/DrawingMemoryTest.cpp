@@ -23,6 +23,7 @@
 #include "scene/Cls8.h"
 #include "tests/app/MainWindowFixture.h"
 #include "tests/support/DialogGraphs.h"
+#include "tests/support/GlRenderer.h"
 #include "tests/support/RecordingServices.h"
 
 #include <GL/gl.h>
@@ -208,6 +209,13 @@ struct Figures {
 
 class DrawingMemory : public MainWindowFixture {
 protected:
+    // The figures are llvmpipe's: on another renderer there is nothing to
+    // hold them to.
+    void SetUp() override {
+        MainWindowFixture::SetUp();
+        if (const auto missing = MeasuredRendererMissing()) GTEST_SKIP() << *missing;
+    }
+
     void NewDocument(std::int32_t kind) {
         switch (kind) {
         case 1: W().mnuFileNew2D_Click(); break;

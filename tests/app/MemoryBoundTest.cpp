@@ -23,6 +23,7 @@
 #include "tests/app/AllocationWatch.h"
 #include "tests/app/GraphCommandFixture.h"
 #include "tests/document/LargeDocuments.h"
+#include "tests/support/GlRenderer.h"
 #include "tests/support/ScriptedFaults.h"
 
 #include <GL/gl.h>
@@ -935,7 +936,10 @@ TEST_F(MemoryBound, TheDocumentsWhoseDrawingOutgrewTheEstimateStopWithTheMessage
             EXPECT_GT(charge, lists + 2 * MemoryJudge::Step);
         } else {
             EXPECT_LE(charge, estimate);
-            EXPECT_LE(peak, 3 * estimate + 64 * MiB) << peak << " " << estimate;
+            // The peak measured is llvmpipe's.
+            if (!MeasuredRendererMissing()) {
+                EXPECT_LE(peak, 3 * estimate + 64 * MiB) << peak << " " << estimate;
+            }
         }
 
         // A byte short of the estimate: refused before anything is sampled.
