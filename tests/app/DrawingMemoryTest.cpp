@@ -8,11 +8,12 @@
 // the ordinary rows the estimate ahead must cover the charge (exactly: both
 // are counts) and what the compile takes at its peak (the lists, and what
 // the drawing and the driver hold while they compile; within the noise of a
-// measured peak, 2 MiB), and must not be so far above what the drawing takes
-// that a machine that holds it is refused. The rows that draw beyond the
-// estimate's allowance (a curve that never merges, an analysis point at
-// every segment) are the budget's to stop. Each row's lists take some tens
-// of MB, well above the few MB the resident size moves by itself.
+// measured peak, a twentieth and 1 MiB), and must not be so far above what
+// the drawing takes that a machine that holds it is refused. The rows that
+// draw beyond the estimate's allowance (a curve that never merges, an
+// analysis point at every segment) are the budget's to stop. Each row's
+// lists take some tens of MB, well above the few MB the resident size moves
+// by itself.
 #include "core/AvailableMemory.h"
 #include "core/Globals.h"
 #include "core/MemoryJudge.h"
@@ -44,10 +45,11 @@ namespace {
 
 constexpr std::int64_t MiB = 1024 * 1024;
 constexpr std::int64_t MB = 1000 * 1000;
-// What one row's peak moves by from run to run (the driver's passing copies
-// and the allocator's pages: some per cent of a row's tens of MB; the
-// estimate is above the highest peak measured by some tenth).
-constexpr std::int64_t Noise = 2 * MiB;
+// What a row's measured peak moves by from run to run (the driver's passing
+// copies and the allocator's pages): some per cent of a row's tens of MB, and
+// a few hundred kB more or less of a small one. The estimate is above the
+// highest peak measured by some tenth.
+std::int64_t Noise(std::int64_t estimate) { return estimate / 20 + MiB; }
 // The estimate may be above what a drawing takes by this much and twice that.
 constexpr std::int64_t Room = 16 * MiB;
 // What a machine of 2 or 4 GiB leaves the program for graphs: its address
@@ -330,9 +332,9 @@ protected:
             // What the compile and the sampling take at their peaks within
             // their estimates (but for the noise of a measured peak), and
             // the estimates within twice those: what fits is not refused.
-            EXPECT_LE(f.peak, f.estimate + Noise);
+            EXPECT_LE(f.peak, f.estimate + Noise(f.estimate));
             EXPECT_LE(f.estimate, 2 * f.peak + Room);
-            EXPECT_LE(f.sampling, f.samples + Noise);
+            EXPECT_LE(f.sampling, f.samples + Noise(f.samples));
             EXPECT_LE(f.samples, 2 * f.sampling + Room);
 #endif
         }
