@@ -49,7 +49,7 @@ constexpr std::int64_t MB = 1000 * 1000;
 // copies and the allocator's pages): some per cent of a row's tens of MB, and
 // a few hundred kB more or less of a small one. The estimate is above the
 // highest peak measured by some tenth.
-std::int64_t Noise(std::int64_t estimate) { return estimate / 20 + MiB; }
+[[maybe_unused]] std::int64_t Noise(std::int64_t estimate) { return estimate / 20 + MiB; }
 // The estimate may be above what a drawing takes by this much and twice that.
 constexpr std::int64_t Room = 16 * MiB;
 // What a machine of 2 or 4 GiB leaves the program for graphs: its address
