@@ -181,7 +181,8 @@ void Cls3::DrawSpaceAxes(float sngMinX, float sngMaxX, float sngMinY, float sngM
                        .title = title, .turned = turned});
     };
     const P belowFront{0, -1, 1}, leftFront{-1, 0, 1}, belowRight{1, -1, 0};
-    ReserveScreenTexts(std::size_t(nY + nZ + 2 + (strip ? 0 : nX + 1) + 3));
+    // Each axis' labels and title.
+    ReserveScreenTexts(std::size_t((nY + 2) + (nZ + 2) + (strip ? 0 : nX + 2)));
     for (std::int64_t i = 0; i <= nY; ++i)
         text(LabelFontBase, yLabels[std::size_t(i)], P{x0 + double(i) * dx, y0 - 0.3, z1}, belowFront, 2, false,
              false);

@@ -1,6 +1,6 @@
 #pragma once
 // The renderer of the GL contexts the tests make, as GL names it
-// (GL_RENDERER: "llvmpipe (LLVM 15.0.6, 256 bits)" on the test machines).
+// (GL_RENDERER: "llvmpipe (LLVM ...)" on the test machines).
 // The memory tests measure what Mesa's llvmpipe keeps of a list and holds
 // while it compiles: on another renderer their figures are another driver's,
 // and they skip with the reason (MeasuredRendererMissing()).
