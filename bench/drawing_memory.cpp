@@ -11,9 +11,13 @@
 // and a result line, repeated into one list in the window's context: what
 // the list keeps of one (the resident growth, between a small and a large
 // count) beside what the drawing budget charges for it, which must not be
-// less.
+// less. What is kept is read once the allocator has given back what the
+// compile freed (as tests/app/DrawingMemoryTest.cpp reads it): the driver's
+// passing copies of a list's vertices, some megabytes whatever the list's
+// size, are in the peak only.
 // Needs a display (xvfb-run); prints its figures, not a Google Benchmark.
-// `drawing_memory commands` prints the commands' table alone.
+// `drawing_memory commands` prints the commands' table alone; `drawing_memory
+// <text>` the cases whose name holds the text.
 #include "app/frmF1.h"
 #include "bench/BenchMainWindow.h"
 #include "bench/ChildMeasure.h"
@@ -54,6 +58,15 @@ namespace {
 void ResetPeak() {
     std::ofstream refs("/proc/self/clear_refs");
     refs << "5";
+}
+
+// Memory the allocator holds free is given back to the system, so that the
+// resident size holds what is kept, not what a work held meanwhile (the
+// driver's passing copies while a list compiles, freed at its end).
+void GiveBackFreed() {
+#if defined(__GLIBC__)
+    malloc_trim(0);
+#endif
 }
 
 using Graphs = std::vector<std::shared_ptr<Cls9>>;
@@ -273,7 +286,7 @@ std::vector<Case> Cases() {
                              return One(Graph(GraphType::Surface3D, CoordType::Cartesian, FunForm::Explicit, "x",
                                               "y", "sin(x)*cos(y)", n, n, -3, 3, -3, 3, show));
                          }});
-    cases.push_back({"surface, faceted", DrawnElement::SurfaceNode, 3, 10, [big](int size) {
+    cases.push_back({"surface, faceted", DrawnElement::FacetedNode, 3, 10, [big](int size) {
                          const std::int32_t n = big(size, 300, 1000);
                          auto g = Graph(GraphType::Surface3D, CoordType::Cartesian, FunForm::Explicit, "x", "y",
                                         "sin(x)*cos(y)", n, n, -3, 3, -3, 3);
@@ -342,7 +355,7 @@ std::vector<Case> Cases() {
 struct Measured {
     long sampling = 0;  // peak growth while sampling
     long drawing = 0;   // peak growth while compiling
-    long kept = 0;      // what the lists keep after
+    long kept = 0;      // what the lists keep after (what the compile freed given back)
     long estimate = 0;  // the estimate's bytes for the scene
     long counted = 0;   // the measured element counted by the estimate, in every list
     long samples = 0;   // the estimate's bytes for the samples
@@ -380,11 +393,13 @@ Measured Run(const Case& c, int size) {
         m.counted = long(AxesBytes(Axes, DocumentKind) / KeptBytesPerDrawn(DrawnElement::AxisInterval));
     m.estimate = long(MemoryAsked(GraphMemory(FrameCount), estimate));
     m.samples = long(estimate.samples);
+    GiveBackFreed();
     ResetPeak();
     long before = StatusBytes("VmRSS:");
     for (auto& g : graphs)
         if (g->GraphType != GraphType::Table2D) g->GetPoints();
     m.sampling = StatusBytes("VmHWM:") - before;
+    GiveBackFreed();
     ResetPeak();
     before = StatusBytes("VmRSS:");
     const std::int64_t charged = MemoryJudge::TotalCharged();
@@ -395,6 +410,7 @@ Measured Run(const Case& c, int size) {
     glFinish();
     w.picDraw()->doneCurrent();
     m.drawing = StatusBytes("VmHWM:") - before;
+    GiveBackFreed();
     m.kept = StatusBytes("VmRSS:") - before;
     return m;
 }
@@ -701,7 +717,7 @@ std::vector<Command> Commands() {
 }
 
 struct CommandMeasured {
-    long kept = 0;    // the resident growth the list left
+    long kept = 0;    // the resident growth the list left (what the compile freed given back)
     long peak = 0;    // the peak growth while it was recorded
     long charged = 0; // what the drawing budget was charged
 };
@@ -719,9 +735,7 @@ CommandMeasured RunCommand(const Command& c, long count) {
     const GLuint list = glGenLists(1);
     CommandMeasured m;
     MemoryJudge judge;
-#if defined(__GLIBC__)
-    malloc_trim(0);
-#endif
+    GiveBackFreed();
     ResetPeak();
     const long before = StatusBytes("VmRSS:");
     const std::int64_t charged = MemoryJudge::TotalCharged();
@@ -729,6 +743,7 @@ CommandMeasured RunCommand(const Command& c, long count) {
     glFinish();
     m.charged = long(MemoryJudge::TotalCharged() - charged);
     m.peak = StatusBytes("VmHWM:") - before;
+    GiveBackFreed();
     m.kept = StatusBytes("VmRSS:") - before;
     w.picDraw()->doneCurrent();
     return m;
@@ -737,7 +752,8 @@ CommandMeasured RunCommand(const Command& c, long count) {
 void PrintCommands() {
     // The slope between the counts, and the large count's growth over its
     // commands (the list's fixed part and the room its buffers grew by
-    // included): the charge must cover both.
+    // included): the charge must cover both. The peak also holds the
+    // driver's passing copies, which the list does not keep.
     std::printf("\n%-62s %10s %10s %10s %10s %9s  %s\n", "command", "kept/cmd", "all/cmd", "peak/cmd",
                 "charge/cmd", "chg/kept", "charged by");
     for (const Command& c : Commands()) {
@@ -762,7 +778,10 @@ int main(int argc, char** argv) {
     }
     std::printf("%-44s %10s %10s %10s %12s %12s %8s %8s %12s %12s\n", "case", "bytes/elem", "kept/elem",
                 "charge/el", "large peak", "estimate", "est/peak", "chg/kept", "sampled", "est samples");
+    // `drawing_memory <text>`: the cases whose name holds the text, alone.
+    const std::string only = argc > 1 ? argv[1] : "";
     for (const Case& c : Cases()) {
+        if (std::string(c.name).find(only) == std::string::npos) continue;
         const Measured a = InChild([&] { return Run(c, 0); }, Measured{});
         const Measured b = InChild([&] { return Run(c, 1); }, Measured{});
         const double elements = double(b.counted - a.counted);
@@ -775,6 +794,6 @@ int main(int argc, char** argv) {
                     b.kept > 0 ? double(b.charged) / double(b.kept) : 0, b.sampling, b.samples);
         std::fflush(stdout);
     }
-    PrintCommands();
+    if (only.empty()) PrintCommands();
     return 0;
 }

@@ -128,6 +128,11 @@ void AddScreenText(const ScreenText& text) {
     Texts()[ScreenTextList()].push_back(text);
 }
 
+void ReserveScreenTexts(std::size_t more) {
+    std::vector<ScreenText>& texts = Texts()[ScreenTextList()];
+    if (texts.capacity() - texts.size() < more) texts.reserve(texts.size() + more);
+}
+
 void ClearScreenTexts(std::uint32_t list) { Texts().erase(list); }
 
 const std::vector<ScreenText>& ScreenTextsOf(std::uint32_t list) {

@@ -33,17 +33,18 @@
 namespace Gl {
 
 // Bytes charged per command, at or above what Mesa's lists keep of it.
-inline constexpr std::int64_t VertexBytes = 24;      // a vertex the driver keeps as it comes (22 kept)
+inline constexpr std::int64_t VertexBytes = 24;      // a vertex the driver keeps as it comes (16 to 22 kept)
 inline constexpr std::int64_t AttributeBytes = 14;   // a normal, colour or texture coordinate in a primitive (5 to 13)
 inline constexpr std::int64_t MergedBeginBytes = 26; // a primitive that follows the last without a state command (12 to 26)
 inline constexpr std::int64_t NewRunBytes = 256;     // a primitive after a state command: a new run of vertices (245)
 // A grid's corner (BeginGrid): a node kept once for the four quads it is a
-// corner of, 92 bytes with a normal, a colour and a texture coordinate, and
-// its repeats indices. Past GridReachNodes nodes a row, the driver no longer
-// finds the row before among the vertices it holds and keeps its corners
-// again: 195 bytes a node.
+// corner of, and its repeats indices: 25 bytes a corner with a normal, a
+// colour and a texture coordinate, the list's room included (charged 27).
+// Past GridReachNodes nodes a row, the driver no longer finds the row before
+// among the vertices it holds and keeps its corners again: 195 bytes a node
+// (49 a corner, charged 53).
 inline constexpr std::int64_t GridVertexBytes = 12;
-inline constexpr std::int64_t GridAttributeBytes = 4;
+inline constexpr std::int64_t GridAttributeBytes = 5;
 inline constexpr std::int64_t GridReachNodes = 3000;
 inline constexpr std::int64_t FarGridVertexBytes = 38;
 // A state command: its nodes of 4 bytes, and the room of the list's blocks.
