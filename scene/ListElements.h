@@ -28,7 +28,6 @@
 #include <GL/glu.h>
 
 #include <cstdint>
-#include <memory>
 #include <type_traits>
 
 namespace Gl {
@@ -173,7 +172,7 @@ void RecordList(GLuint list, Body&& body) {
     using Held = std::remove_reference_t<Body>;
     RecordListOf(
         list, [](void* held) { (*static_cast<Held*>(held))(); },
-        const_cast<void*>(static_cast<const void*>(std::addressof(body))));
+        const_cast<void*>(static_cast<const void*>(&body)));
 }
 
 } // namespace Gl

@@ -77,22 +77,40 @@ void F() { glBegin(GL_TRIANGLES); glEnd(); dlsym(RTLD_DEFAULT, "glEnd"); }'
 'render|CopiedRow.cpp.o|-O2|!use of deleted function|void F() { Gl::PaidRow a = Gl::PayVertices(1, 0); Gl::PaidRow b = a; }'
 )
 
-expected=()
-for row in "${rows[@]}"; do
+# Every row compiled at once (a few at a time), then judged in order.
+mkdir -p "$tree/rows"
+for i in "${!rows[@]}"; do
+    row=${rows[$i]}
     IFS='|' read -r folder member flags report _ <<<"${row%%$'\n'*}"
     body=${row#*|*|*|*|}
-    src=$tree/${member%.o}
+    mkdir -p "$tree/rows/$i"
+    src=$tree/rows/$i/${member%.o}
     printf '#include "scene/ListElements.h"\n#include <GL/gl.h>\n%s\n' "$body" > "$src"
+    (if LC_ALL=C "$cxx" -std=c++20 $flags -I"$source_root" -c "$src" -o "$tree/rows/$i/$member" \
+        > "$tree/rows/$i/said" 2>&1; then echo 0; else echo 1; fi > "$tree/rows/$i/status") &
+    while [ "$(jobs -rp | wc -l)" -ge 4 ]; do wait -n; done
+done
+wait
+
+expected=()
+for i in "${!rows[@]}"; do
+    row=${rows[$i]}
+    IFS='|' read -r folder member flags report _ <<<"${row%%$'\n'*}"
+    body=${row#*|*|*|*|}
+    status=$(cat "$tree/rows/$i/status")
     if [ "${report:0:1}" = "!" ]; then
-        if said=$(LC_ALL=C "$cxx" -std=c++20 $flags -I"$source_root" -c "$src" -o "$tree/refused.o" 2>&1); then
+        if [ "$status" = 0 ]; then
             echo "FAIL: $member compiled: $body"; exit 1
         fi
-        if ! grep -qF -- "${report:1}" <<<"$said"; then
-            echo "FAIL: $member was refused for another reason than \"${report:1}\":"; echo "$said"; exit 1
+        if ! grep -qF -- "${report:1}" "$tree/rows/$i/said"; then
+            echo "FAIL: $member was refused for another reason than \"${report:1}\":"; cat "$tree/rows/$i/said"; exit 1
         fi
         continue
     fi
-    "$cxx" -std=c++20 $flags -I"$source_root" -c "$src" -o "$tree/build/$folder/$member"
+    if [ "$status" != 0 ]; then
+        echo "FAIL: $member did not compile:"; cat "$tree/rows/$i/said"; exit 1
+    fi
+    cp "$tree/rows/$i/$member" "$tree/build/$folder/$member"
     "$ar" qc "$tree/build/$folder/libvx_$folder.a" "$tree/build/$folder/$member"
     for symbol in $report; do expected+=("libvx_$folder.a($member): $symbol"); done
 done
