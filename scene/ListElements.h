@@ -106,10 +106,6 @@ public:
     void Color3d(GLdouble r, GLdouble g, GLdouble b);
     void Color4d(GLdouble r, GLdouble g, GLdouble b, GLdouble a);
 
-    // What is paid and not recorded yet.
-    std::int64_t VerticesLeft() const { return vertices_; }
-    std::int64_t AttributesLeft() const { return attributes_; }
-
 private:
     friend PaidRow PayVertices(std::int64_t vertices, std::int64_t attributes, std::int64_t moreAttributes);
     PaidRow(std::int64_t vertices, std::int64_t attributes) : vertices_(vertices), attributes_(attributes) {}

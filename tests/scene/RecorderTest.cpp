@@ -225,8 +225,6 @@ TEST_F(Recorder, APaidRowRecordsWhatWasPaidAndNoMore) {
             const std::int64_t before = MemoryJudge::TotalCharged();
             Gl::PaidRow row = Gl::PayVertices(3, 2, 1);
             charged = MemoryJudge::TotalCharged() - before;
-            EXPECT_EQ(row.VerticesLeft(), 3);
-            EXPECT_EQ(row.AttributesLeft(), 7);
             row.Normal3d(0, 0, 1);
             const double corners[3][2] = {{0, 0}, {1, 0}, {0, 1}};
             for (const auto& p : corners) {
@@ -234,8 +232,6 @@ TEST_F(Recorder, APaidRowRecordsWhatWasPaidAndNoMore) {
                 row.Color4d(1, 0, 0, 1);
                 row.Vertex3d(p[0], p[1], 0);
             }
-            EXPECT_EQ(row.VerticesLeft(), 0);
-            EXPECT_EQ(row.AttributesLeft(), 0);
             try {
                 row.Vertex3d(1, 1, 0);
                 ADD_FAILURE() << "a vertex beyond the payment was recorded";
