@@ -1,6 +1,7 @@
 // The recorder: the one member of the fenced libraries that references the GL
-// commands lists record (tools/check_recorder.sh). Its raw calls are in an
-// unnamed namespace, so that nothing outside records without a charge.
+// commands lists record (tools/check_recorder.sh). Its raw calls are its own
+// (an unnamed namespace, a paid row's private members), so that nothing
+// outside records without a charge.
 #include "scene/ListElements.h"
 
 #include "core/Globals.h"
@@ -64,10 +65,6 @@ void Attribute(std::int64_t nodes) {
 void Now(const char* command) {
     if (recordingList != 0)
         throw std::logic_error(std::string("GlNow::") + command + " while a list is being recorded");
-}
-
-[[noreturn]] void BeyondPaid(const char* what) {
-    throw std::logic_error(std::string("Gl::PaidRow: ") + what + " beyond what was paid");
 }
 
 void EndList() {
@@ -136,41 +133,21 @@ void Color3f(GLfloat r, GLfloat g, GLfloat b) {
     glColor3f(r, g, b);
 }
 
-PaidRow PayVertices(std::int64_t vertices, std::int64_t attributes, std::int64_t moreAttributes) {
+void PaidRow::Pay(std::int64_t vertices, std::int64_t attributes, std::int64_t moreAttributes) {
     if (!inPrimitive) throw std::logic_error("Gl::PayVertices outside a primitive");
     MemoryJudge::Charge(vertices * (vertexBytes + attributes * attributeBytes) + moreAttributes * attributeBytes);
-    return PaidRow(vertices, vertices * attributes + moreAttributes);
 }
-
+void PaidRow::BeyondPaid(const char* what) {
+    throw std::logic_error(std::string("Gl::PaidRow: ") + what + " beyond what was paid");
+}
+void PaidRow::LeftUnrecorded(std::int64_t commands) { paidUnrecorded += commands; }
 std::int64_t PaidUnrecorded() { return paidUnrecorded; }
 
-PaidRow::~PaidRow() { paidUnrecorded += vertices_ + attributes_; }
-
-void PaidRow::Vertex3d(GLdouble x, GLdouble y, GLdouble z) {
-    if (vertices_ <= 0) BeyondPaid("a vertex");
-    --vertices_;
-    glVertex3d(x, y, z);
-}
-void PaidRow::Normal3d(GLdouble x, GLdouble y, GLdouble z) {
-    if (attributes_ <= 0) BeyondPaid("a normal");
-    --attributes_;
-    glNormal3d(x, y, z);
-}
-void PaidRow::TexCoord2d(GLdouble s, GLdouble t) {
-    if (attributes_ <= 0) BeyondPaid("a texture coordinate");
-    --attributes_;
-    glTexCoord2d(s, t);
-}
-void PaidRow::Color3d(GLdouble r, GLdouble g, GLdouble b) {
-    if (attributes_ <= 0) BeyondPaid("a colour");
-    --attributes_;
-    glColor3d(r, g, b);
-}
-void PaidRow::Color4d(GLdouble r, GLdouble g, GLdouble b, GLdouble a) {
-    if (attributes_ <= 0) BeyondPaid("a colour");
-    --attributes_;
-    glColor4d(r, g, b, a);
-}
+void PaidRow::RecordVertex3d(GLdouble x, GLdouble y, GLdouble z) { glVertex3d(x, y, z); }
+void PaidRow::RecordNormal3d(GLdouble x, GLdouble y, GLdouble z) { glNormal3d(x, y, z); }
+void PaidRow::RecordTexCoord2d(GLdouble s, GLdouble t) { glTexCoord2d(s, t); }
+void PaidRow::RecordColor3d(GLdouble r, GLdouble g, GLdouble b) { glColor3d(r, g, b); }
+void PaidRow::RecordColor4d(GLdouble r, GLdouble g, GLdouble b, GLdouble a) { glColor4d(r, g, b, a); }
 
 void Enable(GLenum cap) {
     State();

@@ -93,27 +93,64 @@ void Color3f(GLfloat r, GLfloat g, GLfloat b);
 // The row records what was paid, each command without a charge of its own,
 // and no more: a vertex or an attribute beyond the sum is a programming error
 // (std::logic_error). What a row leaves unrecorded is counted
-// (PaidUnrecorded).
+// (PaidUnrecorded). Its counts are inline, so that a drawing's loop keeps
+// them at hand; its GL calls are its own, private and out of line.
 class PaidRow {
 public:
     PaidRow(const PaidRow&) = delete;
     PaidRow& operator=(const PaidRow&) = delete;
-    ~PaidRow();
+    ~PaidRow() {
+        if (vertices_ > 0 || attributes_ > 0) LeftUnrecorded(vertices_ + attributes_);
+    }
 
-    void Vertex3d(GLdouble x, GLdouble y, GLdouble z);
-    void Normal3d(GLdouble x, GLdouble y, GLdouble z);
-    void TexCoord2d(GLdouble s, GLdouble t);
-    void Color3d(GLdouble r, GLdouble g, GLdouble b);
-    void Color4d(GLdouble r, GLdouble g, GLdouble b, GLdouble a);
+    void Vertex3d(GLdouble x, GLdouble y, GLdouble z) {
+        if (vertices_ <= 0) BeyondPaid("a vertex");
+        --vertices_;
+        RecordVertex3d(x, y, z);
+    }
+    void Normal3d(GLdouble x, GLdouble y, GLdouble z) {
+        Attribute("a normal");
+        RecordNormal3d(x, y, z);
+    }
+    void TexCoord2d(GLdouble s, GLdouble t) {
+        Attribute("a texture coordinate");
+        RecordTexCoord2d(s, t);
+    }
+    void Color3d(GLdouble r, GLdouble g, GLdouble b) {
+        Attribute("a colour");
+        RecordColor3d(r, g, b);
+    }
+    void Color4d(GLdouble r, GLdouble g, GLdouble b, GLdouble a) {
+        Attribute("a colour");
+        RecordColor4d(r, g, b, a);
+    }
 
 private:
     friend PaidRow PayVertices(std::int64_t vertices, std::int64_t attributes, std::int64_t moreAttributes);
     PaidRow(std::int64_t vertices, std::int64_t attributes) : vertices_(vertices), attributes_(attributes) {}
+    void Attribute(const char* what) {
+        if (attributes_ <= 0) BeyondPaid(what);
+        --attributes_;
+    }
+    // Out of line in scene/ListElements.cpp.
+    static void Pay(std::int64_t vertices, std::int64_t attributes, std::int64_t moreAttributes);
+    [[noreturn]] static void BeyondPaid(const char* what);
+    static void LeftUnrecorded(std::int64_t commands);
+    static void RecordVertex3d(GLdouble x, GLdouble y, GLdouble z);
+    static void RecordNormal3d(GLdouble x, GLdouble y, GLdouble z);
+    static void RecordTexCoord2d(GLdouble s, GLdouble t);
+    static void RecordColor3d(GLdouble r, GLdouble g, GLdouble b);
+    static void RecordColor4d(GLdouble r, GLdouble g, GLdouble b, GLdouble a);
+
     std::int64_t vertices_;
     std::int64_t attributes_;
 };
 // Only within an open primitive (else std::logic_error).
-[[nodiscard]] PaidRow PayVertices(std::int64_t vertices, std::int64_t attributes, std::int64_t moreAttributes = 0);
+[[nodiscard]] inline PaidRow PayVertices(std::int64_t vertices, std::int64_t attributes,
+                                         std::int64_t moreAttributes = 0) {
+    PaidRow::Pay(vertices, attributes, moreAttributes);
+    return PaidRow(vertices, vertices * attributes + moreAttributes);
+}
 // The vertices and attributes paid that rows left unrecorded, since the
 // program started.
 std::int64_t PaidUnrecorded();

@@ -7,9 +7,9 @@
 # of finding GL by name there; a list opened outside the recorder is reported
 # in every folder; a drawing through Gl::, a paint through GlNow::, a query,
 # raw GL in an unfenced folder and the recorder's own member pass. What would
-# record without a charge from outside the recorder (its raw calls, a row
-# not paid for, a paid row copied) does not compile: those rows expect the
-# compiler's refusal.
+# record without a charge from outside the recorder (its raw calls, a paid
+# row's own GL calls, a row not paid for, a paid row copied) does not
+# compile: those rows expect the compiler's refusal.
 # Usage: recorder_test.sh <check_recorder.sh> <source root> <c++ compiler> <ar> <nm>
 set -euo pipefail
 check=$1
@@ -74,6 +74,7 @@ void F() { glBegin(GL_TRIANGLES); glEnd(); dlsym(RTLD_DEFAULT, "glEnd"); }'
 'render|RawCall.cpp.o|-O2|!'"'"'Gl::detail'"'"' has not been declared|void F() { Gl::detail::Vertex3d(0, 0, 0); }'
 'render|Unpaid.cpp.o|-O2|!'"'"'Gl::Prepaid'"'"' has not been declared|void F() { Gl::Prepaid::Vertex3d(0, 0, 0); }'
 'render|OwnRow.cpp.o|-O2|!is private within this context|void F() { Gl::PaidRow row(4, 0); row.Vertex3d(0, 0, 0); }'
+'render|RowCall.cpp.o|-O2|!is private within this context|void F() { Gl::PaidRow::RecordVertex3d(0, 0, 0); }'
 'render|CopiedRow.cpp.o|-O2|!use of deleted function|void F() { Gl::PaidRow a = Gl::PayVertices(1, 0); Gl::PaidRow b = a; }'
 )
 
