@@ -5,11 +5,11 @@
 // record, calls GL only through the recorder: Gl:: for what a list records,
 // GlNow:: (below) for what runs at paint time or outside any compile. Every
 // one of them is out of line in scene/ListElements.cpp, whose raw GL calls
-// are its own (an unnamed namespace): no header offers GL uncharged, and
-// test_recorder (tools/check_recorder.sh) checks the compiled libraries for
-// any other reference to such a GL command, so that a drawing added later is
-// charged without a word of its own: a vertex, a primitive, a state command,
-// a quadric.
+// are its own (an unnamed namespace there, a paid row's private members): no
+// header offers GL uncharged, and test_recorder (tools/check_recorder.sh)
+// checks the compiled libraries for any other reference to such a GL
+// command, so that a drawing added later is charged without a word of its
+// own: a vertex, a primitive, a state command, a quadric.
 //
 // What a list keeps, measured on Mesa (bench/drawing_memory, which prints it
 // beside the charge for every command): a vertex its position, its index and
