@@ -94,6 +94,7 @@ done
 wait
 
 expected=()
+declare -A members reported
 for i in "${!rows[@]}"; do
     row=${rows[$i]}
     IFS='|' read -r folder member flags report _ <<<"${row%%$'\n'*}"
@@ -112,8 +113,12 @@ for i in "${!rows[@]}"; do
         echo "FAIL: $member did not compile:"; cat "$tree/rows/$i/said"; exit 1
     fi
     cp "$tree/rows/$i/$member" "$tree/build/$folder/$member"
-    "$ar" qc "$tree/build/$folder/libvx_$folder.a" "$tree/build/$folder/$member"
+    members[$folder]+=" $member"
+    if [ -n "$report" ]; then reported[$folder]+=" $member"; fi
     for symbol in $report; do expected+=("libvx_$folder.a($member): $symbol"); done
+done
+for folder in "${!members[@]}"; do
+    (cd "$tree/build/$folder" && "$ar" qc "libvx_$folder.a" ${members[$folder]})
 done
 
 if out=$("$check" "$tree/src" "$tree/build"); then
@@ -129,9 +134,8 @@ if [ "$(tail -1 <<<"$out")" != "${#expected[@]} GL reference(s) outside the reco
 fi
 
 # Without the reported members the planted build passes.
-for row in "${rows[@]}"; do
-    IFS='|' read -r folder member flags report _ <<<"${row%%$'\n'*}"
-    if [ -n "$report" ] && [ "${report:0:1}" != "!" ]; then "$ar" d "$tree/build/$folder/libvx_$folder.a" "$member"; fi
+for folder in "${!reported[@]}"; do
+    (cd "$tree/build/$folder" && "$ar" d "libvx_$folder.a" ${reported[$folder]})
 done
 if ! out=$("$check" "$tree/src" "$tree/build"); then
     echo "FAIL: the recorder, Gl::, GlNow::, queries and unfenced GL were refused:"; echo "$out"; exit 1
