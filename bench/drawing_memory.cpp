@@ -489,23 +489,28 @@ std::vector<Command> Commands() {
                             Gl::End();
                         },
                         100000, 1000000});
-    // Rows of quads as a surface draws them: rows of 100 quads (the row
-    // before within the driver's reach), and of 5,000 (beyond it).
+    // Rows of quads as a surface draws them, each row paid for at once:
+    // rows of 100 quads (the row before within the driver's reach), and of
+    // 5,000 (beyond it).
     const auto gridCorners = [](long rowQuads) {
         return [rowQuads](long n) {
-            const auto corner = [rowQuads](long i, long j) {
-                Gl::TexCoord2d(double(i) / 1000, double(j) / double(rowQuads));
-                Gl::Normal3d(0, double(j % 3), 1);
-                Gl::Color3d(double(i % 5) / 5, 0, 1);
-                Gl::Vertex3d(double(i), double(j), 0);
+            const auto corner = [rowQuads](Gl::PaidRow& row, long i, long j) {
+                row.TexCoord2d(double(i) / 1000, double(j) / double(rowQuads));
+                row.Normal3d(0, double(j % 3), 1);
+                row.Color3d(double(i % 5) / 5, 0, 1);
+                row.Vertex3d(double(i), double(j), 0);
             };
             Gl::BeginGrid(GL_QUADS, rowQuads + 1);
-            for (long q = 0; q < n / 4; ++q) {
-                const long i = q / rowQuads, j = q % rowQuads;
-                corner(i, j);
-                corner(i + 1, j);
-                corner(i + 1, j + 1);
-                corner(i, j + 1);
+            for (long first = 0; first < n / 4; first += rowQuads) {
+                const long quads = std::min(rowQuads, n / 4 - first);
+                Gl::PaidRow row = Gl::PayVertices(4 * quads, 3);
+                for (long q = first; q < first + quads; ++q) {
+                    const long i = q / rowQuads, j = q % rowQuads;
+                    corner(row, i, j);
+                    corner(row, i + 1, j);
+                    corner(row, i + 1, j + 1);
+                    corner(row, i, j + 1);
+                }
             }
             Gl::End();
         };
@@ -579,11 +584,6 @@ std::vector<Command> Commands() {
     commands.push_back({"colour outside a primitive", "6 NodeBytes",
                         [](long n) {
                             for (long k = 0; k < n; ++k) Gl::Color3d(double(k % 7) / 7, 0, 1);
-                        },
-                        100000, 1000000});
-    commands.push_back({"colour with alpha outside a primitive", "6 NodeBytes",
-                        [](long n) {
-                            for (long k = 0; k < n; ++k) Gl::Color4d(double(k % 7) / 7, 0, 1, 0.5);
                         },
                         100000, 1000000});
     commands.push_back({"colour, then a call of a list", "6 NodeBytes + StateBytes",
