@@ -123,7 +123,7 @@ void AddScreenText(const ScreenText& text) {
 }
 
 void ReserveScreenTexts(std::size_t more) {
-    std::vector<ScreenText>& texts = Texts()[ScreenTextList()];
+    std::vector<ScreenText>& texts = Texts()[Gl::RecordingList()];
     if (texts.capacity() - texts.size() < more) texts.reserve(texts.size() + more);
 }
 
