@@ -287,7 +287,7 @@ void DisplayLists::TakeModelRotation() {
     }
 }
 
-void DisplayLists::ApplyModelRotation() const { glMultMatrixf(modelRotation_.data()); }
+void DisplayLists::ApplyModelRotation() const { GlNow::MultMatrixf(modelRotation_.data()); }
 
 // Points once more after everything else, so that nothing drawn at their
 // depth covers them.

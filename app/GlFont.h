@@ -1,18 +1,23 @@
 #pragma once
 // The two fonts of the scene text, made when the drawing area's context is
-// set up: outline glyph lists (platform/GlOutlineFont) and the same glyphs
-// upright in pixels for the axes' labels and titles (render/ScreenText.h).
+// set up: outline glyph lists (the glyphs from platform/GlOutlineFont,
+// recorded by render/GlText) and the same glyphs upright in pixels for the
+// axes' labels and titles (render/ScreenText.h).
 #include <cstdint>
 #include <string>
 
-// With a current GL context: sets the GL colour from `colour`, asks GL for 128
-// list numbers, stores the first in `base` and compiles the glyphs of codes
-// 0..127 of the face into them, then installs the face's pixel glyphs for
-// that base. When GL has no lists (base 0) or the glyphs cannot be made,
-// shows "无法创建字体。"; in the second case the lists are deleted and `base`
-// keeps the number. The outline glyphs are in units of the font's em; the
-// pixel glyphs are ScreenFontPixels(height) pixels to the em. Returns whether
-// the font is usable.
+// With a current GL context and no list recording: sets the GL colour from
+// `colour`, asks GL for 128 list numbers, stores the first in `base` and
+// records the glyphs of codes 0..127 of the face into them
+// (RecordOutlineFontLists, render/GlText.h), then installs the face's pixel
+// glyphs for that base. The font is a work of its own memory judge
+// (core/MemoryJudge.h), judged at its start: memory that runs out (the
+// judge's, or GL's own after the lists) raises std::bad_alloc, the lists
+// deleted first. When GL has no lists (base 0) or
+// the glyphs cannot be made, shows "无法创建字体。"; in the second case the
+// lists are deleted and `base` keeps the number. The outline glyphs are in
+// units of the font's em; the pixel glyphs are ScreenFontPixels(height)
+// pixels to the em. Returns whether the font is usable.
 bool CreateGLFont(std::int32_t& base, const std::string& faceName, std::int32_t height, std::int32_t weight,
                   bool italic, std::int32_t colour);
 

@@ -19,6 +19,7 @@
 #include "scene/Cls10.h"
 #include "scene/Cls4.h"
 #include "scene/Cls8.h"
+#include "scene/ListElements.h"
 #include "scene/TextureCache.h"
 
 #include <QTimer>
@@ -70,11 +71,11 @@ void frmF1::SetUpContext() {
 
     // Messages wait until the context is fully set up.
     MessageHoldBack hold;
-    glClearColor(1, 1, 1, 1);
-    glEnable(GL_DITHER);
-    glDepthFunc(GL_LEQUAL);
-    glClearDepth(1);
-    glEnable(GL_DEPTH_TEST);
+    GlNow::ClearColor(1, 1, 1, 1);
+    GlNow::Enable(GL_DITHER);
+    GlNow::DepthFunc(GL_LEQUAL);
+    GlNow::ClearDepth(1);
+    GlNow::Enable(GL_DEPTH_TEST);
     // The fixed list names are taken before glGenLists hands out any.
     lists_->TakeFixedNames();
     CreateGLFont(LabelFontBase, "Arial", -6, 400, false, 0);
@@ -116,8 +117,8 @@ void frmF1::Display(std::int32_t lngAnimStep) {
 
 void frmF1::PaintFrame() {
     if (!contextUsable_) {
-        glClearColor(1, 1, 1, 1);
-        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        GlNow::ClearColor(1, 1, 1, 1);
+        GlNow::Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
         return;
     }
     // A long paint shows the wait cursor from its start until GL has
@@ -139,18 +140,18 @@ void frmF1::PaintFrame() {
         }
     }
     const double start = Faults().ClockSeconds();
-    glShadeModel(GL_SMOOTH);
+    GlNow::ShadeModel(GL_SMOOTH);
     Camera.Projection();
     // The light is placed in the frame's own camera view, so that no frame
     // is lit by whatever matrices an earlier command left current.
     Light.SetLight();
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    glPushMatrix();
+    GlNow::Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    GlNow::PushMatrix();
     ApplyModelRotation();
-    glCallList(ShownList());
+    GlNow::CallList(ShownList());
     // The axes' texts, upright in pixels where the list's anchors fall now.
     DrawScreenTexts(lists_->TextsOf(shownFrame_));
-    glPopMatrix();
+    GlNow::PopMatrix();
     glFinish();
     lists_->paintSeconds = Faults().ClockSeconds() - start;
 }

@@ -11,9 +11,13 @@
 // and a result line, repeated into one list in the window's context: what
 // the list keeps of one (the resident growth, between a small and a large
 // count) beside what the drawing budget charges for it, which must not be
-// less.
+// less. What is kept is read once the allocator has given back what the
+// compile freed (as tests/app/DrawingMemoryTest.cpp reads it): the driver's
+// passing copies of a list's vertices, some megabytes whatever the list's
+// size, are in the peak only.
 // Needs a display (xvfb-run); prints its figures, not a Google Benchmark.
-// `drawing_memory commands` prints the commands' table alone.
+// `drawing_memory commands` prints the commands' table alone; `drawing_memory
+// <text>` the cases whose name holds the text.
 #include "app/frmF1.h"
 #include "bench/BenchMainWindow.h"
 #include "bench/ChildMeasure.h"
@@ -55,6 +59,15 @@ namespace {
 void ResetPeak() {
     std::ofstream refs("/proc/self/clear_refs");
     refs << "5";
+}
+
+// Memory the allocator holds free is given back to the system, so that the
+// resident size holds what is kept, not what a work held meanwhile (the
+// driver's passing copies while a list compiles, freed at its end).
+void GiveBackFreed() {
+#if defined(__GLIBC__)
+    malloc_trim(0);
+#endif
 }
 
 using Graphs = std::vector<std::shared_ptr<Cls9>>;
@@ -274,7 +287,7 @@ std::vector<Case> Cases() {
                              return One(Graph(GraphType::Surface3D, CoordType::Cartesian, FunForm::Explicit, "x",
                                               "y", "sin(x)*cos(y)", n, n, -3, 3, -3, 3, show));
                          }});
-    cases.push_back({"surface, faceted", DrawnElement::SurfaceNode, 3, 10, [big](int size) {
+    cases.push_back({"surface, faceted", DrawnElement::FacetedNode, 3, 10, [big](int size) {
                          const std::int32_t n = big(size, 300, 1000);
                          auto g = Graph(GraphType::Surface3D, CoordType::Cartesian, FunForm::Explicit, "x", "y",
                                         "sin(x)*cos(y)", n, n, -3, 3, -3, 3);
@@ -343,7 +356,7 @@ std::vector<Case> Cases() {
 struct Measured {
     long sampling = 0;  // peak growth while sampling
     long drawing = 0;   // peak growth while compiling
-    long kept = 0;      // what the lists keep after
+    long kept = 0;      // what the lists keep after (what the compile freed given back)
     long estimate = 0;  // the estimate's bytes for the scene
     long counted = 0;   // the measured element counted by the estimate, in every list
     long samples = 0;   // the estimate's bytes for the samples
@@ -381,11 +394,13 @@ Measured Run(const Case& c, int size) {
         m.counted = long(AxesBytes(Axes, DocumentKind) / KeptBytesPerDrawn(DrawnElement::AxisInterval));
     m.estimate = long(MemoryAsked(GraphMemory(FrameCount), estimate));
     m.samples = long(estimate.samples);
+    GiveBackFreed();
     ResetPeak();
     long before = StatusBytes("VmRSS:");
     for (auto& g : graphs)
         if (g->GraphType != GraphType::Table2D) g->GetPoints();
     m.sampling = StatusBytes("VmHWM:") - before;
+    GiveBackFreed();
     ResetPeak();
     before = StatusBytes("VmRSS:");
     const std::int64_t charged = MemoryJudge::TotalCharged();
@@ -396,6 +411,7 @@ Measured Run(const Case& c, int size) {
     glFinish();
     w.picDraw()->doneCurrent();
     m.drawing = StatusBytes("VmHWM:") - before;
+    GiveBackFreed();
     m.kept = StatusBytes("VmRSS:") - before;
     return m;
 }
@@ -474,23 +490,28 @@ std::vector<Command> Commands() {
                             Gl::End();
                         },
                         100000, 1000000});
-    // Rows of quads as a surface draws them: rows of 100 quads (the row
-    // before within the driver's reach), and of 5,000 (beyond it).
+    // Rows of quads as a surface draws them, each row paid for at once:
+    // rows of 100 quads (the row before within the driver's reach), and of
+    // 5,000 (beyond it).
     const auto gridCorners = [](long rowQuads) {
         return [rowQuads](long n) {
-            const auto corner = [rowQuads](long i, long j) {
-                Gl::TexCoord2d(double(i) / 1000, double(j) / double(rowQuads));
-                Gl::Normal3d(0, double(j % 3), 1);
-                Gl::Color3d(double(i % 5) / 5, 0, 1);
-                Gl::Vertex3d(double(i), double(j), 0);
+            const auto corner = [rowQuads](Gl::PaidRow& row, long i, long j) {
+                row.TexCoord2d(double(i) / 1000, double(j) / double(rowQuads));
+                row.Normal3d(0, double(j % 3), 1);
+                row.Color3d(double(i % 5) / 5, 0, 1);
+                row.Vertex3d(double(i), double(j), 0);
             };
             Gl::BeginGrid(GL_QUADS, rowQuads + 1);
-            for (long q = 0; q < n / 4; ++q) {
-                const long i = q / rowQuads, j = q % rowQuads;
-                corner(i, j);
-                corner(i + 1, j);
-                corner(i + 1, j + 1);
-                corner(i, j + 1);
+            for (long first = 0; first < n / 4; first += rowQuads) {
+                const long quads = std::min(rowQuads, n / 4 - first);
+                Gl::PaidRow row = Gl::PayVertices(4 * quads, 3);
+                for (long q = first; q < first + quads; ++q) {
+                    const long i = q / rowQuads, j = q % rowQuads;
+                    corner(row, i, j);
+                    corner(row, i + 1, j);
+                    corner(row, i + 1, j + 1);
+                    corner(row, i, j + 1);
+                }
             }
             Gl::End();
         };
@@ -564,11 +585,6 @@ std::vector<Command> Commands() {
     commands.push_back({"colour outside a primitive", "6 NodeBytes",
                         [](long n) {
                             for (long k = 0; k < n; ++k) Gl::Color3d(double(k % 7) / 7, 0, 1);
-                        },
-                        100000, 1000000});
-    commands.push_back({"colour with alpha outside a primitive", "6 NodeBytes",
-                        [](long n) {
-                            for (long k = 0; k < n; ++k) Gl::Color4d(double(k % 7) / 7, 0, 1, 0.5);
                         },
                         100000, 1000000});
     commands.push_back({"colour, then a call of a list", "6 NodeBytes + StateBytes",
@@ -702,7 +718,7 @@ std::vector<Command> Commands() {
 }
 
 struct CommandMeasured {
-    long kept = 0;    // the resident growth the list left
+    long kept = 0;    // the resident growth the list left (what the compile freed given back)
     long peak = 0;    // the peak growth while it was recorded
     long charged = 0; // what the drawing budget was charged
 };
@@ -720,9 +736,7 @@ CommandMeasured RunCommand(const Command& c, long count) {
     const GLuint list = glGenLists(1);
     CommandMeasured m;
     MemoryJudge judge;
-#if defined(__GLIBC__)
-    malloc_trim(0);
-#endif
+    GiveBackFreed();
     ResetPeak();
     const long before = StatusBytes("VmRSS:");
     const std::int64_t charged = MemoryJudge::TotalCharged();
@@ -730,6 +744,7 @@ CommandMeasured RunCommand(const Command& c, long count) {
     glFinish();
     m.charged = long(MemoryJudge::TotalCharged() - charged);
     m.peak = StatusBytes("VmHWM:") - before;
+    GiveBackFreed();
     m.kept = StatusBytes("VmRSS:") - before;
     w.picDraw()->doneCurrent();
     return m;
@@ -738,7 +753,8 @@ CommandMeasured RunCommand(const Command& c, long count) {
 void PrintCommands() {
     // The slope between the counts, and the large count's growth over its
     // commands (the list's fixed part and the room its buffers grew by
-    // included): the charge must cover both.
+    // included): the charge must cover both. The peak also holds the
+    // driver's passing copies, which the list does not keep.
     std::printf("\n%-62s %10s %10s %10s %10s %9s  %s\n", "command", "kept/cmd", "all/cmd", "peak/cmd",
                 "charge/cmd", "chg/kept", "charged by");
     for (const Command& c : Commands()) {
@@ -765,7 +781,10 @@ int main(int argc, char** argv) {
     }
     std::printf("%-44s %10s %10s %10s %12s %12s %8s %8s %12s %12s\n", "case", "bytes/elem", "kept/elem",
                 "charge/el", "large peak", "estimate", "est/peak", "chg/kept", "sampled", "est samples");
+    // `drawing_memory <text>`: the cases whose name holds the text, alone.
+    const std::string only = argc > 1 ? argv[1] : "";
     for (const Case& c : Cases()) {
+        if (std::string(c.name).find(only) == std::string::npos) continue;
         const Measured a = InChild([&] { return Run(c, 0); }, Measured{});
         const Measured b = InChild([&] { return Run(c, 1); }, Measured{});
         const double elements = double(b.counted - a.counted);
@@ -778,6 +797,6 @@ int main(int argc, char** argv) {
                     b.kept > 0 ? double(b.charged) / double(b.kept) : 0, b.sampling, b.samples);
         std::fflush(stdout);
     }
-    PrintCommands();
+    if (only.empty()) PrintCommands();
     return 0;
 }

@@ -7,7 +7,6 @@
 #include <QFontMetricsF>
 #include <QImage>
 #include <QPainter>
-#include <QOpenGLContext>
 #include <QPainterPath>
 
 #include <GL/gl.h>
@@ -26,9 +25,7 @@ namespace {
 // curve flattening (half a pixel) is fine enough to look smooth at any size.
 constexpr double EmPixels = 2048.0;
 
-struct Point {
-    double x, y;
-};
+using Point = OutlinePoint;
 using Contour = std::vector<Point>;
 
 // Runs the GLU tessellator over a glyph's contours. In triangle mode the
@@ -140,41 +137,6 @@ std::vector<Contour> GlyphContours(const QPainterPath& path) {
     return contours;
 }
 
-void EmitGlyph(const std::vector<Point>& triangles, const std::vector<Contour>& loops, float depth) {
-    const float back = -depth;
-    glBegin(GL_TRIANGLES);
-    glNormal3f(0.0f, 0.0f, 1.0f);
-    for (const Point& p : triangles) glVertex3f(float(p.x), float(p.y), 0.0f);
-    // The back face is seen from -z: its triangles run the other way round.
-    glNormal3f(0.0f, 0.0f, -1.0f);
-    for (std::size_t i = 0; i + 2 < triangles.size(); i += 3)
-        for (std::size_t j : {i, i + 2, i + 1})
-            glVertex3f(float(triangles[j].x), float(triangles[j].y), back);
-
-    // Side walls: the filled region is left of each loop edge, so the outward
-    // normal points to its right. Each wall is two triangles, counter-clockwise
-    // seen from outside (triangles rather than quads, which some drivers drop
-    // from display lists in feedback mode).
-    for (const Contour& loop : loops) {
-        for (std::size_t i = 0; i < loop.size(); ++i) {
-            const Point& a = loop[i];
-            const Point& b = loop[(i + 1) % loop.size()];
-            const double dx = b.x - a.x, dy = b.y - a.y;
-            const double len = std::sqrt(dx * dx + dy * dy);
-            if (len == 0.0) continue;
-            const float ax = float(a.x), ay = float(a.y), bx = float(b.x), by = float(b.y);
-            glNormal3f(float(dy / len), float(-dx / len), 0.0f);
-            glVertex3f(ax, ay, 0.0f);
-            glVertex3f(ax, ay, back);
-            glVertex3f(bx, by, back);
-            glVertex3f(ax, ay, 0.0f);
-            glVertex3f(bx, by, back);
-            glVertex3f(bx, by, 0.0f);
-        }
-    }
-    glEnd();
-}
-
 } // namespace
 
 std::string OutlineFontFamily(const std::string& faceName) {
@@ -188,13 +150,7 @@ std::string OutlineFontFamily(const std::string& faceName) {
     return QFontInfo(probe).family().toStdString();
 }
 
-bool BuildOutlineFontLists(unsigned firstList, const std::string& faceName, int weight, bool italic,
-                           float extrusion) {
-    if (firstList == 0 || !QOpenGLContext::currentContext()) return false;
-    GLint compiling = 0;
-    glGetIntegerv(GL_LIST_INDEX, &compiling);
-    if (compiling != 0) return false;
-
+std::optional<OutlineGlyphs> BuildOutlineGlyphs(const std::string& faceName, int weight, bool italic) {
     QFont font(QString::fromStdString(OutlineFontFamily(faceName)));
     font.setPixelSize(int(EmPixels));
     font.setWeight(QFont::Weight(weight <= 0 ? 400 : std::clamp(weight, 100, 900)));
@@ -205,38 +161,25 @@ bool BuildOutlineFontLists(unsigned firstList, const std::string& faceName, int 
     const QFontMetricsF metrics(font);
 
     Tessellation tess;
-    if (!tess.Valid()) return false;
+    if (!tess.Valid()) return std::nullopt;
 
-    // Errors left by earlier calls are not ours to report.
-    for (int i = 0; i < 16 && glGetError() != GL_NO_ERROR; ++i) {}
-
+    OutlineGlyphs glyphs;
     for (int code = 0; code < OutlineFontGlyphCount; ++code) {
-        const bool control = code < 32 || code == 127;
+        OutlineGlyph& glyph = glyphs[std::size_t(code)];
+        if (code < 32 || code == 127) continue;   // control codes: no outline, no advance
         const QChar ch(static_cast<char16_t>(code));
-        const double advance = control ? 0.0 : metrics.horizontalAdvance(ch) / EmPixels;
-
-        std::vector<Point> triangles;
-        std::vector<Contour> loops;
-        if (!control) {
-            QPainterPath path;
-            path.addText(0.0, 0.0, font, QString(ch));
-            const std::vector<Contour> contours = GlyphContours(path);
-            if (!contours.empty()) {
-                const GLenum rule = path.fillRule() == Qt::OddEvenFill ? GLU_TESS_WINDING_ODD
-                                                                       : GLU_TESS_WINDING_NONZERO;
-                if (!tess.Run(contours, rule, false)) return false;
-                triangles = std::move(tess.triangles);
-                if (!tess.Run(contours, rule, true)) return false;
-                loops = std::move(tess.loops);
-            }
-        }
-
-        glNewList(firstList + unsigned(code), GL_COMPILE);
-        if (!triangles.empty()) EmitGlyph(triangles, loops, extrusion);
-        glTranslatef(float(advance), 0.0f, 0.0f);
-        glEndList();
+        glyph.advance = metrics.horizontalAdvance(ch) / EmPixels;
+        QPainterPath path;
+        path.addText(0.0, 0.0, font, QString(ch));
+        const std::vector<Contour> contours = GlyphContours(path);
+        if (contours.empty()) continue;
+        const GLenum rule = path.fillRule() == Qt::OddEvenFill ? GLU_TESS_WINDING_ODD : GLU_TESS_WINDING_NONZERO;
+        if (!tess.Run(contours, rule, false)) return std::nullopt;
+        glyph.triangles = std::move(tess.triangles);
+        if (!tess.Run(contours, rule, true)) return std::nullopt;
+        glyph.loops = std::move(tess.loops);
     }
-    return glGetError() == GL_NO_ERROR;
+    return glyphs;
 }
 
 namespace {

@@ -8,6 +8,8 @@
 
 #include <GL/gl.h>
 
+#include <cmath>
+
 namespace {
 
 // The text's bytes in the ANSI code page (GBK); a character it cannot hold
@@ -20,6 +22,49 @@ std::string AnsiBytes(const std::string& utf8) {
         out += gbk ? *gbk : std::string("?");
     }
     return out;
+}
+
+// The length of a wall's edge from a to b (0: no wall).
+double EdgeLength(const OutlinePoint& a, const OutlinePoint& b) {
+    const double dx = b.x - a.x, dy = b.y - a.y;
+    return std::sqrt(dx * dx + dy * dy);
+}
+
+// A glyph's triangles and walls, as one primitive of triangles.
+void RecordGlyph(const OutlineGlyph& glyph, float depth) {
+    const float back = -depth;
+    const std::vector<OutlinePoint>& triangles = glyph.triangles;
+    Gl::Begin(GL_TRIANGLES);
+    Gl::Normal3f(0.0f, 0.0f, 1.0f);
+    for (const OutlinePoint& p : triangles) Gl::Vertex3f(float(p.x), float(p.y), 0.0f);
+    // The back face is seen from -z: its triangles run the other way round.
+    Gl::Normal3f(0.0f, 0.0f, -1.0f);
+    for (std::size_t i = 0; i + 2 < triangles.size(); i += 3)
+        for (std::size_t j : {i, i + 2, i + 1})
+            Gl::Vertex3f(float(triangles[j].x), float(triangles[j].y), back);
+
+    // Side walls: the filled region is left of each loop edge, so the outward
+    // normal points to its right. Each wall is two triangles, counter-clockwise
+    // seen from outside (triangles rather than quads, which some drivers drop
+    // from display lists in feedback mode).
+    for (const std::vector<OutlinePoint>& loop : glyph.loops) {
+        for (std::size_t i = 0; i < loop.size(); ++i) {
+            const OutlinePoint& a = loop[i];
+            const OutlinePoint& b = loop[(i + 1) % loop.size()];
+            const double len = EdgeLength(a, b);
+            if (len == 0.0) continue;
+            const double dx = b.x - a.x, dy = b.y - a.y;
+            const float ax = float(a.x), ay = float(a.y), bx = float(b.x), by = float(b.y);
+            Gl::Normal3f(float(dy / len), float(-dx / len), 0.0f);
+            Gl::Vertex3f(ax, ay, 0.0f);
+            Gl::Vertex3f(ax, ay, back);
+            Gl::Vertex3f(bx, by, back);
+            Gl::Vertex3f(ax, ay, 0.0f);
+            Gl::Vertex3f(bx, by, back);
+            Gl::Vertex3f(bx, by, 0.0f);
+        }
+    }
+    Gl::End();
 }
 
 } // namespace
@@ -41,6 +86,33 @@ std::int32_t GetBlue(std::int32_t c) { return ColorParts(c).blue; }
 
 void SetGLColor(std::int32_t c) {
     Gl::Color3f(float(GetRed(c) / 255.0), float(GetGreen(c) / 255.0), float(GetBlue(c) / 255.0));
+}
+
+std::int64_t OutlineFontListsBytes(const OutlineGlyphs& glyphs) {
+    std::int64_t bytes = 0;
+    for (const OutlineGlyph& glyph : glyphs) {
+        bytes += 4 * Gl::NodeBytes; // the advance
+        if (glyph.triangles.empty()) continue;
+        std::int64_t walls = 0;
+        for (const std::vector<OutlinePoint>& loop : glyph.loops)
+            for (std::size_t i = 0; i < loop.size(); ++i)
+                walls += EdgeLength(loop[i], loop[(i + 1) % loop.size()]) != 0.0;
+        // The primitive, the first of its list; a normal for each face and
+        // wall; each triangle twice, each wall two triangles.
+        bytes += Gl::NewRunBytes + (2 + walls) * Gl::AttributeBytes +
+                 (2 * std::int64_t(glyph.triangles.size()) + 6 * walls) * Gl::VertexBytes;
+    }
+    return bytes;
+}
+
+void RecordOutlineFontLists(std::uint32_t firstList, const OutlineGlyphs& glyphs, float extrusion) {
+    for (int code = 0; code < OutlineFontGlyphCount; ++code) {
+        const OutlineGlyph& glyph = glyphs[std::size_t(code)];
+        Gl::RecordList(firstList + std::uint32_t(code), [&] {
+            if (!glyph.triangles.empty()) RecordGlyph(glyph, extrusion);
+            Gl::Translatef(float(glyph.advance), 0.0f, 0.0f);
+        });
+    }
 }
 
 void DrawGLText(std::int32_t listBase, const std::string& text, float x, float y, float z,

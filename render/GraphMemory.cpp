@@ -36,31 +36,35 @@ std::int64_t TableUpper(std::int32_t count) {
 
 // Bytes per element drawn, from bench/drawing_memory.cpp on Mesa (llvmpipe),
 // between a small and a large graph, over the elements counted: what the
-// lists keep (the resident size after the scene's lists are compiled) and
-// what the drawing holds only while it compiles (the peak less that: working
-// grids, normals, arrows), each kept rounded up, and never below what the
-// drawing budget is charged for the element (scene/ListElements.h: every
-// command at or above what the list keeps of it), so that a drawing the
-// estimate lets in is not stopped by a budget it foresaw.
+// lists keep (the resident size after the scene's lists are compiled, once
+// the allocator has given back what the compile freed) and what the drawing
+// holds only while it compiles (the peak less that: working grids, normals,
+// arrows), each kept rounded up, and never below what the drawing budget is
+// charged for the element (scene/ListElements.h: every command at or above
+// what the list keeps of it), so that a drawing the estimate lets in is not
+// stopped by a budget it foresaw. Where tests/app/DrawingMemoryTest.cpp
+// measured a row's peak above the bench's figures (a row of many graphs, a
+// grid's lines drawn with its labels), the figure is raised to hold it.
 //   element          measured  charged   kept  working   what one element compiles
 //   Marker              ~90 / 0      95    128       0   a sphere's list called, moved and coloured
-//   Vector          188000 / 0  164000 196608       0   arrows, legs, projections, spheres at both ends
+//   Vector          197000 / 0  164000 221184       0   arrows, legs, projections, spheres at both ends
+//                                                        (200 vectors kept 179,000 to 197,000 each)
 //   VectorOperation 217000 / 0  226000 245760       0   up to three arrows with spheres at both ends
 //   PlaneLine           62 / 0      74     80       0   a run of a curve: of two pixels, or a segment
 //                                                        of a curve that never merges
 //   PlaneSegment        40 / 0      74     80       0   a segment of its own (ODE; integral 37)
-//   StepLine           320 / 0     412    448       0   two segments with their width and colour
-//   PlaneMarker       1450 / 0    2460   2560       0   a flat marker and its stem: a filled circle's
+//   StepLine           350 / 0     412    448       0   two segments with their width and colour
+//   PlaneMarker       1480 / 0    2460   2560       0   a flat marker and its stem: a filled circle's
 //                                                        20 triangles the most
 //   HollowMarker      2430 / 0    4100   4352       0   a hollow circle's disc and outline, its stem
 //   ImplicitNode        16 / 0      24     24       0   a GL point (and the evaluator's column)
-//   StripEdge          160 / 63    208    240      72   both edges' quads, normals and colours
-//   SpaceCurve          25 / 0      48     52       0   a segment of the curve
-//   SurfaceNode         92 / 64     96    104      72   its quad, normals, colours (filled,
+//   StripEdge          162 / 60    208    240      72   both edges' quads, normals and colours
+//   SpaceCurve          24 / 1      48     52       0   a segment of the curve
+//   SurfaceNode         96 / 60    108    108      72   its quad, normals, colours (filled,
 //                                                        wires and points alike): a grid's corners
-//   FacetedNode        205 / 63    222    232      72   the same faceted: four corners of its own
-//   ColourMap           76 / 39     80     88      48   its coloured quad
-//   Arrows             753 / 42    770    832      48   the arrow and its dot's 20 triangles
+//   FacetedNode        210 / 59    222    232      72   the same faceted: four corners of its own
+//   ColourMap           80 / 35     88     88      48   its coloured quad
+//   Arrows             756 / 40    764    832      48   the arrow and its dot's 20 triangles
 //   ContourNode          0 / 28      0      0      32   the grid's working copies
 //   ContourCrossing     26 / 0      59     64       0   a level line's segments per row or
 //                                                        column (sin u cos v; busier functions more)
@@ -68,10 +72,16 @@ std::int64_t TableUpper(std::int32_t count) {
 //   AnalysisPoint      ~850 / 0     960   1024       0   a result line in the pane (its marker apart)
 //   GraphSetUp         281 / 0     414    448       0   a graph's state, material and header line
 //                                                        in every list, with a one-segment curve
-//   AxisInterval       210 / 0     340    384       0   a space axis' tick, label, grid lines
-//   RepeatedCorner      95 / 0     104    104       0   a node of a grid whose rows pass 3,000 nodes:
+//   AxisInterval     252 / 325     340    640       0   a space axis' tick, label, grid lines, with
+//                                                        what their compile holds (drawn once)
+//   RepeatedCorner      99 / 0     104    104       0   a node of a grid whose rows pass 3,000 nodes:
 //                                                        the driver finds the row before no longer
-//                                                        (195 a node in all, against 92 to 103)
+//                                                        (195 a node in all, against 96)
+//   VertexCopy           0 / 88      0      0      88   a vertex of a graph's largest primitive as the
+//                                                        driver holds it while the list compiles, a
+//                                                        passing copy of some 12 MiB at most (implicit
+//                                                        plots of 16,000 to 3.7 million points: 85
+//                                                        bytes a point, levelling off at 10 to 12 MiB)
 struct ElementCost {
     std::int64_t kept;
     std::int64_t working;
@@ -80,7 +90,7 @@ struct ElementCost {
 ElementCost Cost(DrawnElement e) {
     switch (e) {
     case DrawnElement::Marker: return {128, 0};
-    case DrawnElement::Vector: return {196608, 0};
+    case DrawnElement::Vector: return {221184, 0};
     case DrawnElement::VectorOperation: return {245760, 0};
     case DrawnElement::PlaneLine: return {80, 0};
     case DrawnElement::PlaneSegment: return {80, 0};
@@ -90,7 +100,7 @@ ElementCost Cost(DrawnElement e) {
     case DrawnElement::ImplicitNode: return {24, 0};
     case DrawnElement::StripEdge: return {240, 72};
     case DrawnElement::SpaceCurve: return {52, 0};
-    case DrawnElement::SurfaceNode: return {104, 72};
+    case DrawnElement::SurfaceNode: return {108, 72};
     case DrawnElement::ColourMap: return {88, 48};
     case DrawnElement::Arrows: return {832, 48};
     case DrawnElement::ContourNode: return {0, 32};
@@ -98,9 +108,10 @@ ElementCost Cost(DrawnElement e) {
     case DrawnElement::TableCurve: return {512, 0};
     case DrawnElement::AnalysisPoint: return {1024, 0};
     case DrawnElement::GraphSetUp: return {448, 0};
-    case DrawnElement::AxisInterval: return {384, 0};
+    case DrawnElement::AxisInterval: return {640, 0};
     case DrawnElement::RepeatedCorner: return {104, 0};
     case DrawnElement::FacetedNode: return {232, 72};
+    case DrawnElement::VertexCopy: return {0, 88};
     }
     return {0, 0};
 }
@@ -108,9 +119,10 @@ ElementCost Cost(DrawnElement e) {
 // Bytes per sample point of a sampling: the point (12) and what the sampling
 // holds meanwhile, which grows with the line of positions it evaluates at
 // once: measured 12 for a surface or an animation, 16 for a plane curve or a
-// strip, 26 for a space curve, whose line is the whole array.
+// strip, 26 to 28.2 for a space curve, whose line is the whole array.
 constexpr std::int64_t GridSampleRate = 16;
 constexpr std::int64_t LineSampleRate = 28;
+constexpr std::int64_t SpaceCurveSampleRate = 32;
 
 bool SampledAsOneLine(std::int32_t kind) {
     return kind == GraphType::Function2D || kind == GraphType::Strip25D || kind == GraphType::Curve3D ||
@@ -149,6 +161,17 @@ std::int64_t ImplicitNodes(const Cls9& g) {
     const ImplicitGrid grid = ChooseImplicitGrid(g.MinU, g.MaxU, g.MinV, g.MaxV, line ? 40.0 : 30.0);
     const std::int64_t nodes = grid.CountU * grid.CountV;
     return line ? nodes / ImplicitShare + 1 : nodes;
+}
+
+// While a list compiles, the driver holds a passing copy of the vertices it
+// has been given, freed as the list ends: some 88 bytes a vertex, levelling
+// off at some 12 MiB however many there are. Counted for the graphs drawn as
+// one long primitive (the points of an implicit plot, a grid's quads, a
+// field's arrows), by the vertices of the largest; the allowances of plane
+// curves and markers are well above what they draw and hold it.
+constexpr std::int64_t VertexCopyMost = (std::int64_t{12} << 20) / 88;
+void AddVertexCopy(std::int64_t vertices, std::vector<DrawnPart>& parts) {
+    parts.push_back({DrawnElement::VertexCopy, std::min(vertices, VertexCopyMost)});
 }
 
 // The quads of a grid of `nodes` whose rows hold `rowNodes`: past
@@ -195,7 +218,9 @@ std::vector<DrawnPart> DrawnParts(const Cls9& g, std::int32_t documentKind) {
     case GraphType::Function2D:
     case GraphType::Function2DAnimation:
         if (implicitForm) {
-            parts.push_back({DrawnElement::ImplicitNode, ImplicitNodes(g)});
+            const std::int64_t points = ImplicitNodes(g);
+            parts.push_back({DrawnElement::ImplicitNode, points});
+            AddVertexCopy(points, parts);
         } else {
             // The curve, and the inverse, derivative and f(-x) drawn from its samples.
             const std::int64_t curves = 1 + g.ShowInverse + g.ShowDev + g.ShowJO;
@@ -249,8 +274,15 @@ std::vector<DrawnPart> DrawnParts(const Cls9& g, std::int32_t documentKind) {
         parts.push_back({DrawnElement::ContourCrossing,
                          Times(std::clamp<std::int64_t>(g.ContourLevel, 0, MaxContourLevels), su + sv + 2)});
         break;
-    case GraphType::VectorField: parts.push_back({DrawnElement::Arrows, nodes}); break;
-    case GraphType::ColorMap: AddGridQuads(DrawnElement::ColourMap, nodes, sv + 1, parts); break;
+    case GraphType::VectorField:
+        parts.push_back({DrawnElement::Arrows, nodes});
+        // Each arrow's dot: 20 triangles.
+        AddVertexCopy(Times(60, nodes), parts);
+        break;
+    case GraphType::ColorMap:
+        AddGridQuads(DrawnElement::ColourMap, nodes, sv + 1, parts);
+        AddVertexCopy(Times(4, nodes), parts);
+        break;
     case GraphType::Surface3D:
     case GraphType::Surface3DAnimation:
     case GraphType::RevolutionX:
@@ -264,6 +296,7 @@ std::vector<DrawnPart> DrawnParts(const Cls9& g, std::int32_t documentKind) {
         if (g.Smoothness != Smoothness::Smooth) parts.push_back({DrawnElement::FacetedNode, grid});
         else AddGridQuads(DrawnElement::SurfaceNode, grid, sv + 1, parts);
         AddSurfaceViews(g, grid, su, sv, parts);
+        AddVertexCopy(Times(4, grid), parts);
         break;
     }
     default: break; // no other kind is drawn
@@ -346,7 +379,9 @@ std::int64_t AxesBytes(const Cls3& a, std::int32_t documentKind) {
 std::int64_t SampleBytes(Cls9& graph, std::int32_t frames) {
     if (!SampledKind(graph.GraphType)) return 0;
     return Times(PlannedSamplePoints(graph, frames),
-                 SampledAsOneLine(graph.GraphType) ? LineSampleRate : GridSampleRate);
+                 graph.GraphType == GraphType::Curve3D ? SpaceCurveSampleRate
+                 : SampledAsOneLine(graph.GraphType)   ? LineSampleRate
+                                                       : GridSampleRate);
 }
 
 GraphMemory::GraphMemory(std::int32_t frameCount)

@@ -44,6 +44,7 @@ enum class DrawnElement {
     AxisInterval,    // an interval of an axis: its tick, label and grid lines
     RepeatedCorner,  // a grid node kept twice: its row too long for the driver to find the row before
     FacetedNode,     // a faceted surface's grid node: its quad's corners each kept with the quad's normal
+    VertexCopy,      // a vertex of a graph's largest primitive as the driver copies it while the list compiles
 };
 
 struct DrawnPart {

@@ -115,17 +115,16 @@ bool Overlap(const PlacedText& a, const PlacedText& b) {
 
 } // namespace
 
-std::uint32_t ScreenTextList() {
-    GLint list = 0;
-    glGetIntegerv(GL_LIST_INDEX, &list);
-    return std::uint32_t(list);
-}
-
 void AddScreenText(const ScreenText& text) {
     // Charged to the drawing budget as the list's elements are: a list's
     // texts live as long as it, and every frame of an animation may hold them.
     MemoryJudge::Charge(ScreenTextBytes + std::int64_t(text.text.size()));
-    Texts()[ScreenTextList()].push_back(text);
+    Texts()[Gl::RecordingList()].push_back(text);
+}
+
+void ReserveScreenTexts(std::size_t more) {
+    std::vector<ScreenText>& texts = Texts()[Gl::RecordingList()];
+    if (texts.capacity() - texts.size() < more) texts.reserve(texts.size() + more);
 }
 
 void ClearScreenTexts(std::uint32_t list) { Texts().erase(list); }

@@ -34,13 +34,15 @@ struct ScreenText {
 // What a recorded text keeps besides its characters (the record, the room a
 // growing list of them holds).
 inline constexpr std::int64_t ScreenTextBytes = 2 * sizeof(ScreenText);
-// Records the text for the display list being compiled (list 0 when none is),
-// charged to the drawing budget (core/MemoryJudge.h).
+// Records the text for the display list being recorded (Gl::RecordingList(),
+// 0 when none is), charged to the drawing budget (core/MemoryJudge.h).
 void AddScreenText(const ScreenText& text);
+// Room for `more` texts besides those of the list being compiled: a drawing
+// that knows how many it records makes room once, so that the texts are not
+// held twice over while their room grows.
+void ReserveScreenTexts(std::size_t more);
 // Forgets the texts of a list (before it is compiled again).
 void ClearScreenTexts(std::uint32_t list);
-// The list being compiled, 0 when none is: the texts recorded now go to it.
-std::uint32_t ScreenTextList();
 const std::vector<ScreenText>& ScreenTextsOf(std::uint32_t list);
 
 // The frame texts are laid out in: the GL matrices and the viewport (window

@@ -145,6 +145,9 @@ void Cls3::DrawSpaceAxes(float sngMinX, float sngMaxX, float sngMinY, float sngM
 
     // Label tables, one entry per tick.
     std::vector<std::string> xLabels, yLabels, zLabels;
+    xLabels.reserve(std::size_t(nX + 1));
+    yLabels.reserve(std::size_t(nY + 1));
+    zLabels.reserve(std::size_t(nZ + 1));
     for (std::int64_t i = 0; i <= nX; ++i) xLabels.push_back(TickLabel(z0 + double(i) * dz));
     for (std::int64_t i = 0; i <= nY; ++i) yLabels.push_back(TickLabel(x0 + double(i) * dx));
     for (std::int64_t i = 0; i <= nZ; ++i) zLabels.push_back(TickLabel(y0 + double(i) * dy));
@@ -178,6 +181,8 @@ void Cls3::DrawSpaceAxes(float sngMinX, float sngMaxX, float sngMinY, float sngM
                        .title = title, .turned = turned});
     };
     const P belowFront{0, -1, 1}, leftFront{-1, 0, 1}, belowRight{1, -1, 0};
+    // Each axis' labels and title.
+    ReserveScreenTexts(std::size_t((nY + 2) + (nZ + 2) + (strip ? 0 : nX + 2)));
     for (std::int64_t i = 0; i <= nY; ++i)
         text(LabelFontBase, yLabels[std::size_t(i)], P{x0 + double(i) * dx, y0 - 0.3, z1}, belowFront, 2, false,
              false);

@@ -3,7 +3,6 @@
 #include "render/SurfaceDrawing.h"
 
 #include "core/Globals.h"
-#include "core/MemoryJudge.h"
 #include "graph/Cls9.h"
 #include "math/Der.h"
 #include "math/InfixToPolish.h"
@@ -114,40 +113,38 @@ void DrawQuads(SurfaceWork& w) {
     const bool faceted = g.Smoothness != Smoothness::Smooth;
 
     // The image's corner (1, 1) lies at P(0, 0), its corner (0, 0) at
-    // P(StepU, StepV). Recorded uncharged: each row's quads are charged in
-    // one sum before it (quadBytes).
-    const auto vertex = [&](std::int64_t i, std::int64_t j) {
-        Gl::Prepaid::TexCoord2d(double(su - i) / double(su), double(sv - j) / double(sv));
+    // P(StepU, StepV). Recorded through the row's payment (see below).
+    const auto vertex = [&](Gl::PaidRow& row, std::int64_t i, std::int64_t j) {
+        row.TexCoord2d(double(su - i) / double(su), double(sv - j) / double(sv));
         if (!faceted) {
             const GridPoint& n = w.Normals.V(i, j);
-            Gl::Prepaid::Normal3d(n.x, n.y, n.z);
+            row.Normal3d(n.x, n.y, n.z);
         }
         const ColorTriple& c = colours[std::size_t(i * (sv + 1) + j)];
         switch (call) {
-        case ColourCall::Rgb: Gl::Prepaid::Color3d(c.red, c.green, c.blue); break;
-        case ColourCall::RgbAlpha: Gl::Prepaid::Color4d(c.red, c.green, c.blue, alpha); break;
-        case ColourCall::White: Gl::Prepaid::Color3d(1, 1, 1); break;
+        case ColourCall::Rgb: row.Color3d(c.red, c.green, c.blue); break;
+        case ColourCall::RgbAlpha: row.Color4d(c.red, c.green, c.blue, alpha); break;
+        case ColourCall::White: row.Color3d(1, 1, 1); break;
         }
         const GridPoint& p = grid(i, j);
-        Gl::Prepaid::Vertex3d(p.x, p.y, p.z);
+        row.Vertex3d(p.x, p.y, p.z);
     };
-    // A quad's four vertices, each with its texture coordinate, colour and,
-    // smooth, normal: each node the corner of the quads around it with the
-    // same attributes, kept once (a grid's corners); faceted, one normal for
-    // the quad, and its corners each its own.
-    const std::int64_t quadBytes =
-        faceted ? Gl::VerticesBytes(4, 2) + Gl::AttributeBytes : Gl::GridVerticesBytes(4, 3, sv + 1);
     const auto defined = [](const GridPoint& p) {
         return p.x != UndefinedValue && p.y != UndefinedValue && p.z != UndefinedValue;
     };
 
     // One primitive for all quads: separate quads draw the same as one
     // begin/end pair each, and compile much faster. A row's quads with all
-    // four corners defined are counted, charged, then recorded: the budget
-    // judges the memory left before GL is asked for it, and the loop over
-    // the vertices costs what GL costs.
+    // four corners defined are counted and paid for, then recorded through
+    // the payment: the budget judges the memory left before GL is asked for
+    // it, and the loop over the vertices costs what GL costs. A quad's four
+    // vertices each have a texture coordinate and a colour; smooth, also a
+    // normal, each node the corner of the quads around it with the same
+    // attributes, kept once (a grid's corners); faceted, one normal for the
+    // quad, and its corners each their own.
     std::vector<char> drawn(static_cast<std::size_t>(sv));
-    Gl::Begin(GL_QUADS);
+    if (faceted) Gl::Begin(GL_QUADS);
+    else Gl::BeginGrid(GL_QUADS, sv + 1);
     for (std::int64_t i = 0; i < su; ++i) {
         std::int64_t quads = 0;
         for (std::int64_t j = 0; j < sv; ++j) {
@@ -156,17 +153,17 @@ void DrawQuads(SurfaceWork& w) {
             drawn[std::size_t(j)] = all;
             quads += all;
         }
-        MemoryJudge::Charge(quads * quadBytes);
+        Gl::PaidRow row = faceted ? Gl::PayVertices(4 * quads, 2, quads) : Gl::PayVertices(4 * quads, 3);
         for (std::int64_t j = 0; j < sv; ++j) {
             if (!drawn[std::size_t(j)]) continue;
             if (faceted) {
                 const GridPoint& n = w.Normals.F(i, j);
-                Gl::Prepaid::Normal3d(n.x, n.y, n.z);
+                row.Normal3d(n.x, n.y, n.z);
             }
-            vertex(i, j);
-            vertex(i + 1, j);
-            vertex(i + 1, j + 1);
-            vertex(i, j + 1);
+            vertex(row, i, j);
+            vertex(row, i + 1, j);
+            vertex(row, i + 1, j + 1);
+            vertex(row, i, j + 1);
         }
     }
     Gl::End();

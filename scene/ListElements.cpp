@@ -1,115 +1,84 @@
-// The recorder's GL calls: the one member of vx_scene and vx_render that
-// references the GL commands lists record (tools/check_recorder.sh).
+// The recorder: the one member of the fenced libraries that references the GL
+// commands lists record (tools/check_recorder.sh). Its raw calls are its own
+// (an unnamed namespace, a paid row's private members), so that nothing
+// outside records without a charge.
 #include "scene/ListElements.h"
 
 #include "core/Globals.h"
+#include "core/MemoryJudge.h"
 
 #include <stdexcept>
 #include <string>
 
-namespace Gl::detail {
+namespace {
+
+// The list being recorded, 0 while none is.
+GLuint recordingList = 0;
 std::int64_t stateMark = 0;
 std::int64_t markAtEnd = -1;
 bool inPrimitive = false;
+// The pushes of the list being recorded not yet popped (see RecordList).
 std::int64_t openMatrices = 0;
 std::int64_t openAttribs = 0;
-std::int64_t vertexBytes = VertexBytes;
-std::int64_t attributeBytes = AttributeBytes;
-} // namespace Gl::detail
-
-namespace {
-
-bool recording = false;
+// What a vertex and an attribute in the open primitive are charged.
+std::int64_t vertexBytes = Gl::VertexBytes;
+std::int64_t attributeBytes = Gl::AttributeBytes;
+std::int64_t paidUnrecorded = 0;
 
 void ForgetPushes() {
-    Gl::detail::openMatrices = 0;
-    Gl::detail::openAttribs = 0;
+    openMatrices = 0;
+    openAttribs = 0;
+}
+
+// A list begins or ends: the state it runs in is not known (nothing is
+// charged: the list's own node is the compile's).
+void ForgetState() { ++stateMark; }
+
+void ForgetPrimitive() {
+    inPrimitive = false;
+    vertexBytes = Gl::VertexBytes;
+    attributeBytes = Gl::AttributeBytes;
 }
 
 [[maybe_unused]] const bool resetRegistered = AddProgramStateReset([] {
-    Gl::detail::stateMark = 0;
-    Gl::detail::markAtEnd = -1;
-    Gl::detail::inPrimitive = false;
-    Gl::detail::vertexBytes = Gl::VertexBytes;
-    Gl::detail::attributeBytes = Gl::AttributeBytes;
+    stateMark = 0;
+    markAtEnd = -1;
+    ForgetPrimitive();
     ForgetPushes();
-    recording = false;
+    recordingList = 0;
+    paidUnrecorded = 0;
 });
+
+void State(std::int64_t bytes = Gl::StateBytes) {
+    ++stateMark;
+    MemoryJudge::Charge(bytes);
+}
+
+// An attribute within a primitive is one of the vertices after it; one
+// outside is a state command of `nodes` nodes.
+void Attribute(std::int64_t nodes) {
+    if (inPrimitive) MemoryJudge::Charge(attributeBytes);
+    else State(nodes * Gl::NodeBytes);
+}
 
 // GlNow's commands run now and are never recorded.
 void Now(const char* command) {
-    if (recording) throw std::logic_error(std::string("GlNow::") + command + " while a list is being recorded");
-}
-
-} // namespace
-
-bool Gl::Recording() { return recording; }
-
-namespace Gl::detail {
-
-void Begin(GLenum mode) { glBegin(mode); }
-void End() { glEnd(); }
-void Vertex3d(GLdouble x, GLdouble y, GLdouble z) { glVertex3d(x, y, z); }
-void Vertex3f(GLfloat x, GLfloat y, GLfloat z) { glVertex3f(x, y, z); }
-void Normal3d(GLdouble x, GLdouble y, GLdouble z) { glNormal3d(x, y, z); }
-void Normal3f(GLfloat x, GLfloat y, GLfloat z) { glNormal3f(x, y, z); }
-void TexCoord2d(GLdouble s, GLdouble t) { glTexCoord2d(s, t); }
-void Color3d(GLdouble r, GLdouble g, GLdouble b) { glColor3d(r, g, b); }
-void Color3f(GLfloat r, GLfloat g, GLfloat b) { glColor3f(r, g, b); }
-void Color4d(GLdouble r, GLdouble g, GLdouble b, GLdouble a) { glColor4d(r, g, b, a); }
-void Color4f(GLfloat r, GLfloat g, GLfloat b, GLfloat a) { glColor4f(r, g, b, a); }
-void Enable(GLenum cap) { glEnable(cap); }
-void Disable(GLenum cap) { glDisable(cap); }
-void LineWidth(GLfloat width) { glLineWidth(width); }
-void PointSize(GLfloat size) { glPointSize(size); }
-void PolygonMode(GLenum face, GLenum mode) { glPolygonMode(face, mode); }
-void ShadeModel(GLenum mode) { glShadeModel(mode); }
-void BlendFunc(GLenum source, GLenum destination) { glBlendFunc(source, destination); }
-void Hint(GLenum target, GLenum mode) { glHint(target, mode); }
-void ColorMaterial(GLenum face, GLenum mode) { glColorMaterial(face, mode); }
-void Materialfv(GLenum face, GLenum name, const GLfloat* values) { glMaterialfv(face, name, values); }
-void BindTexture(GLenum target, GLuint texture) { glBindTexture(target, texture); }
-void TexEnvi(GLenum target, GLenum name, GLint value) { glTexEnvi(target, name, value); }
-void PushMatrix() { glPushMatrix(); }
-void PopMatrix() { glPopMatrix(); }
-void PushAttrib(GLbitfield mask) { glPushAttrib(mask); }
-void PopAttrib() { glPopAttrib(); }
-void Translated(GLdouble x, GLdouble y, GLdouble z) { glTranslated(x, y, z); }
-void Translatef(GLfloat x, GLfloat y, GLfloat z) { glTranslatef(x, y, z); }
-void Rotated(GLdouble angle, GLdouble x, GLdouble y, GLdouble z) { glRotated(angle, x, y, z); }
-void Rotatef(GLfloat angle, GLfloat x, GLfloat y, GLfloat z) { glRotatef(angle, x, y, z); }
-void Scalef(GLfloat x, GLfloat y, GLfloat z) { glScalef(x, y, z); }
-void ListBase(GLuint base) { glListBase(base); }
-void CallList(GLuint list) { glCallList(list); }
-void CallLists(GLsizei count, GLenum type, const GLvoid* lists) { glCallLists(count, type, lists); }
-void Sphere(GLUquadric* quadric, GLdouble radius, GLint slices, GLint stacks) {
-    gluSphere(quadric, radius, slices, stacks);
-}
-void Cylinder(GLUquadric* quadric, GLdouble base, GLdouble top, GLdouble height, GLint slices, GLint stacks) {
-    gluCylinder(quadric, base, top, height, slices, stacks);
-}
-
-void NewList(GLuint list) {
-    glNewList(list, GL_COMPILE);
-    MemoryJudge::ListBegins();
-    recording = true;
-    ForgetPushes();
-    ForgetState();
+    if (recordingList != 0)
+        throw std::logic_error(std::string("GlNow::") + command + " while a list is being recorded");
 }
 
 void EndList() {
     glEndList();
     MemoryJudge::ListEnds();
-    recording = false;
+    recordingList = 0;
     ForgetPushes();
     ForgetState();
 }
 
+// A stopped list: its open primitive ended and its pushes popped first.
 void EndStoppedList() {
     if (inPrimitive) {
-        inPrimitive = false;
-        vertexBytes = VertexBytes;
-        attributeBytes = AttributeBytes;
+        ForgetPrimitive();
         glEnd();
     }
     for (; openMatrices > 0; --openMatrices) glPopMatrix();
@@ -117,7 +86,196 @@ void EndStoppedList() {
     EndList();
 }
 
-} // namespace Gl::detail
+} // namespace
+
+namespace Gl {
+
+std::int64_t StateMark() { return stateMark; }
+GLuint RecordingList() { return recordingList; }
+
+void Begin(GLenum mode) {
+    MemoryJudge::Charge(markAtEnd == stateMark ? MergedBeginBytes : NewRunBytes);
+    inPrimitive = true;
+    glBegin(mode);
+}
+void BeginGrid(GLenum mode, std::int64_t rowNodes) {
+    Begin(mode);
+    vertexBytes = rowNodes > GridReachNodes ? FarGridVertexBytes : GridVertexBytes;
+    attributeBytes = GridAttributeBytes;
+}
+void End() {
+    ForgetPrimitive();
+    markAtEnd = stateMark;
+    glEnd();
+}
+
+void Vertex3d(GLdouble x, GLdouble y, GLdouble z) {
+    MemoryJudge::Charge(vertexBytes);
+    glVertex3d(x, y, z);
+}
+void Vertex3f(GLfloat x, GLfloat y, GLfloat z) {
+    MemoryJudge::Charge(vertexBytes);
+    glVertex3f(x, y, z);
+}
+void Normal3d(GLdouble x, GLdouble y, GLdouble z) {
+    Attribute(5);
+    glNormal3d(x, y, z);
+}
+void Normal3f(GLfloat x, GLfloat y, GLfloat z) {
+    Attribute(5);
+    glNormal3f(x, y, z);
+}
+void Color3d(GLdouble r, GLdouble g, GLdouble b) {
+    Attribute(6);
+    glColor3d(r, g, b);
+}
+void Color3f(GLfloat r, GLfloat g, GLfloat b) {
+    Attribute(6);
+    glColor3f(r, g, b);
+}
+
+void PaidRow::Pay(std::int64_t vertices, std::int64_t attributes, std::int64_t moreAttributes) {
+    if (!inPrimitive) throw std::logic_error("Gl::PayVertices outside a primitive");
+    MemoryJudge::Charge(vertices * (vertexBytes + attributes * attributeBytes) + moreAttributes * attributeBytes);
+}
+void PaidRow::BeyondPaid(const char* what) {
+    throw std::logic_error(std::string("Gl::PaidRow: ") + what + " beyond what was paid");
+}
+void PaidRow::LeftUnrecorded(std::int64_t commands) { paidUnrecorded += commands; }
+std::int64_t PaidUnrecorded() { return paidUnrecorded; }
+
+void PaidRow::RecordVertex3d(GLdouble x, GLdouble y, GLdouble z) { glVertex3d(x, y, z); }
+void PaidRow::RecordNormal3d(GLdouble x, GLdouble y, GLdouble z) { glNormal3d(x, y, z); }
+void PaidRow::RecordTexCoord2d(GLdouble s, GLdouble t) { glTexCoord2d(s, t); }
+void PaidRow::RecordColor3d(GLdouble r, GLdouble g, GLdouble b) { glColor3d(r, g, b); }
+void PaidRow::RecordColor4d(GLdouble r, GLdouble g, GLdouble b, GLdouble a) { glColor4d(r, g, b, a); }
+
+void Enable(GLenum cap) {
+    State();
+    glEnable(cap);
+}
+void Disable(GLenum cap) {
+    State();
+    glDisable(cap);
+}
+void LineWidth(GLfloat width) {
+    State();
+    glLineWidth(width);
+}
+void PointSize(GLfloat size) {
+    State();
+    glPointSize(size);
+}
+void PolygonMode(GLenum face, GLenum mode) {
+    State(3 * NodeBytes);
+    glPolygonMode(face, mode);
+}
+void ShadeModel(GLenum mode) {
+    State();
+    glShadeModel(mode);
+}
+void BlendFunc(GLenum source, GLenum destination) {
+    State(3 * NodeBytes);
+    glBlendFunc(source, destination);
+}
+void Hint(GLenum target, GLenum mode) {
+    State(3 * NodeBytes);
+    glHint(target, mode);
+}
+void ColorMaterial(GLenum face, GLenum mode) {
+    State(3 * NodeBytes);
+    glColorMaterial(face, mode);
+}
+void Materialfv(GLenum face, GLenum name, const GLfloat* values) {
+    State(MaterialBytes);
+    glMaterialfv(face, name, values);
+}
+void BindTexture(GLenum target, GLuint texture) {
+    State(BindTextureBytes);
+    glBindTexture(target, texture);
+}
+void PushMatrix() {
+    State(NodeBytes);
+    glPushMatrix();
+    ++openMatrices;
+}
+void PopMatrix() {
+    State(NodeBytes);
+    glPopMatrix();
+    --openMatrices;
+}
+void PushAttrib(GLbitfield mask) {
+    State();
+    glPushAttrib(mask);
+    ++openAttribs;
+}
+void PopAttrib() {
+    State(NodeBytes);
+    glPopAttrib();
+    --openAttribs;
+}
+void Translated(GLdouble x, GLdouble y, GLdouble z) {
+    State(4 * NodeBytes);
+    glTranslated(x, y, z);
+}
+void Translatef(GLfloat x, GLfloat y, GLfloat z) {
+    State(4 * NodeBytes);
+    glTranslatef(x, y, z);
+}
+void Rotated(GLdouble angle, GLdouble x, GLdouble y, GLdouble z) {
+    State(5 * NodeBytes);
+    glRotated(angle, x, y, z);
+}
+void Rotatef(GLfloat angle, GLfloat x, GLfloat y, GLfloat z) {
+    State(5 * NodeBytes);
+    glRotatef(angle, x, y, z);
+}
+void Scalef(GLfloat x, GLfloat y, GLfloat z) {
+    State(4 * NodeBytes);
+    glScalef(x, y, z);
+}
+void ListBase(GLuint base) {
+    State();
+    glListBase(base);
+}
+void CallList(GLuint list) {
+    State();
+    glCallList(list);
+}
+void CallLists(GLsizei count, GLenum type, const GLvoid* lists) {
+    State(CallListsBytes + 4 * std::int64_t(count));
+    glCallLists(count, type, lists);
+}
+
+void Sphere(GLUquadric* quadric, GLdouble radius, GLint slices, GLint stacks) {
+    State(SphereBytes + SphereQuadBytes * slices * stacks);
+    gluSphere(quadric, radius, slices, stacks);
+}
+void Cylinder(GLUquadric* quadric, GLdouble base, GLdouble top, GLdouble height, GLint slices, GLint stacks) {
+    State(CylinderBytes + CylinderQuadBytes * slices * stacks);
+    gluCylinder(quadric, base, top, height, slices, stacks);
+}
+
+void RecordListOf(GLuint list, void (*body)(void*), void* context) {
+    if (list == 0) throw std::logic_error("Gl::RecordList of list 0");
+    if (recordingList != 0)
+        throw std::logic_error("Gl::RecordList while list " + std::to_string(recordingList) +
+                               " is being recorded");
+    glNewList(list, GL_COMPILE);
+    MemoryJudge::ListBegins();
+    recordingList = list;
+    ForgetPushes();
+    ForgetState();
+    try {
+        body(context);
+    } catch (...) {
+        EndStoppedList();
+        throw;
+    }
+    EndList();
+}
+
+} // namespace Gl
 
 namespace GlNow {
 
@@ -132,6 +290,10 @@ void MatrixMode(GLenum mode) {
 void LoadIdentity() {
     Now("LoadIdentity");
     glLoadIdentity();
+}
+void MultMatrixf(const GLfloat* matrix) {
+    Now("MultMatrixf");
+    glMultMatrixf(matrix);
 }
 void Ortho(GLdouble left, GLdouble right, GLdouble bottom, GLdouble top, GLdouble nearPlane, GLdouble farPlane) {
     Now("Ortho");
@@ -169,6 +331,26 @@ void Enable(GLenum cap) {
 void Disable(GLenum cap) {
     Now("Disable");
     glDisable(cap);
+}
+void ShadeModel(GLenum mode) {
+    Now("ShadeModel");
+    glShadeModel(mode);
+}
+void DepthFunc(GLenum function) {
+    Now("DepthFunc");
+    glDepthFunc(function);
+}
+void ClearColor(GLclampf red, GLclampf green, GLclampf blue, GLclampf alpha) {
+    Now("ClearColor");
+    glClearColor(red, green, blue, alpha);
+}
+void ClearDepth(GLclampd depth) {
+    Now("ClearDepth");
+    glClearDepth(depth);
+}
+void Clear(GLbitfield mask) {
+    Now("Clear");
+    glClear(mask);
 }
 void Lightfv(GLenum light, GLenum name, const GLfloat* values) {
     Now("Lightfv");
@@ -230,6 +412,10 @@ void TexCoord2d(GLdouble s, GLdouble t) {
 void Vertex2i(GLint x, GLint y) {
     Now("Vertex2i");
     glVertex2i(x, y);
+}
+void CallList(GLuint list) {
+    Now("CallList");
+    glCallList(list);
 }
 
 } // namespace GlNow

@@ -72,9 +72,7 @@ bool BindCachedTexture(const std::string& fileName) {
         Gl::BindTexture(GL_TEXTURE_2D, it->second);
         return true;
     }
-    GLint compiling = 0;
-    glGetIntegerv(GL_LIST_INDEX, &compiling);
-    if (compiling != 0) return false;
+    if (Gl::RecordingList() != 0) return false;
     return Load(fileName) != 0;
 }
 

@@ -6,9 +6,11 @@
 // command charged at or above what the list keeps of it: a charge far below
 // shows a command charged too little, or GL called around the budget). For
 // the ordinary rows the estimate ahead must cover the charge (exactly: both
-// are counts) and the list the compile makes, and must not be so far above
-// what the drawing takes that a machine that holds it is refused. The rows
-// that draw beyond the estimate's allowance (a curve that never merges, an
+// are counts) and what the compile takes at its peak (the lists, and what
+// the drawing and the driver hold while they compile; within the noise of a
+// measured peak, a twentieth and 1 MiB), and must not be so far above what
+// the drawing takes that a machine that holds it is refused. The rows that
+// draw beyond the estimate's allowance (a curve that never merges, an
 // analysis point at every segment) are the budget's to stop. Each row's
 // lists take some tens of MB, well above the few MB the resident size moves
 // by itself.
@@ -22,6 +24,7 @@
 #include "scene/Cls8.h"
 #include "tests/app/MainWindowFixture.h"
 #include "tests/support/DialogGraphs.h"
+#include "tests/support/GlRenderer.h"
 #include "tests/support/RecordingServices.h"
 
 #include <GL/gl.h>
@@ -42,8 +45,11 @@ namespace {
 
 constexpr std::int64_t MiB = 1024 * 1024;
 constexpr std::int64_t MB = 1000 * 1000;
-// More than the resident size moves by itself between two readings.
-constexpr std::int64_t Slack = 8 * MiB;
+// What a row's measured peak moves by from run to run (the driver's passing
+// copies and the allocator's pages): some per cent of a row's tens of MB, and
+// a few hundred kB more or less of a small one. The estimate is above the
+// highest peak measured by some tenth.
+[[maybe_unused]] std::int64_t Noise(std::int64_t estimate) { return estimate / 20 + MiB; }
 // The estimate may be above what a drawing takes by this much and twice that.
 constexpr std::int64_t Room = 16 * MiB;
 // What a machine of 2 or 4 GiB leaves the program for graphs: its address
@@ -205,6 +211,13 @@ struct Figures {
 
 class DrawingMemory : public MainWindowFixture {
 protected:
+    // The figures are llvmpipe's: on another renderer there is nothing to
+    // hold them to.
+    void SetUp() override {
+        MainWindowFixture::SetUp();
+        if (const auto missing = MeasuredRendererMissing()) GTEST_SKIP() << *missing;
+    }
+
     void NewDocument(std::int32_t kind) {
         switch (kind) {
         case 1: W().mnuFileNew2D_Click(); break;
@@ -316,11 +329,12 @@ protected:
             // The address sanitizer's quarantine and redzones change the
             // resident sizes: the measured bounds hold for the ordinary
             // allocator only.
-            // The list within a small factor of the estimate, and the
-            // estimate within twice the list: what fits is not refused.
-            EXPECT_LE(f.peak, f.estimate * 3 / 2 + Slack);
+            // What the compile and the sampling take at their peaks within
+            // their estimates (but for the noise of a measured peak), and
+            // the estimates within twice those: what fits is not refused.
+            EXPECT_LE(f.peak, f.estimate + Noise(f.estimate));
             EXPECT_LE(f.estimate, 2 * f.peak + Room);
-            EXPECT_LE(f.sampling, f.samples * 3 / 2 + Slack);
+            EXPECT_LE(f.sampling, f.samples + Noise(f.samples));
             EXPECT_LE(f.samples, 2 * f.sampling + Room);
 #endif
         }

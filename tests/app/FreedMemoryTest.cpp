@@ -13,6 +13,7 @@
 #include "platform/CheckListBox.h"
 #include "scene/Cls3.h"
 #include "tests/app/MainWindowFixture.h"
+#include "tests/support/GlRenderer.h"
 
 #include <QTemporaryDir>
 
@@ -54,6 +55,11 @@ class FreedMemory : public MainWindowFixture {
 protected:
     // The document files are read and written for real.
     FreedMemory() { SetDocumentCommands(nullptr); }
+    // What the driver frees of a released drawing is llvmpipe's to say.
+    void SetUp() override {
+        MainWindowFixture::SetUp();
+        if (const auto missing = MeasuredRendererMissing()) GTEST_SKIP() << *missing;
+    }
 
     // A space document of a small surface, written as a ".pgp" file.
     std::string SmallDocument() {

@@ -1,9 +1,12 @@
 #include "app/GlFont.h"
 #include "core/Globals.h"
+#include "core/MemoryJudge.h"
 #include "core/MessageService.h"
+#include "core/OutlineGlyphs.h"
 #include "platform/GlOutlineFont.h"
 #include "render/GlText.h"
 #include "render/ScreenText.h"
+#include "scene/ListElements.h"
 #include "tests/support/GlTestContext.h"
 #include "tests/support/ImageInk.h"
 #include "tests/support/RecordingServices.h"
@@ -19,8 +22,14 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <functional>
 #include <memory>
+#include <new>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -403,32 +412,166 @@ TEST_F(GlTextTest, ColourHelpers) {
     }
 }
 
-// When GL gives no lists the base becomes 0; when the glyphs cannot be
-// compiled (here: another list is being compiled) the 128 lists are deleted
-// and the base keeps its number. Both say so with the error icon.
-TEST_F(GlTextTest, FontFailuresAreReported) {
-    RecordingMessageBox box;
-    std::int32_t base = -1;
-    glBegin(GL_TRIANGLES);   // glGenLists answers 0 here
-    EXPECT_FALSE(CreateGLFont(base, "Arial", -6, 400, false, 0));
-    glEnd();
-    EXPECT_EQ(base, 0);
-
-    const GLuint outer = glGenLists(1);
-    glNewList(outer, GL_COMPILE);
-    EXPECT_FALSE(CreateGLFont(base, "Arial", -6, 400, false, 0));
-    glEndList();
-    glDeleteLists(outer, 1);
-    EXPECT_GT(base, 0);
-    for (int c = 0; c < OutlineFontGlyphCount; ++c) EXPECT_FALSE(glIsList(GLuint(base + c)));
-
-    ASSERT_EQ(box.Count(), 2u);
-    for (const MessageRequest& r : box.requests) {
-        EXPECT_EQ(r.text, "无法创建字体。");
-        EXPECT_EQ(r.title, AppTitle);
-        EXPECT_EQ(r.icon, MsgIcon::Critical);
+// The lists hold their glyphs' geometry exactly as the platform makes it: the
+// front triangles at z = 0, the back ones turned round at z = -0.1 and two
+// triangles a wall, each lit by its face's or wall's normal (a light along
+// (1, 2, 3) gives each vertex the cosine of its normal with it), and the
+// advance.
+TEST_F(GlTextTest, GlyphListsHoldTheirGeometry) {
+    struct Font {
+        std::int32_t* base;
+        int weight;
+    };
+    const double depth = 0.1;
+    const double light[3] = {1 / std::sqrt(14.0), 2 / std::sqrt(14.0), 3 / std::sqrt(14.0)};
+    Ortho(-2, 2, -2, 2);   // 50 pixels a unit; window depth (1 - z) / 2
+    glEnable(GL_LIGHTING);
+    glEnable(GL_LIGHT0);
+    const GLfloat none[4] = {0, 0, 0, 1}, full[4] = {1, 1, 1, 1}, along[4] = {1, 2, 3, 0};
+    glLightModelfv(GL_LIGHT_MODEL_AMBIENT, none);
+    glLightfv(GL_LIGHT0, GL_AMBIENT, none);
+    glLightfv(GL_LIGHT0, GL_DIFFUSE, full);
+    glLightfv(GL_LIGHT0, GL_SPECULAR, none);
+    glLightfv(GL_LIGHT0, GL_POSITION, along);
+    glMaterialfv(GL_FRONT_AND_BACK, GL_AMBIENT, none);
+    glMaterialfv(GL_FRONT_AND_BACK, GL_DIFFUSE, full);
+    glMaterialfv(GL_FRONT_AND_BACK, GL_SPECULAR, none);
+    std::vector<GLfloat> buffer(1 << 21);
+    for (const Font& font : {Font{&labelBase, 400}, Font{&titleBase, 700}}) {
+        const std::optional<OutlineGlyphs> glyphs = BuildOutlineGlyphs("Arial", font.weight, false);
+        ASSERT_TRUE(glyphs);
+        int drawn = 0;
+        for (int code = 0; code < OutlineFontGlyphCount; ++code) {
+            SCOPED_TRACE(std::to_string(font.weight) + " " + std::to_string(code));
+            const OutlineGlyph& glyph = (*glyphs)[std::size_t(code)];
+            // Each triangle as (x, y, z, lit) thrice.
+            std::vector<std::array<double, 4>> expected;
+            const auto add = [&](const OutlinePoint& p, double z, float nx, float ny, float nz) {
+                expected.push_back({float(p.x), float(p.y), z,
+                                    std::max(0.0, nx * light[0] + ny * light[1] + nz * light[2])});
+            };
+            if (!glyph.triangles.empty()) {
+                for (const OutlinePoint& p : glyph.triangles) add(p, 0, 0, 0, 1);
+                for (std::size_t i = 0; i + 2 < glyph.triangles.size(); i += 3)
+                    for (std::size_t j : {i, i + 2, i + 1}) add(glyph.triangles[j], -depth, 0, 0, -1);
+                for (const auto& loop : glyph.loops)
+                    for (std::size_t i = 0; i < loop.size(); ++i) {
+                        const OutlinePoint& a = loop[i];
+                        const OutlinePoint& b = loop[(i + 1) % loop.size()];
+                        const double dx = b.x - a.x, dy = b.y - a.y, len = std::sqrt(dx * dx + dy * dy);
+                        if (len == 0) continue;
+                        const float nx = float(dy / len), ny = float(-dx / len);
+                        for (const auto& [p, z] : {std::pair{a, 0.0}, {a, -depth}, {b, -depth}, {a, 0.0},
+                                                   {b, -depth}, {b, 0.0}})
+                            add(p, z, nx, ny, 0);
+                    }
+            }
+            glLoadIdentity();
+            glFeedbackBuffer(GLsizei(buffer.size()), GL_3D_COLOR, buffer.data());
+            glRenderMode(GL_FEEDBACK);
+            glCallList(GLuint(*font.base + code));
+            const GLint n = glRenderMode(GL_RENDER);
+            ASSERT_GE(n, 0);
+            EXPECT_NEAR(ModelView()[12], glyph.advance, 1e-6);
+            ASSERT_EQ(std::size_t(n), expected.size() / 3 * (2 + 3 * 7));
+            for (std::size_t t = 0; t < expected.size() / 3; ++t) {
+                const GLfloat* p = buffer.data() + t * (2 + 3 * 7);
+                ASSERT_EQ(GLint(p[0]), GL_POLYGON_TOKEN);
+                ASSERT_EQ(GLint(p[1]), 3);
+                for (std::size_t k = 0; k < 3; ++k) {
+                    const std::array<double, 4>& e = expected[3 * t + k];
+                    const GLfloat* v = p + 2 + 7 * k;
+                    EXPECT_NEAR(v[0], (e[0] + 2) * Size / 4, 1e-3) << "triangle " << t;
+                    EXPECT_NEAR(v[1], (e[1] + 2) * Size / 4, 1e-3) << "triangle " << t;
+                    EXPECT_NEAR(v[2], (1 - e[2]) / 2, 1e-6) << "triangle " << t;
+                    EXPECT_NEAR(v[3], e[3], 1e-3) << "triangle " << t;
+                }
+            }
+            drawn += !expected.empty();
+        }
+        EXPECT_EQ(drawn, 94);   // '!' .. '~'
     }
-    while (glGetError() != GL_NO_ERROR) {}
+    glDisable(GL_LIGHTING);
+    glDisable(GL_LIGHT0);
+}
+
+// When GL gives no lists the base becomes 0; when the glyphs cannot be made
+// (here: the pixel glyphs, of a size the face is not drawn at) the 128 lists
+// are deleted and the base keeps its number. Both say so with the error icon.
+TEST_F(GlTextTest, FontFailuresAreReported) {
+    struct Case {
+        const char* what;
+        std::int32_t height;
+        bool insidePrimitive;
+    };
+    for (const Case& c : {Case{"no lists", -6, true}, Case{"no pixel glyphs", -1, false}}) {
+        SCOPED_TRACE(c.what);
+        RecordingMessageBox box;
+        std::int32_t base = -1;
+        if (c.insidePrimitive) glBegin(GL_TRIANGLES);   // glGenLists answers 0 here
+        EXPECT_FALSE(CreateGLFont(base, "Arial", c.height, 400, false, 0));
+        if (c.insidePrimitive) {
+            glEnd();
+            EXPECT_EQ(base, 0);
+        } else {
+            EXPECT_GT(base, 0);
+            for (int code = 0; code < OutlineFontGlyphCount; ++code) EXPECT_FALSE(glIsList(GLuint(base + code)));
+        }
+        ASSERT_EQ(box.Count(), 1u);
+        EXPECT_EQ(box.Last().text, "无法创建字体。");
+        EXPECT_EQ(box.Last().title, AppTitle);
+        EXPECT_EQ(box.Last().icon, MsgIcon::Critical);
+        EXPECT_EQ(Gl::RecordingList(), 0u);
+        while (glGetError() != GL_NO_ERROR) {}
+    }
+}
+
+// A font is judged before its lists record, by what they will take (that is
+// what their recording charges): with a byte less for graphs, memory runs
+// out of it, its lists deleted first and nothing said; with those bytes it
+// is made.
+TEST_F(GlTextTest, AFontIsJudgedByWhatItsListsTake) {
+    const std::optional<OutlineGlyphs> glyphs = BuildOutlineGlyphs("Arial", 400, false);
+    ASSERT_TRUE(glyphs);
+    const std::int64_t bytes = OutlineFontListsBytes(*glyphs);
+    EXPECT_GT(bytes, 1'000'000);
+    RecordingMessageBox box;
+    for (const std::int64_t room : {bytes - 1, bytes}) {
+        SCOPED_TRACE(room);
+        FakeAvailableMemory memory(FakeAvailableMemory::AvailableFor(room));
+        std::int32_t base = -1;
+        const std::int64_t before = MemoryJudge::TotalCharged();
+        if (room < bytes) {
+            EXPECT_THROW(CreateGLFont(base, "Arial", -6, 400, false, 0), std::bad_alloc);
+        } else {
+            EXPECT_TRUE(CreateGLFont(base, "Arial", -6, 400, false, 0));
+            EXPECT_EQ(MemoryJudge::TotalCharged() - before, bytes);
+        }
+        ASSERT_GT(base, 0);
+        for (int code = 0; code < OutlineFontGlyphCount; ++code)
+            EXPECT_EQ(glIsList(GLuint(base + code)), room < bytes ? GL_FALSE : GL_TRUE);
+        EXPECT_EQ(Gl::RecordingList(), 0u);
+        EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
+        glDeleteLists(GLuint(base), OutlineFontGlyphCount);
+    }
+    EXPECT_EQ(box.Count(), 0u);
+}
+
+// Fonts are made outside any list: one asked for while a list records is a
+// programming error, and GL is asked for nothing.
+TEST_F(GlTextTest, AFontAskedForWhileAListRecordsIsRefused) {
+    const GLuint list = glGenLists(1);
+    std::int32_t base = -1;
+    try {
+        Gl::RecordList(list, [&] { CreateGLFont(base, "Arial", -6, 400, false, 0); });
+        ADD_FAILURE() << "a font was made while a list recorded";
+    } catch (const std::logic_error& e) {
+        EXPECT_EQ(std::string(e.what()), "GlNow::Color4f while a list is being recorded");
+    }
+    EXPECT_EQ(base, -1);
+    EXPECT_EQ(Gl::RecordingList(), 0u);
+    EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
+    glDeleteLists(list, 1);
 }
 
 } // namespace

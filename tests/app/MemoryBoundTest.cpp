@@ -23,6 +23,7 @@
 #include "tests/app/AllocationWatch.h"
 #include "tests/app/GraphCommandFixture.h"
 #include "tests/document/LargeDocuments.h"
+#include "tests/support/GlRenderer.h"
 #include "tests/support/ScriptedFaults.h"
 
 #include <GL/gl.h>
@@ -548,8 +549,9 @@ TEST_F(MemoryBound, ADrawingThatOutgrowsItsEstimateStopsWithTheMessage) {
                               300, -3, 3, -3, 3, FillStyle::TopToBottom, 255, 0xFF0000, 0, 1, 0, Show::FilledSurface,
                               Smoothness::Smooth, false, false, false, 100);
     contour->FunForm = FunForm::Parametric;
-    auto zero = Cls9::Init(1, "z", GraphType::Function2D, CoordType::PlaneCartesian, "0", "x", "x-x", 30, 30, -25,
-                           25, -25, 25, FillStyle::OneColor, 0xFF0000, 0xFF0000, 255, 1, Material::Metal,
+    // 1001 x 1001 nodes, a tenth of them estimated, each drawn.
+    auto zero = Cls9::Init(1, "z", GraphType::Function2D, CoordType::PlaneCartesian, "0", "x", "x-x", 30, 30, -12.5f,
+                           12.5f, -12.5f, 12.5f, FillStyle::OneColor, 0xFF0000, 0xFF0000, 255, 1, Material::Metal,
                            Show::Wireframe, Smoothness::Smoother);
     zero->FunForm = FunForm::Implicit;
     zero->Show2DCurve = true;
@@ -946,7 +948,10 @@ TEST_F(MemoryBound, TheDocumentsWhoseDrawingOutgrewTheEstimateStopWithTheMessage
             EXPECT_GT(charge, lists + 2 * MemoryJudge::Step);
         } else {
             EXPECT_LE(charge, estimate);
-            EXPECT_LE(peak, 3 * estimate + 64 * MiB) << peak << " " << estimate;
+            // The peak measured is llvmpipe's.
+            if (!MeasuredRendererMissing()) {
+                EXPECT_LE(peak, 3 * estimate + 64 * MiB) << peak << " " << estimate;
+            }
         }
 
         // A byte short of the estimate: refused before anything is sampled.

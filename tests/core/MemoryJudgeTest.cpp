@@ -12,6 +12,8 @@
 
 #include <new>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -170,6 +172,33 @@ TEST(MemoryJudge, AChargeWhileNoJudgeLivesIsAProgrammingError) {
     EXPECT_THROW(MemoryJudge::Charge(1), std::logic_error);
     // A result line is what a drawing writes: only within a judged work.
     EXPECT_THROW(AppendResultLine("    根: x=0,y=0"), std::logic_error);
+}
+
+// A work's result lines are charged for the most the pane holds within it:
+// every graph empties the pane, and its lines take again the memory the lines
+// of a graph before it took, so they are charged only beyond that. The next
+// work (the next compile) charges its lines again, however many an earlier
+// work wrote.
+TEST(MemoryJudge, ResultLinesAreChargedInEachWorkForTheMostThePaneHeld) {
+    const std::string line = "    根: x=1.5,y=0";
+    const std::int64_t lineBytes = ResultLineBytes(line.size());
+    // Three works in turn, each of three graphs; the most lines a graph of
+    // each work writes: 5, then 3, then 6.
+    const struct {
+        std::vector<int> graphLines;
+        int most;
+    } works[] = {{{3, 5, 2}, 5}, {{1, 3, 3}, 3}, {{6, 2, 4}, 6}};
+    for (const auto& w : works) {
+        SCOPED_TRACE(w.most);
+        const MemoryJudge judge;
+        const std::int64_t before = MemoryJudge::TotalCharged();
+        for (const int lines : w.graphLines) {
+            EmptyResult();
+            for (int k = 0; k < lines; ++k) AppendResultLine(line);
+        }
+        EXPECT_EQ(MemoryJudge::TotalCharged() - before, w.most * lineBytes);
+    }
+    EmptyResult();
 }
 
 } // namespace

@@ -13,6 +13,7 @@
 #include <QtTest/QTest>
 #include <gtest/gtest.h>
 
+#include <exception>
 #include <functional>
 #include <new>
 #include <stdexcept>
@@ -21,13 +22,18 @@
 
 namespace {
 
-// An error of every kind a handler may raise, and the text the guard shows.
+// An error of every kind a handler may raise, and the text the guard shows;
+// memory that ran out (IsOutOfMemory) also goes on past the guard of a step
+// whose command undoes itself (RunGuardedExceptMemory), which shows every
+// other error and goes on.
 TEST(HandlerGuard, ShowsTheErrorsTextAndEndsTheCommand) {
     ProgramStateGuard state;
     struct Case {
         std::function<void()> raise;
         std::string text;
+        bool outOfMemory = false;
     };
+    const std::string memory = "图形需要的内存超过了这台计算机可用的内存。";
     const Case cases[] = {
         {[] { throw RaisedError(457, "此键已经与该集合的一个元素相关联"); }, "此键已经与该集合的一个元素相关联"},
         {[] { RaiseSubscriptError(); }, "下标越界"},
@@ -36,15 +42,18 @@ TEST(HandlerGuard, ShowsTheErrorsTextAndEndsTheCommand) {
         {[] { throw MathFault(MathFault::Kind::Invalid); }, "表达式非法。"},
         {[] { CheckFinite(1.0 / 0.0 * 0.0); }, "表达式非法。"},
         {[] { throw std::runtime_error("disk full"); }, "disk full"},
+        // Of the same family as a container that cannot grow, but no memory.
+        {[] { throw std::out_of_range("no such row"); }, "no such row"},
         // Memory that runs out is said so, never by the exception's name.
-        {[] { throw std::bad_alloc(); }, "图形需要的内存超过了这台计算机可用的内存。"},
-        {[] { throw std::bad_array_new_length(); }, "图形需要的内存超过了这台计算机可用的内存。"},
-        {[] { std::vector<double>().reserve(std::vector<double>().max_size() + 1); },
-         "图形需要的内存超过了这台计算机可用的内存。"},
+        {[] { throw std::bad_alloc(); }, memory, true},
+        {[] { throw std::bad_array_new_length(); }, memory, true},
+        // A container that cannot grow (std::length_error).
+        {[] { std::vector<double>().reserve(std::vector<double>().max_size() + 1); }, memory, true},
+        {[] { std::string().resize(std::string().max_size() + 1); }, memory, true},
     };
     RecordingMessageBox box;
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.text);
+        SCOPED_TRACE("case " + std::to_string(&c - cases) + ": " + c.text);
         box.Clear();
         bool after = false;
         RunGuarded([&] {
@@ -57,6 +66,20 @@ TEST(HandlerGuard, ShowsTheErrorsTextAndEndsTheCommand) {
         EXPECT_EQ(box.Last().title, "出错");
         EXPECT_EQ(box.Last().icon, MsgIcon::Critical);
         EXPECT_EQ(box.Last().buttons, MsgButtons::OK);
+
+        box.Clear();
+        std::exception_ptr passed;
+        try {
+            RunGuardedExceptMemory(c.raise);
+        } catch (...) {
+            passed = std::current_exception();
+        }
+        EXPECT_EQ(passed != nullptr, c.outOfMemory);
+        EXPECT_EQ(box.Count(), c.outOfMemory ? 0u : 1u);
+        if (passed) {
+            EXPECT_TRUE(IsOutOfMemory(passed));
+            EXPECT_EQ(HandlerErrorText(passed), c.text);
+        }
     }
     // A handler that raises nothing shows nothing.
     box.Clear();

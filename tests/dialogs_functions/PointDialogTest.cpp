@@ -426,26 +426,39 @@ TEST_F(PointCommand, AddsTheRowAndTheRotationOnlyWhenAPointWasAdded) {
     EXPECT_EQ(DocumentScene.FunSurfs.Item(1)->ID, 2);
     EXPECT_EQ(VisibleScene.RotPitch, 0);
 
-    // A strip document: two coordinates in the label, and the view is flat.
-    VisibleScene.RotYaw = 45;
-    Run(2, [](frmF16& f) {
-        Type(f, "5", "6", "7");
-        Click(&f, "Command1");
-    });
-    EXPECT_EQ(window.rows.back(), "点  x=5, y=6");
-    EXPECT_EQ(VisibleScene.RotYaw, 0);
-
-    Run(3, [](frmF16& f) {
-        SelectListIndex(f.Combo1, 1);
-        Type(f, "1", "2", "3");
-        Click(&f, "Command1");
-    });
-    EXPECT_EQ(window.rows.back(), "点  a=1, r=2, z=3");
-    EXPECT_EQ(VisibleScene.RotRoll, 0);
-    EXPECT_EQ(VisibleScene.RotPitch, -15);
-    EXPECT_EQ(VisibleScene.RotYaw, 45);
-    EXPECT_EQ(DocumentScene.FunSurfs.Count(), 3);
-    EXPECT_EQ(DocumentScene.FunSurfs.Item(3)->PointColor, 255);
+    // The row and the view of each kind of document: flat in a strip
+    // document (two coordinates in the row), turned in a space document and
+    // in a surface-table document (三维表数据图形, two coordinates typed).
+    // The view is turned apart from both before each.
+    const struct {
+        std::int32_t kind;
+        int coordinates; // the coordinate system chosen
+        const char *a, *b, *c;
+        const char* row;
+        ViewRotation view;
+    } kinds[] = {
+        {2, 0, "5", "6", "7", "点  x=5, y=6", FlatViewRotation},
+        {3, 1, "1", "2", "3", "点  a=1, r=2, z=3", TurnedViewRotation},
+        {6, 0, "8", "9", "", "点  x=0, y=8, z=9", TurnedViewRotation},
+    };
+    for (const auto& k : kinds) {
+        SCOPED_TRACE(k.kind);
+        VisibleScene.RotRoll = 5;
+        VisibleScene.RotPitch = 10;
+        VisibleScene.RotYaw = 20;
+        Run(k.kind, [&k](frmF16& f) {
+            SelectListIndex(f.Combo1, k.coordinates);
+            Type(f, k.a, k.b, k.c);
+            Click(&f, "Command1");
+        });
+        EXPECT_EQ(window.rows.back(), k.row);
+        EXPECT_EQ(VisibleScene.RotRoll, k.view.roll);
+        EXPECT_EQ(VisibleScene.RotPitch, k.view.pitch);
+        EXPECT_EQ(VisibleScene.RotYaw, k.view.yaw);
+        // Red, as the dialog offers it outside plane documents.
+        EXPECT_EQ(DocumentScene.FunSurfs.Item(DocumentScene.FunSurfs.Count())->PointColor, 255);
+    }
+    EXPECT_EQ(DocumentScene.FunSurfs.Count(), 4);
 }
 
 } // namespace

@@ -48,7 +48,7 @@ std::string Parts(const Cls9& g, std::int32_t kind = 3) {
                                         "StripEdge",      "SpaceCurve",   "SurfaceNode",   "ColourMap",
                                         "Arrows",         "ContourNode",  "ContourCrossing", "TableCurve",
                                         "AnalysisPoint",  "GraphSetUp",   "AxisInterval",  "RepeatedCorner",
-                                        "FacetedNode"};
+                                        "FacetedNode",    "VertexCopy"};
     std::string text;
     for (const DrawnPart& p : DrawnParts(g, kind)) {
         if (p.element == E::GraphSetUp) {
@@ -70,33 +70,33 @@ TEST_F(GraphMemoryTest, EachKindDrawsItsElements) {
     };
     const Case cases[] = {
         {"surface 10 x 20", [] { return Graph(GraphType::Surface3D, CoordType::Cartesian, FunForm::Explicit, 10, 20); },
-         "SurfaceNode 231"},
+         "SurfaceNode 231 VertexCopy 924"},
         {"surface of rows of 3,000 nodes", [] { return Graph(GraphType::Surface3D, CoordType::Cartesian, FunForm::Explicit, 4, 2999); },
-         "SurfaceNode 15000"},
+         "SurfaceNode 15000 VertexCopy 60000"},
         {"surface of rows of 3,001 nodes: each corner twice",
          [] { return Graph(GraphType::Surface3D, CoordType::Cartesian, FunForm::Explicit, 4, 3000); },
-         "SurfaceNode 15005 RepeatedCorner 15005"},
+         "SurfaceNode 15005 RepeatedCorner 15005 VertexCopy 60020"},
         {"surface of rows of 3,001 nodes with the colour map beneath: its corners twice too",
          [] {
              auto g = Graph(GraphType::Surface3D, CoordType::Cartesian, FunForm::Explicit, 4, 3000);
              g->ShowColormap = true;
              return g;
          },
-         "SurfaceNode 15005 RepeatedCorner 15005 ColourMap 15005 RepeatedCorner 15005"},
+         "SurfaceNode 15005 RepeatedCorner 15005 ColourMap 15005 RepeatedCorner 15005 VertexCopy 60020"},
         {"surface of rows of 3,000 nodes with the colour map beneath",
          [] {
              auto g = Graph(GraphType::Surface3D, CoordType::Cartesian, FunForm::Explicit, 4, 2999);
              g->ShowColormap = true;
              return g;
          },
-         "SurfaceNode 15000 ColourMap 15000"},
+         "SurfaceNode 15000 ColourMap 15000 VertexCopy 60000"},
         {"faceted surface: no corner shared, none kept twice",
          [] {
              auto g = Graph(GraphType::Surface3D, CoordType::Cartesian, FunForm::Explicit, 4, 3000);
              g->Smoothness = Smoothness::Smoother;
              return g;
          },
-         "FacetedNode 15005"},
+         "FacetedNode 15005 VertexCopy 60020"},
         {"surface with every view beneath",
          [] {
              auto g = Graph(GraphType::Surface3D, CoordType::Cartesian, FunForm::Explicit, 10, 20);
@@ -104,9 +104,9 @@ TEST_F(GraphMemoryTest, EachKindDrawsItsElements) {
              g->ContourLevel = 10;
              return g;
          },
-         "SurfaceNode 231 ColourMap 231 ContourNode 231 ContourCrossing 320 Arrows 231"},
+         "SurfaceNode 231 ColourMap 231 ContourNode 231 ContourCrossing 320 Arrows 231 VertexCopy 924"},
         {"vector field", [] { return Graph(GraphType::VectorField, CoordType::Cartesian, FunForm::Parametric, 10, 20); },
-         "Arrows 231"},
+         "Arrows 231 VertexCopy 13860"},
         {"contour plot of 5000 levels: at most 1000",
          [] {
              auto g = Graph(GraphType::Contour, CoordType::Cartesian, FunForm::Parametric, 10, 20);
@@ -115,11 +115,12 @@ TEST_F(GraphMemoryTest, EachKindDrawsItsElements) {
          },
          "ContourNode 231 ContourCrossing 32000"},
         {"colour map", [] { return Graph(GraphType::ColorMap, CoordType::Cartesian, FunForm::Parametric, 3, 3); },
-         "ColourMap 16"},
+         "ColourMap 16 VertexCopy 64"},
         {"revolution: 41 rings", [] { return Graph(GraphType::RevolutionX, CoordType::PlaneCartesian, FunForm::Explicit, 1, 10); },
-         "SurfaceNode 451"},
+         "SurfaceNode 451 VertexCopy 1804"},
         {"surface table: at most its 201 x 201 grid",
-         [] { return Graph(GraphType::Table3D, CoordType::Cartesian, 0, 500, 500); }, "SurfaceNode 40401"},
+         [] { return Graph(GraphType::Table3D, CoordType::Cartesian, 0, 500, 500); },
+         "SurfaceNode 40401 VertexCopy 142987"},
         {"plane function with inverse and derivative",
          [] {
              auto g = Graph(GraphType::Function2D, CoordType::PlaneCartesian, FunForm::Explicit, 1, 100);
@@ -134,12 +135,17 @@ TEST_F(GraphMemoryTest, EachKindDrawsItsElements) {
              return g;
          },
          "PlaneLine 100 PlaneSegment 202"},
-        {"implicit plot: a tenth of 81 x 81 nodes",
+        {"implicit plot: a tenth of 81 x 81 nodes, each copied by the driver as it compiles",
          [] { return Graph(GraphType::Function2D, CoordType::PlaneCartesian, FunForm::Implicit, 1, 1, -1, 1, -1, 1); },
-         "ImplicitNode 657"},
+         "ImplicitNode 657 VertexCopy 657"},
         {"inequality: every one of 61 x 61 nodes",
          [] { return Graph(GraphType::Function2D, CoordType::PlaneCartesian, FunForm::Inequality, 1, 1, -1, 1, -1, 1); },
-         "ImplicitNode 3721"},
+         "ImplicitNode 3721 VertexCopy 3721"},
+        {"implicit plot of 2001 x 2001 nodes: the driver's copy at most 12 MiB",
+         [] {
+             return Graph(GraphType::Function2D, CoordType::PlaneCartesian, FunForm::Implicit, 1, 1, -25, 25, -25, 25);
+         },
+         "ImplicitNode 400401 VertexCopy 142987"},
         {"step and stem plot",
          [] {
              auto g = Graph(GraphType::StepStem, CoordType::PlaneCartesian, FunForm::Explicit, 1, 50);
@@ -250,7 +256,7 @@ TEST_F(GraphMemoryTest, EachKindDrawsItsElements) {
         {"vector operation: up to three arrows",
          [] { return Graph(GraphType::VectorOperation, CoordType::Cartesian, 0, 1, 1); }, "VectorOperation 1"},
         {"counts of 0 drawn as 1", [] { return Graph(GraphType::Surface3D, CoordType::Cartesian, FunForm::Explicit, 0, 0); },
-         "SurfaceNode 4"},
+         "SurfaceNode 4 VertexCopy 16"},
         {"no kind", [] { return Graph(16, CoordType::Cartesian, 0, 10, 10); }, ""},
     };
     for (const Case& c : cases) {
@@ -282,7 +288,7 @@ TEST_F(GraphMemoryTest, AnAnimatedSceneDrawsEveryGraphIntoEveryFrame) {
     EXPECT_FALSE(still.animated);
     EXPECT_GT(still.axes, 0);
     EXPECT_EQ(still.ListBytes(), surfaceList + still.axes);
-    EXPECT_EQ(still.working, 231 * WorkingBytesPerDrawn(E::SurfaceNode));
+    EXPECT_EQ(still.working, 231 * WorkingBytesPerDrawn(E::SurfaceNode) + 924 * WorkingBytesPerDrawn(E::VertexCopy));
 
     GraphMemory animated = still;
     animated.AddShown(*point);
@@ -303,7 +309,7 @@ TEST_F(GraphMemoryTest, WhatARebuildAsksFor) {
     auto moving = Graph(GraphType::Surface3DAnimation, CoordType::Cartesian, FunForm::Explicit, 10, 20);
     moving->Animation = true;
     const std::int64_t grid = 231 * KeptBytesPerDrawn(E::SurfaceNode) + KeptBytesPerDrawn(E::GraphSetUp);
-    const std::int64_t working = 231 * WorkingBytesPerDrawn(E::SurfaceNode);
+    const std::int64_t working = 231 * WorkingBytesPerDrawn(E::SurfaceNode) + 924 * WorkingBytesPerDrawn(E::VertexCopy);
 
     GraphMemory none(10);
     GraphMemory one(10);

@@ -154,13 +154,11 @@ protected:
         glEndList();
         glFinish();
         const std::int64_t before = HeldBytes();
-        glNewList(list_, GL_COMPILE);
-        Gl::ForgetState();
-        BeginLineState();
-        draw();
-        EndLineState();
-        Gl::ForgetState();
-        glEndList();
+        Gl::RecordList(list_, [&] {
+            BeginLineState();
+            draw();
+            EndLineState();
+        });
         glFinish();
         EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
         return HeldBytes() - before;

@@ -4,6 +4,7 @@
 // platform's rasterizer.
 #include "core/ColorService.h"
 #include "platform/GlOutlineFont.h"
+#include "scene/ListElements.h"
 #include "render/ScreenText.h"
 #include "tests/support/GlTestContext.h"
 #include "tests/support/ProgramState.h"
@@ -394,10 +395,10 @@ TEST_F(ScreenTextTest, CharactersFontsAndLists) {
     EXPECT_TRUE(LayOutScreenTexts(0).empty());
 
     const GLuint list = glGenLists(1);
-    glNewList(list, GL_COMPILE);
-    EXPECT_EQ(ScreenTextList(), list);
-    AddScreenText(Text("7", {0, 0, 0}, {0, -1, 0}));
-    glEndList();
+    Gl::RecordList(list, [&] {
+        EXPECT_EQ(Gl::RecordingList(), list);
+        AddScreenText(Text("7", {0, 0, 0}, {0, -1, 0}));
+    });
     ASSERT_EQ(ScreenTextsOf(list).size(), 1u);
     EXPECT_EQ(ScreenTextsOf(list)[0].text, "7");
     EXPECT_EQ(ScreenTextsOf(0).size(), 2u);

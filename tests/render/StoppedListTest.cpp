@@ -80,7 +80,7 @@ protected:
             }
             charged = MemoryJudge::TotalCharged() - start;
         }
-        EXPECT_FALSE(Gl::Recording());
+        EXPECT_EQ(Gl::RecordingList(), 0u);
         // What a paint does with the list it shows.
         for (int paint = 0; paint < 10; ++paint) {
             glPushMatrix();

@@ -324,7 +324,7 @@ TEST_F(SurfaceDrawingTest, EachQuadDrawnIsChargedWithItsCommands) {
         std::int64_t perQuad;
     };
     const Case cases[] = {
-        {"smooth", Smoothness::Smooth, false, Gl::GridVerticesBytes(4, 3, 5)},
+        {"smooth", Smoothness::Smooth, false, 4 * (Gl::GridVertexBytes + 3 * Gl::GridAttributeBytes)},
         {"faceted", Smoothness::Faceted, false, 4 * (Gl::VertexBytes + 2 * Gl::AttributeBytes) + Gl::AttributeBytes},
         {"smoother, transparent", Smoothness::Smoother, true, 4 * (Gl::VertexBytes + 2 * Gl::AttributeBytes) +
                                                                   Gl::AttributeBytes},
@@ -337,9 +337,7 @@ TEST_F(SurfaceDrawingTest, EachQuadDrawnIsChargedWithItsCommands) {
             g->ShowTrans = c.transparent;
             for (const auto& [i, j] : undefined) g->Vert3D(i, j).z = UndefinedValue;
             const std::int64_t before = MemoryJudge::TotalCharged();
-            glNewList(1, GL_COMPILE);
-            g->Draw();
-            glEndList();
+            Gl::RecordList(1, [&] { g->Draw(); });
             return MemoryJudge::TotalCharged() - before;
         };
         const std::int64_t whole = charge({});
@@ -347,6 +345,40 @@ TEST_F(SurfaceDrawingTest, EachQuadDrawnIsChargedWithItsCommands) {
         EXPECT_EQ(whole - charge({{4, 3}}), c.perQuad);
         EXPECT_EQ(whole - charge({{2, 1}, {4, 3}}), 5 * c.perQuad);
     }
+    glDeleteLists(1, 1);
+}
+
+// Each row of quads records exactly what it paid for (a vertex or an
+// attribute beyond it would raise; one paid and left unrecorded is counted):
+// smooth, smoother and faceted, with each way of giving the colour, whole and
+// with corners of the inside and the edge left out.
+TEST_F(SurfaceDrawingTest, EachRowRecordsWhatItPaidFor) {
+    struct Case {
+        const char* what;
+        std::int32_t smoothness;
+        bool transparent, textured;
+    };
+    const Case cases[] = {
+        {"smooth", Smoothness::Smooth, false, false},
+        {"smooth, textured", Smoothness::Smooth, false, true},
+        {"smoother, transparent", Smoothness::Smoother, true, false},
+        {"faceted, textured", Smoothness::Faceted, false, true},
+    };
+    const std::vector<std::vector<std::pair<int, int>>> holes = {{}, {{2, 1}}, {{0, 0}, {4, 3}}, {{1, 0}, {1, 1}, {1, 2}, {1, 3}}};
+    const std::string texture = QuadrantTexture();
+    for (const Case& c : cases)
+        for (const auto& undefined : holes) {
+            SCOPED_TRACE(std::string(c.what) + ", " + std::to_string(undefined.size()) + " corners left out");
+            auto g = Square(4, 3);
+            g->Smoothness = c.smoothness;
+            g->ShowTrans = c.transparent;
+            g->ShowTex = c.textured;
+            g->TexName = texture;
+            for (const auto& [i, j] : undefined) g->Vert3D(i, j).z = UndefinedValue;
+            const std::int64_t unrecorded = Gl::PaidUnrecorded();
+            EXPECT_NO_THROW(Gl::RecordList(1, [&] { g->Draw(); }));
+            EXPECT_EQ(Gl::PaidUnrecorded(), unrecorded);
+        }
     glDeleteLists(1, 1);
 }
 

@@ -87,13 +87,199 @@ TEST_F(Recorder, PaintTimeCommandsRefuseWhileAListRecords) {
             EXPECT_EQ(std::string(e.what()), row.message);
         }
         // The list was ended (its push popped); outside it the same runs.
-        EXPECT_FALSE(Gl::Recording());
+        EXPECT_EQ(Gl::RecordingList(), 0u);
         GLint open = -1;
         glGetIntegerv(GL_LIST_INDEX, &open);
         EXPECT_EQ(open, 0);
         EXPECT_NO_THROW(row.run());
         EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
     }
+    glDeleteLists(list, 1);
+}
+
+// Every paint-time command, called while a list records, refuses with its
+// name and records nothing: a camera command recorded by mistake would move
+// the view again at every paint that calls the list.
+TEST_F(Recorder, EveryPaintTimeCommandRefusesWhileAListRecords) {
+    static const GLfloat values[16] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, -5, 1};
+    static const GLubyte texel[4] = {255, 255, 255, 255};
+    struct Row {
+        const char* command;
+        std::function<void()> run;
+    };
+    const std::vector<Row> rows = {
+        {"Viewport", [] { GlNow::Viewport(0, 0, 8, 8); }},
+        {"MatrixMode", [] { GlNow::MatrixMode(GL_MODELVIEW); }},
+        {"LoadIdentity", [] { GlNow::LoadIdentity(); }},
+        {"MultMatrixf", [] { GlNow::MultMatrixf(values); }},
+        {"Ortho", [] { GlNow::Ortho(-1, 1, -1, 1, -1, 1); }},
+        {"Frustum", [] { GlNow::Frustum(-1, 1, -1, 1, 1, 10); }},
+        {"LookAt", [] { GlNow::LookAt(0, 0, 5, 0, 0, 0, 0, 1, 0); }},
+        {"PushMatrix", [] { GlNow::PushMatrix(); }},
+        {"PopMatrix", [] { GlNow::PopMatrix(); }},
+        {"PushAttrib", [] { GlNow::PushAttrib(GL_ENABLE_BIT); }},
+        {"PopAttrib", [] { GlNow::PopAttrib(); }},
+        {"Enable", [] { GlNow::Enable(GL_BLEND); }},
+        {"Disable", [] { GlNow::Disable(GL_BLEND); }},
+        {"ShadeModel", [] { GlNow::ShadeModel(GL_FLAT); }},
+        {"DepthFunc", [] { GlNow::DepthFunc(GL_ALWAYS); }},
+        {"ClearColor", [] { GlNow::ClearColor(0, 0, 0, 0); }},
+        {"ClearDepth", [] { GlNow::ClearDepth(0.5); }},
+        {"Clear", [] { GlNow::Clear(GL_COLOR_BUFFER_BIT); }},
+        {"Lightfv", [] { GlNow::Lightfv(GL_LIGHT0, GL_POSITION, values); }},
+        {"LightModelfv", [] { GlNow::LightModelfv(GL_LIGHT_MODEL_AMBIENT, values); }},
+        {"LightModelf", [] { GlNow::LightModelf(GL_LIGHT_MODEL_TWO_SIDE, 1); }},
+        {"BindTexture", [] { GlNow::BindTexture(GL_TEXTURE_2D, 0); }},
+        {"TexParameteri", [] { GlNow::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST); }},
+        {"TexImage2D", [] { GlNow::TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, texel); }},
+        {"TexEnvi", [] { GlNow::TexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE); }},
+        {"PolygonMode", [] { GlNow::PolygonMode(GL_FRONT_AND_BACK, GL_LINE); }},
+        {"ColorMask", [] { GlNow::ColorMask(GL_FALSE, GL_TRUE, GL_TRUE, GL_TRUE); }},
+        {"BlendFunc", [] { GlNow::BlendFunc(GL_ONE, GL_ONE); }},
+        {"Color4f", [] { GlNow::Color4f(1, 0, 0, 1); }},
+        {"Begin", [] { GlNow::Begin(GL_POINTS); }},
+        {"End", [] { GlNow::End(); }},
+        {"TexCoord2d", [] { GlNow::TexCoord2d(1, 1); }},
+        {"Vertex2i", [] { GlNow::Vertex2i(1, 1); }},
+        {"CallList", [] { GlNow::CallList(1); }},
+    };
+    EXPECT_EQ(rows.size(), 34u);
+    const GLuint list = glGenLists(1);
+    std::array<float, 16> before{};
+    glGetFloatv(GL_MODELVIEW_MATRIX, before.data());
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.command);
+        try {
+            Gl::RecordList(list, [&] { row.run(); });
+            ADD_FAILURE() << "ran while a list was recorded";
+        } catch (const std::logic_error& e) {
+            EXPECT_EQ(std::string(e.what()), std::string("GlNow::") + row.command + " while a list is being recorded");
+        }
+        EXPECT_EQ(Gl::RecordingList(), 0u);
+        // The list holds nothing: called, it leaves the view where it was.
+        glPushMatrix();
+        glCallList(list);
+        std::array<float, 16> after{};
+        glGetFloatv(GL_MODELVIEW_MATRIX, after.data());
+        glPopMatrix();
+        EXPECT_EQ(after, before);
+        EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
+    }
+    glDeleteLists(list, 1);
+}
+
+// The list being recorded is the recorder's to tell; lists do not nest and
+// list 0 is none.
+TEST_F(Recorder, TellsTheListItRecordsAndRecordsOneAtATime) {
+    const GLuint lists = glGenLists(2);
+    EXPECT_EQ(Gl::RecordingList(), 0u);
+    GLuint inside = 0;
+    try {
+        Gl::RecordList(lists, [&] {
+            inside = Gl::RecordingList();
+            Gl::RecordList(lists + 1, [] { Gl::LineWidth(2); });
+        });
+        ADD_FAILURE() << "a list was recorded within another";
+    } catch (const std::logic_error& e) {
+        EXPECT_EQ(std::string(e.what()), "Gl::RecordList while list " + std::to_string(lists) + " is being recorded");
+    }
+    EXPECT_EQ(inside, lists);
+    EXPECT_EQ(Gl::RecordingList(), 0u);
+    try {
+        Gl::RecordList(0, [] { Gl::LineWidth(2); });
+        ADD_FAILURE() << "list 0 was recorded";
+    } catch (const std::logic_error& e) {
+        EXPECT_EQ(std::string(e.what()), "Gl::RecordList of list 0");
+    }
+    EXPECT_EQ(Gl::RecordingList(), 0u);
+    GLint open = -1;
+    glGetIntegerv(GL_LIST_INDEX, &open);
+    EXPECT_EQ(open, 0);
+    EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
+    glDeleteLists(lists, 2);
+}
+
+// A paid row: charged at once at the open primitive's prices (a grid's up to
+// GridReachNodes nodes a row, beyond them its far prices), recording what
+// was paid into the list and refusing anything more; what it leaves
+// unrecorded is counted.
+TEST_F(Recorder, APaidRowRecordsWhatWasPaidAndNoMore) {
+    struct Case {
+        const char* what;
+        std::int64_t rowNodes; // 0: a plain primitive
+        std::int64_t vertexBytes, attributeBytes;
+    };
+    const Case cases[] = {
+        {"plain", 0, Gl::VertexBytes, Gl::AttributeBytes},
+        {"grid within reach", Gl::GridReachNodes, Gl::GridVertexBytes, Gl::GridAttributeBytes},
+        {"grid beyond reach", Gl::GridReachNodes + 1, Gl::FarGridVertexBytes, Gl::GridAttributeBytes},
+    };
+    const GLuint list = glGenLists(1);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::int64_t charged = 0;
+        const std::int64_t unrecorded = Gl::PaidUnrecorded();
+        Gl::RecordList(list, [&] {
+            if (c.rowNodes == 0) Gl::Begin(GL_TRIANGLES);
+            else Gl::BeginGrid(GL_TRIANGLES, c.rowNodes);
+            const std::int64_t before = MemoryJudge::TotalCharged();
+            Gl::PaidRow row = Gl::PayVertices(3, 2, 1);
+            charged = MemoryJudge::TotalCharged() - before;
+            row.Normal3d(0, 0, 1);
+            const double corners[3][2] = {{0, 0}, {1, 0}, {0, 1}};
+            for (const auto& p : corners) {
+                row.TexCoord2d(p[0], p[1]);
+                row.Color4d(1, 0, 0, 1);
+                row.Vertex3d(p[0], p[1], 0);
+            }
+            try {
+                row.Vertex3d(1, 1, 0);
+                ADD_FAILURE() << "a vertex beyond the payment was recorded";
+            } catch (const std::logic_error& e) {
+                EXPECT_EQ(std::string(e.what()), "Gl::PaidRow: a vertex beyond what was paid");
+            }
+            try {
+                row.Color3d(1, 1, 1);
+                ADD_FAILURE() << "a colour beyond the payment was recorded";
+            } catch (const std::logic_error& e) {
+                EXPECT_EQ(std::string(e.what()), "Gl::PaidRow: a colour beyond what was paid");
+            }
+            Gl::End();
+        });
+        EXPECT_EQ(charged, 3 * (c.vertexBytes + 2 * c.attributeBytes) + c.attributeBytes);
+        EXPECT_EQ(Gl::PaidUnrecorded(), unrecorded);
+
+        // The list holds the one triangle paid for.
+        std::vector<GLfloat> buffer(256);
+        glFeedbackBuffer(GLsizei(buffer.size()), GL_3D, buffer.data());
+        glRenderMode(GL_FEEDBACK);
+        glCallList(list);
+        const GLint n = glRenderMode(GL_RENDER);
+        ASSERT_EQ(n, 2 + 3 * 3);
+        EXPECT_EQ(GLint(buffer[0]), GL_POLYGON_TOKEN);
+        EXPECT_EQ(GLint(buffer[1]), 3);
+    }
+
+    // A row left part recorded counts what it left; one outside a primitive
+    // is refused.
+    const std::int64_t unrecorded = Gl::PaidUnrecorded();
+    Gl::RecordList(list, [] {
+        Gl::Begin(GL_POINTS);
+        {
+            Gl::PaidRow row = Gl::PayVertices(2, 1);
+            row.Color3d(1, 1, 1);
+            row.Vertex3d(0, 0, 0);
+        }
+        Gl::End();
+    });
+    EXPECT_EQ(Gl::PaidUnrecorded() - unrecorded, 2);
+    try {
+        Gl::RecordList(list, [] { (void)Gl::PayVertices(1, 0); });
+        ADD_FAILURE() << "vertices were paid outside a primitive";
+    } catch (const std::logic_error& e) {
+        EXPECT_EQ(std::string(e.what()), "Gl::PayVertices outside a primitive");
+    }
+    EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
     glDeleteLists(list, 1);
 }
 
