@@ -81,7 +81,9 @@ bool CreateGLFont(std::int32_t& base, const std::string& faceName, std::int32_t 
     try {
         made = MakeFont(first, faceName, height, weight, italic);
     } catch (...) {
+        // The deleted lists' names are no font.
         glDeleteLists(first, OutlineFontGlyphCount);
+        base = 0;
         throw;
     }
     if (!made) {

@@ -22,10 +22,12 @@
 #include "scene/ListElements.h"
 #include "scene/TextureCache.h"
 
+#include <QCoreApplication>
 #include <QTimer>
 
 #include <GL/gl.h>
 
+#include <cstdlib>
 #include <exception>
 #include <optional>
 #include <string>
@@ -49,6 +51,8 @@ void WithContext(GlDrawingArea& area, Body&& body) {
 } // namespace
 
 bool frmF1::Initialize() {
+    // Said already, and the program ends.
+    if (fontsOutOfMemory_) return false;
     if (!picDraw_->HasContext() || !contextUsable_) {
         MsgBox("ChoosePixelFormat failed", MsgIcon::Critical);
         return false;
@@ -58,6 +62,9 @@ bool frmF1::Initialize() {
 
 void frmF1::SetUpContext() {
     lists_->Forget();
+    fontsOutOfMemory_ = false;
+    const bool first = !contextSetUpBefore_;
+    contextSetUpBefore_ = true;
     GLint red = 0, green = 0, blue = 0, depth = 0;
     glGetIntegerv(GL_RED_BITS, &red);
     glGetIntegerv(GL_GREEN_BITS, &green);
@@ -78,8 +85,34 @@ void frmF1::SetUpContext() {
     GlNow::Enable(GL_DEPTH_TEST);
     // The fixed list names are taken before glGenLists hands out any.
     lists_->TakeFixedNames();
-    CreateGLFont(LabelFontBase, "Arial", -6, 400, false, 0);
-    CreateGLFont(TitleFontBase, "Arial", -8, 700, false, 0);
+    try {
+        CreateGLFont(LabelFontBase, "Arial", -6, 400, false, 0);
+        CreateGLFont(TitleFontBase, "Arial", -8, 700, false, 0);
+    } catch (const std::exception&) {
+        if (!IsOutOfMemory(std::current_exception())) throw;
+        // Without its fonts the context draws nothing: what it holds is
+        // given back and the memory message said.
+        if (LabelFontBase != 0) glDeleteLists(GLuint(LabelFontBase), OutlineFontGlyphCount);
+        LabelFontBase = 0;
+        TitleFontBase = 0;
+        lists_->DeleteFixedNames();
+        contextUsable_ = false;
+        fontsOutOfMemory_ = true;
+        hold.Release();
+        if (!first) {
+            // A later context goes on without drawing.
+            ShowOutOfMemory();
+            return;
+        }
+        // A start without its fonts says so once its event loop runs (not
+        // within the window's show, which a message's own loop would
+        // interrupt) and ends with a failing status.
+        QTimer::singleShot(0, qApp, [] {
+            ShowOutOfMemory();
+            QCoreApplication::exit(EXIT_FAILURE);
+        });
+        return;
+    }
     // A new context holds no lists: compile the scene into it again. An
     // error of a graph's drawing already reached the build that first
     // compiled it; here it must not reach Qt (the list is ended regardless).

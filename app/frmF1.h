@@ -84,7 +84,9 @@ public:
     // with 8 bits per colour and at least 16 depth bits). When it has none,
     // shows "ChoosePixelFormat failed" and returns false: the program goes on
     // without drawing. The context's set-up itself (GL state, the two fonts,
-    // the scene lists) runs whenever Qt creates the context.
+    // the scene lists) runs whenever Qt creates the context. When the fonts
+    // found no memory as the window was first shown, the memory message has
+    // been said: returns false and the program ends with a failing status.
     bool Initialize();
 
     // Shows frame lngAnimStep: stores it and asks for a repaint. The repaint
@@ -457,6 +459,10 @@ private:
     float lastX_ = 0;
     float lastY_ = 0;
     bool contextUsable_ = false;
+    // The context's set-up ran out of memory for the fonts (it is unusable).
+    bool fontsOutOfMemory_ = false;
+    // Whether a context has been set up before (the first is the start's).
+    bool contextSetUpBefore_ = false;
     std::int32_t shownFrame_ = 1;
     // The compiled lists and what is known of them.
     std::unique_ptr<DisplayLists> lists_;

@@ -214,7 +214,8 @@ void frmF1::OpenCommandLineDocument() {
 void frmF1::Form_Load() {
     Timer1->setInterval(100);
     Timer1->stop();
-    Initialize();
+    // A start without memory for the fonts has been said and ends.
+    if (!Initialize() && fontsOutOfMemory_) return;
     CurrentFrame = 1;
     FrameCount = 10;
     FramesPerSecond = 10;

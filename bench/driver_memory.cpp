@@ -128,6 +128,7 @@ Sizes Now() {
 struct Growth {
     long atRest = 0;
     long charged = 0;
+    long lines = 0;
     long mapped = -1;
     long resident = -1;
     long sceneMost = 0;
@@ -155,6 +156,7 @@ Growth Measure(const char* document, int threads, int width, int height) {
         // The open compiles the lists; their first paint waits.
         window.picDraw()->setUpdatesEnabled(false);
         const std::int64_t chargedBefore = MemoryJudge::TotalCharged();
+        const std::int64_t linesBefore = MemoryJudge::TotalLinesCharged();
         window.OpenDocument(document);
         for (int k = 0; k < 20; ++k) QApplication::processEvents();
         std::atomic<bool> done{false};
@@ -171,6 +173,7 @@ Growth Measure(const char* document, int threads, int width, int height) {
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
         const Sizes before = Now();
         g.charged = long(MemoryJudge::TotalCharged() - chargedBefore);
+        g.lines = long(MemoryJudge::TotalLinesCharged() - linesBefore);
         mapped = before.mapped;
         resident = before.resident;
         const long madeBefore = madeBlocks;
@@ -215,14 +218,14 @@ int main(int argc, char** argv) {
     std::printf("%s at %dx%d\n", argv[first], width, height);
     for (const int threads : counts) {
         const Growth g = InChild([&] { return Measure(argv[first], threads, width, height); }, Growth{});
-        std::printf("  LP_NUM_THREADS=%d: charged %.0f MB; scenes at most %.0f MB at once, %.0f MB a paint "
+        std::printf("  LP_NUM_THREADS=%d: charged %.0f MB (%.0f MB lines); scenes at most %.0f MB at once, %.0f MB a paint "
                     "(%.2f, %.2f of the charge); the paint took %.0f MB mapped, %.0f MB resident, %.2f s; "
                     "at rest %.0f MB mapped; DriverNeed %.0f MB fixed, %.0f MB for the paint\n",
-                    threads, Mb(g.charged), Mb(g.sceneMost), Mb(g.sceneAll),
+                    threads, Mb(g.charged), Mb(g.lines), Mb(g.sceneMost), Mb(g.sceneAll),
                     g.charged > 0 ? double(g.sceneMost) / double(g.charged) : 0.0,
                     g.charged > 0 ? double(g.sceneAll) / double(g.charged) : 0.0, Mb(g.mapped), Mb(g.resident),
                     g.seconds, Mb(g.atRest), Mb(DriverNeed("llvmpipe", threads).fixed),
-                    Mb(DriverNeed("llvmpipe", threads).Paint(g.charged)));
+                    Mb(DriverNeed("llvmpipe", threads).Paint(g.charged, g.lines)));
         std::fflush(stdout);
     }
     return 0;

@@ -148,7 +148,9 @@ DriverMemory driver;
 
 void SetDriverMemory(const DriverMemory& d) { driver = d; }
 const DriverMemory& InstalledDriverMemory() { return driver; }
-std::int64_t PaintMemory(std::int64_t listBytes) { return driver.Paint(listBytes); }
+std::int64_t PaintMemory(std::int64_t listBytes, std::int64_t lineBytes) {
+    return driver.Paint(listBytes, lineBytes);
+}
 
 std::int64_t MemoryMargin(std::int64_t available) {
     const std::int64_t margin =

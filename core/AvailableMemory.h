@@ -70,10 +70,11 @@ std::int64_t MemoryMargin(std::int64_t available);
 // work records is judged with them (PaintMemory). Nothing until then.
 void SetDriverMemory(const DriverMemory& driver);
 const DriverMemory& InstalledDriverMemory();
-// What painting lists charged `listBytes` holds in the driver beyond its fixed
-// need: asked with the lists by the estimate (render/GraphMemory.h) and by
-// the memory judge as the lists are recorded.
-std::int64_t PaintMemory(std::int64_t listBytes);
+// What painting lists charged `listBytes` (`lineBytes` of them to lines)
+// holds in the driver beyond its fixed need: asked with the lists by the
+// estimate (render/GraphMemory.h) and by the memory judge as the lists are
+// recorded.
+std::int64_t PaintMemory(std::int64_t listBytes, std::int64_t lineBytes);
 // The bytes graphs may still take: the available memory less the margin (0
 // at least); while a judged work lives, less the work's reserve.
 std::int64_t MemoryForGraphs();

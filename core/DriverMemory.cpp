@@ -18,13 +18,10 @@ constexpr std::int64_t MostScenes = 64;
 // The shaders a paint compiles as it meets new states (LLVM's working memory
 // and the code it maps): a few MB each first paint in bench/driver_memory.
 constexpr std::int64_t ShaderCompiles = 32 * MiB;
-// Scene bytes per byte charged: a line binned takes up to 6.2 times what its
-// list keeps (bench/driver_memory, a curve that never merges, at 800 x 600
-// and 1280 x 1000), and its smoothed pixels are slow to rasterise, so that a
-// paint's scenes hold up to all of it (the cap at 1280 x 1000); quads, text and
-// markers hold less at once (the rasteriser keeps pace with markers and
-// spheres, which bin far more: a state or a sphere each).
-constexpr std::int64_t ScenesPerByte = 7;
+// Scene bytes per byte charged to lines (all a paint bins of them: 6.2 a
+// byte in bench/driver_memory), and to the rest (at most 0.9 held at once).
+constexpr std::int64_t ScenesPerLineByte = 7;
+constexpr std::int64_t ScenesPerOtherByte = 1;
 // The start: 164 MB mapped before the main window is made, 456 MB at rest
 // with one rasteriser thread, 573 MB with eight (each thread has its stack),
 // and 32 MiB for the first message box.
@@ -32,10 +29,13 @@ constexpr std::int64_t StartBase = 320 * MiB;
 constexpr std::int64_t StartPerThread = 16 * MiB;
 } // namespace
 
-std::int64_t DriverMemory::Paint(std::int64_t listBytes) const {
-    if (listBytes <= 0 || scenesPerByte <= 0) return 0;
-    if (listBytes > scenesMost / scenesPerByte) return scenesMost;
-    return listBytes * scenesPerByte;
+std::int64_t DriverMemory::Paint(std::int64_t listBytes, std::int64_t lineBytes) const {
+    lineBytes = std::clamp<std::int64_t>(lineBytes, 0, std::max<std::int64_t>(listBytes, 0));
+    const std::int64_t otherBytes = std::max<std::int64_t>(listBytes, 0) - lineBytes;
+    const auto part = [this](std::int64_t bytes, std::int64_t perByte) {
+        return perByte <= 0 ? 0 : bytes > scenesMost / perByte ? scenesMost : bytes * perByte;
+    };
+    return std::min(scenesMost, part(lineBytes, scenesPerLineByte) + part(otherBytes, scenesPerByte));
 }
 
 int LlvmpipeThreads(const char* setting, int cpus) {
@@ -67,7 +67,8 @@ DriverMemory DriverNeed(std::string_view renderer, int threads) {
     }
     // One scene binned while another is rasterised, and up to the cap.
     d.fixed += 2 * Scene;
-    d.scenesPerByte = ScenesPerByte;
+    d.scenesPerLineByte = ScenesPerLineByte;
+    d.scenesPerByte = ScenesPerOtherByte;
     d.scenesMost = (MostScenes - 2) * Scene;
     return d;
 }

@@ -8,9 +8,14 @@
 // data and hands each full scene to its rasteriser threads while it bins the
 // next; up to 64 scenes may wait at once (lp_scene.h, lp_setup_context.h), so
 // a paint holds between one scene being binned and one rasterised, and the
-// whole cap when the rasteriser falls behind. What it bins follows what the
-// lists hold: bench/driver_memory counts the scenes' blocks per byte charged
-// for lines, markers, quads, points and text at 1, 2 and 8 threads.
+// whole cap when the rasteriser falls behind. bench/driver_memory counts the
+// scenes' blocks for lines, markers, quads, points, spheres and text at 1 and
+// 8 threads in windows of 800 x 600 and 1280 x 1000: smoothed lines are slow to
+// rasterise, and a paint holds up to all it bins of them (6.2 bytes a byte
+// charged, the cap at 727 MB charged); the rest the rasteriser keeps pace
+// with, however much it bins (a copy of the fragment state per marker, a
+// sphere's triangles per point): 2 to 6 scenes at once, at most 0.9 bytes a
+// byte charged.
 #include <cstdint>
 #include <string_view>
 
@@ -19,13 +24,16 @@ struct DriverMemory {
     // Kept back by every work: the shaders' compiles and the scenes any paint
     // holds.
     std::int64_t fixed = 0;
-    // Bytes a paint's scenes may hold per byte the lists it paints were charged.
+    // Bytes a paint's scenes may hold per byte charged to the lines of the
+    // lists it paints, and per byte charged to the rest of them.
+    std::int64_t scenesPerLineByte = 0;
     std::int64_t scenesPerByte = 0;
     // The most a paint's scenes hold beyond those of `fixed` (llvmpipe's cap).
     std::int64_t scenesMost = 0;
 
-    // What the paint of lists charged `listBytes` holds beyond `fixed`.
-    std::int64_t Paint(std::int64_t listBytes) const;
+    // What the paint of lists charged `listBytes`, `lineBytes` of them to
+    // lines, holds beyond `fixed`.
+    std::int64_t Paint(std::int64_t listBytes, std::int64_t lineBytes) const;
 };
 
 // The threads llvmpipe rasterises with: `setting` (the LP_NUM_THREADS

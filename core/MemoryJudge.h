@@ -49,6 +49,8 @@ public:
     // The bytes charged since the program started (a work's charge is the
     // difference over it).
     static std::int64_t TotalCharged();
+    // The part of it charged to lines within judged works.
+    static std::int64_t TotalLinesCharged();
     // Whether a judge lives.
     static bool Judging();
     // The number of the judge that lives (each judge made has its own), 0
@@ -64,23 +66,36 @@ public:
     // the work is that of its two largest lists.
     static void ListBegins();
     static void ListEnds();
-    // The bytes charged to the two largest lists of the work that lives, the
-    // one being recorded among them (0 when none lives).
-    static std::int64_t PaintedListBytes();
+    // A primitive of lines begins or ends: what is charged in between is the
+    // list's lines, which the graphics driver paints at a cost of their own.
+    static void LinesBegin();
+    static void LinesEnd();
+    // What the graphics driver holds to paint the two largest lists of the
+    // work that lives, the one being recorded among them, with `more` bytes
+    // charged to it (PaintMemory, core/AvailableMemory.h); 0 when none lives.
+    static std::int64_t PaintOfLists(std::int64_t more = 0);
     // Whether a list is being recorded within the work that lives.
     static bool RecordingList();
 
 private:
-    std::int64_t ListsBytes(std::int64_t recording) const;
+    // A list's bytes and those of its lines.
+    struct ListBytes {
+        std::int64_t bytes = 0;
+        std::int64_t lines = 0;
+    };
+    ListBytes Recording() const;
 
     MemoryJudge* outer_;
     std::int64_t reserve_;
     std::int64_t outerUntilJudged_;
     std::int64_t work_;
-    // The charge when the list being recorded began, -1 while none is.
+    // The charge when the list being recorded began, -1 while none is; when
+    // its open primitive of lines began, -1 while none is; its lines so far.
     std::int64_t listStart_ = -1;
-    // The charges of the two largest lists recorded, the largest first.
-    std::int64_t largest_[2] = {0, 0};
+    std::int64_t linesStart_ = -1;
+    std::int64_t listLines_ = 0;
+    // The two largest lists recorded (by their paint), the largest first.
+    ListBytes largest_[2];
 };
 
 namespace memory_judge_detail {

@@ -17,6 +17,9 @@ GLuint recordingList = 0;
 std::int64_t stateMark = 0;
 std::int64_t markAtEnd = -1;
 bool inPrimitive = false;
+// Whether the open primitive draws lines, which the graphics driver paints at
+// a cost of their own (core/DriverMemory.h).
+bool lines = false;
 // The pushes of the list being recorded not yet popped (see RecordList).
 std::int64_t openMatrices = 0;
 std::int64_t openAttribs = 0;
@@ -36,6 +39,10 @@ void ForgetState() { ++stateMark; }
 
 void ForgetPrimitive() {
     inPrimitive = false;
+    if (lines) {
+        lines = false;
+        MemoryJudge::LinesEnd();
+    }
     vertexBytes = Gl::VertexBytes;
     attributeBytes = Gl::AttributeBytes;
 }
@@ -94,6 +101,8 @@ std::int64_t StateMark() { return stateMark; }
 GLuint RecordingList() { return recordingList; }
 
 void Begin(GLenum mode) {
+    lines = mode == GL_LINES || mode == GL_LINE_STRIP || mode == GL_LINE_LOOP;
+    if (lines) MemoryJudge::LinesBegin();
     MemoryJudge::Charge(markAtEnd == stateMark ? MergedBeginBytes : NewRunBytes);
     inPrimitive = true;
     glBegin(mode);

@@ -528,8 +528,8 @@ TEST_F(GlTextTest, FontFailuresAreReported) {
 
 // A font is judged before its lists record, by what they will take (that is
 // what their recording charges): with a byte less for graphs, memory runs
-// out of it, its lists deleted first and nothing said; with those bytes it
-// is made.
+// out of it, its lists deleted first, its base 0 and nothing said; with those
+// bytes it is made.
 TEST_F(GlTextTest, AFontIsJudgedByWhatItsListsTake) {
     const std::optional<OutlineGlyphs> glyphs = BuildOutlineGlyphs("Arial", 400, false);
     ASSERT_TRUE(glyphs);
@@ -540,19 +540,29 @@ TEST_F(GlTextTest, AFontIsJudgedByWhatItsListsTake) {
         SCOPED_TRACE(room);
         FakeAvailableMemory memory(FakeAvailableMemory::AvailableFor(room));
         std::int32_t base = -1;
+        // The lists the context holds, counted among the first names.
+        const auto lists = [] {
+            int count = 0;
+            for (GLuint name = 1; name <= 8192; ++name) count += glIsList(name) == GL_TRUE;
+            return count;
+        };
+        const int listsBefore = lists();
         const std::int64_t before = MemoryJudge::TotalCharged();
         if (room < bytes) {
             EXPECT_THROW(CreateGLFont(base, "Arial", -6, 400, false, 0), std::bad_alloc);
+            EXPECT_EQ(base, 0);
+            EXPECT_EQ(lists(), listsBefore);
         } else {
             EXPECT_TRUE(CreateGLFont(base, "Arial", -6, 400, false, 0));
             EXPECT_EQ(MemoryJudge::TotalCharged() - before, bytes);
+            ASSERT_GT(base, 0);
+            ASSERT_LE(base + OutlineFontGlyphCount, 8192);
+            for (int code = 0; code < OutlineFontGlyphCount; ++code) EXPECT_TRUE(glIsList(GLuint(base + code)));
+            EXPECT_EQ(lists(), listsBefore + OutlineFontGlyphCount);
         }
-        ASSERT_GT(base, 0);
-        for (int code = 0; code < OutlineFontGlyphCount; ++code)
-            EXPECT_EQ(glIsList(GLuint(base + code)), room < bytes ? GL_FALSE : GL_TRUE);
         EXPECT_EQ(Gl::RecordingList(), 0u);
         EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
-        glDeleteLists(GLuint(base), OutlineFontGlyphCount);
+        if (base > 0) glDeleteLists(GLuint(base), OutlineFontGlyphCount);
     }
     EXPECT_EQ(box.Count(), 0u);
 }

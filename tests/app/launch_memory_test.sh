@@ -34,8 +34,13 @@ start() {
     kill -0 "$pid" 2>/dev/null || break
     sleep 0.1
   done
-  # A window shown, and still shown a moment later: nothing came after it.
-  [ -n "$ended" ] && sleep 0.5
+  # A window shown, and still shown a moment later: nothing came after it
+  # but, when the fonts found no memory, the message (said once the event
+  # loop runs).
+  if [ -n "$ended" ]; then
+    sleep 0.5
+    if [ "$ended" = shown ] && tree | grep -qF '"出错": ("vexilon"'; then ended=message; fi
+  fi
   kill -TERM "$pid" 2>/dev/null
   # A start stuck for want of memory (the driver waiting for threads that
   # could not start) does not end: ended after 10 s.

@@ -33,34 +33,42 @@ TEST(DriverMemory, LlvmpipeThreadsFollowTheVariableElseTheProcessors) {
     EXPECT_GE(UsableCpus(), 1);
 }
 
-// A scene is 37 MiB; the shaders' compiles 32 MiB; a paint's scenes hold
-// seven bytes a byte of its lists, up to the 62 scenes beyond the fixed two.
+// A scene is 37 MiB; the shaders' compiles 32 MiB; a paint's scenes hold seven
+// bytes a byte of the lists' lines and one a byte of the rest, up to the 62
+// scenes beyond the fixed two.
 TEST(DriverMemory, TheNeedIsTheShadersScenesAndThePaintOfTheLists) {
     const std::int64_t cap = 62 * 37 * MiB;
     const struct {
         std::string renderer;
         int threads;
-        std::int64_t fixed, listBytes, paint;
+        std::int64_t fixed, listBytes, lineBytes, paint;
     } cases[] = {
         // Rasteriser threads: two scenes at once, more as the lists grow.
-        {llvmpipe, 1, 106 * MiB, 0, 0},
-        {llvmpipe, 8, 106 * MiB, 1, 7},
-        {llvmpipe, 2, 106 * MiB, 100 * MiB, 700 * MiB},
-        // The cap, a byte either side of where the lists reach it.
-        {llvmpipe, 8, 106 * MiB, cap / 7, cap / 7 * 7},
-        {llvmpipe, 8, 106 * MiB, cap / 7 + 1, cap},
-        {llvmpipe, 32, 106 * MiB, std::int64_t(1) << 40, cap},
+        {llvmpipe, 1, 106 * MiB, 0, 0, 0},
+        {llvmpipe, 8, 106 * MiB, 1, 1, 7},
+        {llvmpipe, 8, 106 * MiB, 1, 0, 1},
+        {llvmpipe, 2, 106 * MiB, 100 * MiB, 40 * MiB, 280 * MiB + 60 * MiB},
+        // More lines than the list: all of it lines.
+        {llvmpipe, 2, 106 * MiB, 100 * MiB, 200 * MiB, 700 * MiB},
+        // The cap, a byte either side of where the lines and the rest reach it.
+        {llvmpipe, 8, 106 * MiB, cap / 7, cap / 7, cap / 7 * 7},
+        {llvmpipe, 8, 106 * MiB, cap / 7 + 1, cap / 7 + 1, cap},
+        {llvmpipe, 8, 106 * MiB, cap, 0, cap},
+        {llvmpipe, 8, 106 * MiB, cap + 1, 0, cap},
+        {llvmpipe, 8, 106 * MiB, cap / 2, cap / 14, cap / 2 - cap / 14 + cap / 14 * 7},
+        {llvmpipe, 32, 106 * MiB, std::int64_t(1) << 40, std::int64_t(1) << 39, cap},
         // None: each scene rasterised before the next is binned.
-        {llvmpipe, 0, 69 * MiB, 100 * MiB, 0},
+        {llvmpipe, 0, 69 * MiB, 100 * MiB, 100 * MiB, 0},
         // A graphics card's driver paints from its own buffers.
-        {"Mesa Intel(R) UHD Graphics 620 (KBL GT2)", 8, 32 * MiB, 100 * MiB, 0},
-        {"", 8, 32 * MiB, 100 * MiB, 0},
+        {"Mesa Intel(R) UHD Graphics 620 (KBL GT2)", 8, 32 * MiB, 100 * MiB, 100 * MiB, 0},
+        {"", 8, 32 * MiB, 100 * MiB, 100 * MiB, 0},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.renderer + ", " + std::to_string(c.threads) + " threads, " + std::to_string(c.listBytes));
+        SCOPED_TRACE(c.renderer + ", " + std::to_string(c.threads) + " threads, " + std::to_string(c.listBytes) +
+                     " bytes, " + std::to_string(c.lineBytes) + " of lines");
         const DriverMemory d = DriverNeed(c.renderer, c.threads);
         EXPECT_EQ(d.fixed, c.fixed);
-        EXPECT_EQ(d.Paint(c.listBytes), c.paint);
+        EXPECT_EQ(d.Paint(c.listBytes, c.lineBytes), c.paint);
     }
     EXPECT_LT(StartNeed(1), StartNeed(2));
     EXPECT_EQ(StartNeed(8) - StartNeed(0), 8 * 16 * MiB);
@@ -69,7 +77,7 @@ TEST(DriverMemory, TheNeedIsTheShadersScenesAndThePaintOfTheLists) {
 // The driver's fixed need is part of every margin, above the rule's, and
 // never more than all that is left.
 TEST(DriverMemory, TheMarginHoldsTheDriversFixedNeed) {
-    SetDriverMemory(DriverMemory{100 * MiB, 7, 1000 * MiB});
+    SetDriverMemory(DriverMemory{100 * MiB, 7, 1, 1000 * MiB});
     const struct {
         std::int64_t available, margin;
     } cases[] = {
@@ -81,7 +89,7 @@ TEST(DriverMemory, TheMarginHoldsTheDriversFixedNeed) {
         {10240 * MiB, 1124 * MiB},
     };
     for (const auto& c : cases) EXPECT_EQ(MemoryMargin(c.available), c.margin) << c.available;
-    EXPECT_EQ(PaintMemory(10 * MiB), 70 * MiB);
+    EXPECT_EQ(PaintMemory(10 * MiB, 5 * MiB), 40 * MiB);
     // What the tests' fake leaves for graphs holds it too.
     const std::int64_t available = FakeAvailableMemory::AvailableFor(40 * MiB);
     EXPECT_EQ(available - MemoryMargin(available), 40 * MiB);
@@ -89,30 +97,35 @@ TEST(DriverMemory, TheMarginHoldsTheDriversFixedNeed) {
     EXPECT_GT(available, 270 * MiB);
     SetDriverMemory(DriverMemory{});
     EXPECT_EQ(MemoryMargin(1000 * MiB), 256 * MiB);
-    EXPECT_EQ(PaintMemory(10 * MiB), 0);
+    EXPECT_EQ(PaintMemory(10 * MiB, 5 * MiB), 0);
 }
 
 // As a list is recorded, each judgement asks for the next step and the paint
 // of the lists with it: a list of n steps is stopped at the judgement where
-// that no longer fits, a byte either side. What is charged outside the lists
-// (a texture, a result line) is not painted; a paint shows the two largest
-// lists (a frame and the axes' list it calls), not all of them.
+// that no longer fits, a byte either side; its lines are painted at their own
+// cost. What is charged outside the lists (a texture, a result line) is not
+// painted; a paint shows the two largest lists (a frame and the axes' list it
+// calls), not all of them.
 TEST(DriverMemory, TheJudgeHoldsThePaintOfTheListsRecorded) {
-    SetDriverMemory(DriverMemory{0, 3, 1000 * MiB});
+    // Three bytes a byte of lines, one a byte of the rest.
+    SetDriverMemory(DriverMemory{0, 3, 1, 1000 * MiB});
     const struct {
         const char* what;
         std::int64_t room;
         int listSteps;    // the list being recorded
+        bool lines;       // drawn as lines
         int outsideSteps; // charged before it, outside any list
         bool stopped;
     } cases[] = {
-        // The last judgement, at 5 steps charged: the sixth and the paint
-        // of six, 1 + 18 steps.
-        {"a list of 5 steps in its room", 19 * Step, 5, 0, false},
-        {"a list of 5 steps a byte short", 19 * Step - 1, 5, 0, true},
-        {"a list of 6 steps", 19 * Step, 6, 0, true},
+        // The last judgement, at 5 steps charged: the sixth and the paint of
+        // six, 1 + 18 steps of lines, 1 + 6 of the rest.
+        {"5 steps of lines in their room", 19 * Step, 5, true, 0, false},
+        {"5 steps of lines a byte short", 19 * Step - 1, 5, true, 0, true},
+        {"6 steps of lines", 19 * Step, 6, true, 0, true},
+        {"5 steps of quads in their room", 7 * Step, 5, false, 0, false},
+        {"5 steps of quads a byte short", 7 * Step - 1, 5, false, 0, true},
         // A texture of 30 steps before the list: judged, not painted.
-        {"a texture before the list", 19 * Step, 5, 30, false},
+        {"a texture before the list", 19 * Step, 5, true, 30, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -122,41 +135,50 @@ TEST(DriverMemory, TheJudgeHoldsThePaintOfTheListsRecorded) {
         for (int k = 0; k < c.outsideSteps; ++k) MemoryJudge::Charge(Step);
         memory.bytes = FakeAvailableMemory::AvailableFor(c.room);
         MemoryJudge::ListBegins();
+        if (c.lines) MemoryJudge::LinesBegin();
         bool stopped = false;
         try {
             for (int k = 0; k < c.listSteps; ++k) MemoryJudge::Charge(Step);
         } catch (const std::bad_alloc&) {
             stopped = true;
         }
+        MemoryJudge::LinesEnd();
         MemoryJudge::ListEnds();
         EXPECT_EQ(stopped, c.stopped);
     }
     {
-        // Frames of two steps each, and an axes' list of three: the paint of
-        // five steps whatever the frames' count.
+        // Frames of two steps of quads each, and an axes' list of three steps
+        // of lines: the paint of 2 + 9 steps whatever the frames' count.
         FakeAvailableMemory memory(FakeAvailableMemory::AvailableFor(std::int64_t(1) << 40));
         const MemoryJudge judge;
-        const auto list = [](int steps) {
+        const auto list = [](int steps, int lineSteps) {
             MemoryJudge::ListBegins();
-            for (int k = 0; k < steps; ++k) MemoryJudge::Charge(Step);
+            for (int k = 0; k < steps - lineSteps; ++k) MemoryJudge::Charge(Step);
+            MemoryJudge::LinesBegin();
+            for (int k = 0; k < lineSteps; ++k) MemoryJudge::Charge(Step);
+            MemoryJudge::LinesEnd();
             MemoryJudge::ListEnds();
         };
-        list(3);
-        for (int frame = 0; frame < 10; ++frame) list(2);
-        EXPECT_EQ(MemoryJudge::PaintedListBytes(), 5 * Step);
-        // A frame larger than the axes: the two largest frames.
-        list(4);
-        list(1);
-        EXPECT_EQ(MemoryJudge::PaintedListBytes(), 7 * Step);
-        // The list being recorded counts as it grows.
+        list(3, 3);
+        for (int frame = 0; frame < 10; ++frame) list(2, 0);
+        EXPECT_EQ(MemoryJudge::PaintOfLists(), 11 * Step);
+        // A frame that paints more than the axes: it and the axes.
+        list(5, 1);
+        list(1, 0);
+        EXPECT_EQ(MemoryJudge::PaintOfLists(), (4 + 3) * Step + 9 * Step);
+        // The list being recorded counts as it grows, with what comes next,
+        // beside whichever of the two paints the more with it (the axes).
         MemoryJudge::ListBegins();
+        MemoryJudge::LinesBegin();
         for (int k = 0; k < 5; ++k) MemoryJudge::Charge(Step);
         EXPECT_TRUE(MemoryJudge::RecordingList());
-        EXPECT_EQ(MemoryJudge::PaintedListBytes(), 9 * Step);
+        EXPECT_EQ(MemoryJudge::PaintOfLists(), 15 * Step + 9 * Step);
+        EXPECT_EQ(MemoryJudge::PaintOfLists(Step), 18 * Step + 9 * Step);
+        MemoryJudge::LinesEnd();
         MemoryJudge::ListEnds();
         EXPECT_FALSE(MemoryJudge::RecordingList());
     }
-    EXPECT_EQ(MemoryJudge::PaintedListBytes(), 0);
+    EXPECT_EQ(MemoryJudge::PaintOfLists(), 0);
     SetDriverMemory(DriverMemory{});
 }
 

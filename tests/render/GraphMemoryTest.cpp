@@ -333,11 +333,12 @@ TEST_F(GraphMemoryTest, WhatARebuildAsksFor) {
     EXPECT_EQ(MemoryAsked(more, frames), grid + working);
 
     // The graphics driver's paint of the list shown (a frame's, with the
-    // axes' list it calls), here three bytes a byte of the list, besides.
-    SetDriverMemory(DriverMemory{0, 3, std::int64_t(1) << 40});
-    EXPECT_EQ(MemoryAsked(none, one), one.samples + grid + axes + working + 3 * (grid + axes));
-    EXPECT_EQ(MemoryAsked(none, frames), 11 * grid + axes + working + 3 * (grid + axes));
-    EXPECT_EQ(MemoryAsked(frames, more), 13 * grid + working + 3 * (2 * grid + axes));
+    // axes' list it calls), here three bytes a byte of lines (the axes) and
+    // one of the rest (the surfaces), besides.
+    SetDriverMemory(DriverMemory{0, 3, 1, std::int64_t(1) << 40});
+    EXPECT_EQ(MemoryAsked(none, one), one.samples + grid + axes + working + grid + 3 * axes);
+    EXPECT_EQ(MemoryAsked(none, frames), 11 * grid + axes + working + grid + 3 * axes);
+    EXPECT_EQ(MemoryAsked(frames, more), 13 * grid + working + 2 * grid + 3 * axes);
     // Nothing shown: nothing painted.
     EXPECT_EQ(MemoryAsked(one, none), 0);
     SetDriverMemory(DriverMemory{});

@@ -1,0 +1,112 @@
+// The drawing context's set-up without memory for its fonts: at the start the
+// memory message is said and the program ends with a failing status; when a
+// context is made again later, the message is said and the window goes on
+// without drawing until a context gets its fonts.
+#include "app/frmF1.h"
+#include "core/Errors.h"
+#include "core/Globals.h"
+#include "platform/GlDrawingArea.h"
+#include "scene/Cls3.h"
+#include "scene/ListElements.h"
+#include "tests/scene/SceneFixture.h"
+#include "tests/support/RecordingServices.h"
+
+#include <QCoreApplication>
+#include <QImage>
+#include <QTimer>
+#include <QtTest/QTest>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <optional>
+
+namespace {
+
+void ExpectTheMemoryMessage(const RecordingMessageBox& box) {
+    ASSERT_EQ(box.Count(), 1u);
+    EXPECT_EQ(box.Last().text, OutOfMemoryText());
+    EXPECT_EQ(box.Last().title, ErrorTitle);
+    EXPECT_EQ(box.Last().icon, MsgIcon::Critical);
+}
+
+bool AllWhite(const QImage& image) {
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if ((image.pixel(x, y) & 0xffffff) != 0xffffff) return false;
+    return true;
+}
+
+class StartMemory : public SceneFixture {};
+
+TEST_F(StartMemory, AStartWithoutMemoryForTheFontsSaysSoAndEndsFailing) {
+    RecordingMessageBox box;
+    // Nothing left for graphs: the fonts' lists do not fit.
+    std::optional<FakeAvailableMemory> memory(std::in_place, FakeAvailableMemory::AvailableFor(0));
+    // As the program starts: the window shown, then the event loop, which
+    // ends at once with a failing status (a guard ends it otherwise).
+    frmF1 window;
+    window.show();
+    QTimer::singleShot(10000, qApp, [] { QCoreApplication::exit(99); });
+    EXPECT_EQ(QCoreApplication::exec(), EXIT_FAILURE);
+    ExpectTheMemoryMessage(box);
+    EXPECT_EQ(Gl::RecordingList(), 0u);
+    // The drawing area paints white, no second message.
+    memory.reset();
+    EXPECT_TRUE(AllWhite(window.picDraw()->grabFramebuffer()));
+    EXPECT_EQ(box.Count(), 1u);
+}
+
+TEST_F(StartMemory, ALaterContextWithoutMemoryForTheFontsSaysSoAndTheWindowGoesOn) {
+    RecordingMessageBox box;
+    frmF1 window;
+    window.resize(800, 800);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    GlDrawingArea* area = window.picDraw();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return area->HasContext(); }, 5000));
+    // A plane document's curve with its coordinate system is drawn.
+    DocumentKind = 1;
+    Axes.Show = true;
+    std::shared_ptr<Cls9> sine = Cls9::Init(1, "y=sin(x)", GraphType::Function2D, CoordType::PlaneCartesian, "0",
+                                            "x", "sin(x)", 1, 100, 0, 0, -5, 5, FillStyle::OneColor, 0, 0,
+                                            RGB(255, 0, 0), 2, 1, Show::FilledSurface, Smoothness::Smooth);
+    sine->FunForm = FunForm::Explicit;
+    sine->Show2DCurve = true;
+    ASSERT_TRUE(sine->GetPoints());
+    Add(VisibleScene, sine);
+    window.BuildDisplayLists();
+    window.Display(CurrentFrame);
+    ASSERT_FALSE(AllWhite(area->grabFramebuffer()));
+    ASSERT_EQ(box.Count(), 0u);
+
+    // Moved into another window, the area gets a new context: no memory
+    // for its fonts.
+    QWidget other;
+    other.resize(400, 400);
+    struct PutBack {
+        frmF1& window;
+        GlDrawingArea* area;
+        QWidget* other;
+        ~PutBack() {
+            if (area->parentWidget() == other) window.setCentralWidget(area);
+        }
+    } putBack{window, area, &other};
+    {
+        FakeAvailableMemory memory(FakeAvailableMemory::AvailableFor(0));
+        area->setParent(&other);
+        area->resize(400, 400);
+        other.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&other));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return box.Count() > 0; }, 5000));
+        ExpectTheMemoryMessage(box);
+        EXPECT_TRUE(AllWhite(area->grabFramebuffer()));
+        EXPECT_EQ(Gl::RecordingList(), 0u);
+    }
+    // Back into the main window with memory: the fonts and the scene again.
+    box.Clear();
+    window.setCentralWidget(area);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !AllWhite(area->grabFramebuffer()); }, 5000));
+    EXPECT_EQ(box.Count(), 0u);
+}
+
+} // namespace
