@@ -19,9 +19,12 @@ constexpr std::int64_t MostScenes = 64;
 // and the code it maps): a few MB each first paint in bench/driver_memory.
 constexpr std::int64_t ShaderCompiles = 32 * MiB;
 // Scene bytes per byte charged to lines (all a paint bins of them: 6.2 a
-// byte in bench/driver_memory), and to the rest (at most 0.9 held at once).
+// byte in bench/driver_memory), and to the rest (at most 0.9 held at once,
+// and never more than six scenes: a curve of 400,000 segments with a marker
+// at each root, charged 1.25 GB besides its lines, held 151 MB of scenes).
 constexpr std::int64_t ScenesPerLineByte = 7;
 constexpr std::int64_t ScenesPerOtherByte = 1;
+constexpr std::int64_t RestScenes = 6;
 // The start: 164 MB mapped before the main window is made, 456 MB at rest
 // with one rasteriser thread, 573 MB with eight (each thread has its stack),
 // and 32 MiB for the first message box.
@@ -35,7 +38,8 @@ std::int64_t DriverMemory::Paint(std::int64_t listBytes, std::int64_t lineBytes)
     const auto part = [this](std::int64_t bytes, std::int64_t perByte) {
         return perByte <= 0 ? 0 : bytes > scenesMost / perByte ? scenesMost : bytes * perByte;
     };
-    return std::min(scenesMost, part(lineBytes, scenesPerLineByte) + part(otherBytes, scenesPerByte));
+    const std::int64_t rest = std::min(restMost, part(otherBytes, scenesPerByte));
+    return std::min(scenesMost, part(lineBytes, scenesPerLineByte) + rest);
 }
 
 int LlvmpipeThreads(const char* setting, int cpus) {
@@ -70,6 +74,7 @@ DriverMemory DriverNeed(std::string_view renderer, int threads) {
     d.scenesPerLineByte = ScenesPerLineByte;
     d.scenesPerByte = ScenesPerOtherByte;
     d.scenesMost = (MostScenes - 2) * Scene;
+    d.restMost = (RestScenes - 2) * Scene;
     return d;
 }
 

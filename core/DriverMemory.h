@@ -17,6 +17,7 @@
 // sphere's triangles per point): 2 to 6 scenes at once, at most 0.9 bytes a
 // byte charged.
 #include <cstdint>
+#include <limits>
 #include <string_view>
 
 // The driver's memory beyond its lists.
@@ -30,6 +31,9 @@ struct DriverMemory {
     std::int64_t scenesPerByte = 0;
     // The most a paint's scenes hold beyond those of `fixed` (llvmpipe's cap).
     std::int64_t scenesMost = 0;
+    // The most the rest's scenes hold beyond those of `fixed`: the rasteriser
+    // keeps pace with them however much they bin.
+    std::int64_t restMost = std::numeric_limits<std::int64_t>::max();
 
     // What the paint of lists charged `listBytes`, `lineBytes` of them to
     // lines, holds beyond `fixed`.

@@ -34,10 +34,11 @@ TEST(DriverMemory, LlvmpipeThreadsFollowTheVariableElseTheProcessors) {
 }
 
 // A scene is 37 MiB; the shaders' compiles 32 MiB; a paint's scenes hold seven
-// bytes a byte of the lists' lines and one a byte of the rest, up to the 62
-// scenes beyond the fixed two.
+// bytes a byte of the lists' lines and one a byte of the rest (up to four
+// scenes), up to the 62 scenes beyond the fixed two.
 TEST(DriverMemory, TheNeedIsTheShadersScenesAndThePaintOfTheLists) {
     const std::int64_t cap = 62 * 37 * MiB;
+    const std::int64_t rest = 4 * 37 * MiB;
     const struct {
         std::string renderer;
         int threads;
@@ -53,9 +54,12 @@ TEST(DriverMemory, TheNeedIsTheShadersScenesAndThePaintOfTheLists) {
         // The cap, a byte either side of where the lines and the rest reach it.
         {llvmpipe, 8, 106 * MiB, cap / 7, cap / 7, cap / 7 * 7},
         {llvmpipe, 8, 106 * MiB, cap / 7 + 1, cap / 7 + 1, cap},
-        {llvmpipe, 8, 106 * MiB, cap, 0, cap},
-        {llvmpipe, 8, 106 * MiB, cap + 1, 0, cap},
-        {llvmpipe, 8, 106 * MiB, cap / 2, cap / 14, cap / 2 - cap / 14 + cap / 14 * 7},
+        // The rest holds four scenes at most, a byte either side.
+        {llvmpipe, 8, 106 * MiB, rest, 0, rest},
+        {llvmpipe, 8, 106 * MiB, rest + 1, 0, rest},
+        {llvmpipe, 8, 106 * MiB, cap, 0, rest},
+        {llvmpipe, 8, 106 * MiB, cap / 2, cap / 14, rest + cap / 14 * 7},
+        {llvmpipe, 8, 106 * MiB, rest + cap / 7, cap / 7 + 1, cap},
         {llvmpipe, 32, 106 * MiB, std::int64_t(1) << 40, std::int64_t(1) << 39, cap},
         // None: each scene rasterised before the next is binned.
         {llvmpipe, 0, 69 * MiB, 100 * MiB, 100 * MiB, 0},
