@@ -170,6 +170,9 @@ std::int64_t ImplicitNodes(const Cls9& g) {
 // field's arrows), by the vertices of the largest; the allowances of plane
 // curves and markers are well above what they draw and hold it.
 constexpr std::int64_t VertexCopyMost = (std::int64_t{12} << 20) / 88;
+// The arrows' dots of a field or a surface's vector view: one primitive of
+// 20 triangles an arrow (render/FieldDrawing.cpp).
+constexpr std::int64_t ArrowDotVertices = 60;
 void AddVertexCopy(std::int64_t vertices, std::vector<DrawnPart>& parts) {
     parts.push_back({DrawnElement::VertexCopy, std::min(vertices, VertexCopyMost)});
 }
@@ -276,8 +279,7 @@ std::vector<DrawnPart> DrawnParts(const Cls9& g, std::int32_t documentKind) {
         break;
     case GraphType::VectorField:
         parts.push_back({DrawnElement::Arrows, nodes});
-        // Each arrow's dot: 20 triangles.
-        AddVertexCopy(Times(60, nodes), parts);
+        AddVertexCopy(Times(ArrowDotVertices, nodes), parts);
         break;
     case GraphType::ColorMap:
         AddGridQuads(DrawnElement::ColourMap, nodes, sv + 1, parts);
@@ -296,7 +298,8 @@ std::vector<DrawnPart> DrawnParts(const Cls9& g, std::int32_t documentKind) {
         if (g.Smoothness != Smoothness::Smooth) parts.push_back({DrawnElement::FacetedNode, grid});
         else AddGridQuads(DrawnElement::SurfaceNode, grid, sv + 1, parts);
         AddSurfaceViews(g, grid, su, sv, parts);
-        AddVertexCopy(Times(4, grid), parts);
+        // The grid's quads, or the vector view's dots where they are more.
+        AddVertexCopy(std::max(Times(4, grid), g.ShowVector ? Times(ArrowDotVertices, grid) : 0), parts);
         break;
     }
     default: break; // no other kind is drawn

@@ -512,6 +512,17 @@ TEST_F(DrawingMemory, EveryKindAndAnalysisDrawsWithinItsEstimate) {
              g->ContourLevel = 20;
              return One(g);
          }},
+        // Small grids whose vector views draw more vertices in their arrows'
+        // dots than in their quads: the driver's copy is the dots'.
+        {"surfaces of 60 x 60 with their vector views beneath", 3, 10,
+         [] {
+             return Many(6, [](int k) {
+                 auto g = Graph(GraphType::Surface3D, CoordType::Cartesian, FunForm::Explicit, "x", "y",
+                                "sin(x)*cos(y)+" + std::to_string(k), 60, 60, -3, 3, -3, 3);
+                 g->ShowVector = true;
+                 return g;
+             });
+         }},
         {"surfaces of revolution", 3, 10,
          [] {
              return Many(5, [](int k) {

@@ -104,7 +104,7 @@ TEST_F(GraphMemoryTest, EachKindDrawsItsElements) {
              g->ContourLevel = 10;
              return g;
          },
-         "SurfaceNode 231 ColourMap 231 ContourNode 231 ContourCrossing 320 Arrows 231 VertexCopy 924"},
+         "SurfaceNode 231 ColourMap 231 ContourNode 231 ContourCrossing 320 Arrows 231 VertexCopy 13860"},
         {"vector field", [] { return Graph(GraphType::VectorField, CoordType::Cartesian, FunForm::Parametric, 10, 20); },
          "Arrows 231 VertexCopy 13860"},
         {"contour plot of 5000 levels: at most 1000",
