@@ -77,9 +77,9 @@ int main(int argc, char** argv) {
             textured.insert(e.graph->TexName);
             if (CachedTextureName(e.graph->TexName) != 0) uploaded.insert(e.graph->TexName);
         }
-    std::printf("graphs in view: %lld, textures %zu of %zu, peak %ld MB, %.1f s\n",
+    std::printf("graphs in view: %lld, textures %zu of %zu, peak %ld MB, %.3f s\n",
                 static_cast<long long>(VisibleScene.FunSurfs.Count()), uploaded.size(), textured.size(),
-                StatusBytes("VmHWM:") / 1000000, double(waited.elapsed()) / 1000);
+                StatusBytes("VmHWM:") / 1000000, double(waited.nsecsElapsed()) / 1e9);
     // What the process has mapped (what an address-space limit counts).
     std::printf("address space: %ld MiB\n", StatusBytes("VmSize:") >> 20);
     SetPictureService(nullptr);
