@@ -91,8 +91,10 @@ void frmF1::SetUpContext() {
     } catch (const std::exception&) {
         if (!IsOutOfMemory(std::current_exception())) throw;
         // Without its fonts the context draws nothing: what it holds is
-        // given back and the memory message said.
+        // given back (the label font's lists and pixel glyphs when the title
+        // font was the one that ran out) and the memory message said.
         if (LabelFontBase != 0) glDeleteLists(GLuint(LabelFontBase), OutlineFontGlyphCount);
+        ReleaseScreenFonts();
         LabelFontBase = 0;
         TitleFontBase = 0;
         lists_->DeleteFixedNames();

@@ -38,9 +38,13 @@ constexpr std::int64_t Kept = 64 * MiB;
 // the releases run on a smaller surface, their resident sizes not held.
 constexpr bool ResidentSizesHold = false;
 constexpr std::int32_t Segments = 300;
+// Nor is it glibc's: mallinfo2 tells nothing of what it holds, so that no
+// work ever gives memory back.
+constexpr bool AllocatorIsGlibcs = false;
 #else
 constexpr bool ResidentSizesHold = true;
 constexpr std::int32_t Segments = 1500;
+constexpr bool AllocatorIsGlibcs = true;
 #endif
 
 // z = f over -3..3 of n x n segments, as the space dialog makes it.
@@ -162,6 +166,7 @@ TEST_F(FreedMemory, ReleasedDrawingGoesBackToTheSystem) {
 // heap, and what was freed before the work is not the work's. A large work
 // that frees much gives back (AnEditAndAStoppedChangeGiveBackWhatTheyFreed).
 TEST_F(FreedMemory, ASmallWorkGivesNothingBack) {
+    if (!AllocatorIsGlibcs) GTEST_SKIP() << "the sanitizer's allocator tells glibc's figures nothing of what it holds";
     Start(QString(), QSize(640, 480));
     W().mnuFileNew3D_Click();
     std::vector<void*> blocks;
@@ -222,6 +227,7 @@ TEST(MemoryArenas, ThreadsThatAllocateShareTwoArenas) {
 // what the drawing before (or the copy begun) held goes back when the work
 // ends.
 TEST_F(FreedMemory, AnEditAndAStoppedChangeGiveBackWhatTheyFreed) {
+    if (!AllocatorIsGlibcs) GTEST_SKIP() << "the sanitizer's allocator tells glibc's figures nothing of what it holds";
     Start(QString(), QSize(640, 480));
     W().mnuFileNew3D_Click();
 #if defined(__GLIBC__)

@@ -3,9 +3,12 @@
 // context is made again later, the message is said and the window goes on
 // without drawing until a context gets its fonts.
 #include "app/frmF1.h"
+#include "core/AvailableMemory.h"
 #include "core/Errors.h"
 #include "core/Globals.h"
 #include "platform/GlDrawingArea.h"
+#include "render/GlText.h"
+#include "render/ScreenText.h"
 #include "scene/Cls3.h"
 #include "scene/ListElements.h"
 #include "tests/scene/SceneFixture.h"
@@ -54,6 +57,40 @@ TEST_F(StartMemory, AStartWithoutMemoryForTheFontsSaysSoAndEndsFailing) {
     memory.reset();
     EXPECT_TRUE(AllWhite(window.picDraw()->grabFramebuffer()));
     EXPECT_EQ(box.Count(), 1u);
+}
+
+// The label font made, then no memory for the title font: the label font's
+// lists and its pixel glyphs are given back with the rest.
+TEST_F(StartMemory, AStartWhoseSecondFontFindsNoMemoryGivesBackTheFirst) {
+    RecordingMessageBox box;
+    // Plenty until the label font's pixel glyphs are in, nothing after.
+    struct AfterTheLabelFont : AvailableMemoryService {
+        std::int32_t labelBase = 0;
+        std::int64_t AvailableBytes() override {
+            if (labelBase == 0 && LabelFontBase != 0 && ScreenFontMetrics(LabelFontBase) != nullptr)
+                labelBase = LabelFontBase;
+            return labelBase == 0 ? std::int64_t{64} << 30 : FakeAvailableMemory::AvailableFor(0);
+        }
+    } memory;
+    AvailableMemoryService* const previous = &AvailableMemory();
+    SetAvailableMemoryService(&memory);
+    struct PutBack {
+        AvailableMemoryService* previous;
+        ~PutBack() { SetAvailableMemoryService(previous); }
+    } putBack{previous};
+    frmF1 window;
+    window.show();
+    QTimer::singleShot(10000, qApp, [] { QCoreApplication::exit(99); });
+    EXPECT_EQ(QCoreApplication::exec(), EXIT_FAILURE);
+    ExpectTheMemoryMessage(box);
+    ASSERT_NE(memory.labelBase, 0);
+    EXPECT_EQ(LabelFontBase, 0);
+    EXPECT_EQ(TitleFontBase, 0);
+    EXPECT_EQ(ScreenFontMetrics(memory.labelBase), nullptr);
+    window.picDraw()->makeCurrent();
+    for (int code = 0; code < OutlineFontGlyphCount; ++code) EXPECT_FALSE(glIsList(GLuint(memory.labelBase + code)));
+    window.picDraw()->doneCurrent();
+    EXPECT_EQ(Gl::RecordingList(), 0u);
 }
 
 TEST_F(StartMemory, ALaterContextWithoutMemoryForTheFontsSaysSoAndTheWindowGoesOn) {

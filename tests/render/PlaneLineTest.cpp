@@ -37,6 +37,16 @@ constexpr std::int32_t LineColour = 0x0080FF; // orange
 constexpr double LineWidth = 2;
 constexpr std::int32_t OtherColour = 0xFF0000; // blue
 
+// The long curves' segments. Under the address sanitizer the driver's list
+// of segments each drawn after its own state asks for blocks of 1 MiB again
+// and again, which the sanitizer's allocator maps and clears each time (more
+// than the test's 25 minutes for 100,000): the long curves are shorter there.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr int LongCurve = 5'000;
+#else
+constexpr int LongCurve = 100'000;
+#endif
+
 struct Segment {
     double x1, y1, x2, y2;
 };
@@ -208,13 +218,13 @@ TEST_F(PlaneLineTest, APictureIdenticalToTheSegmentsEachDrawnWithItsColourAndWid
         std::size_t every; // the other drawing comes before every so many segments
     };
     const Row rows[] = {
-        {"sin(150000 x) as sampled", FastSine, 100'000, false, Between::Nothing, 1},
-        {"a zigzag for a view", Zigzag, 100'000, true, Between::Nothing, 1},
-        {"a colour between runs", FastSine, 100'000, false, Between::Colour, 997},
-        {"a width between runs", Zigzag, 100'000, false, Between::Width, 997},
-        {"a width between runs, for a view", Zigzag, 100'000, true, Between::Width, 997},
-        {"a root marker of another colour between runs", FastSine, 100'000, false, Between::RootMarker, 997},
-        {"a root marker between runs, for a view", Zigzag, 100'000, true, Between::RootMarker, 997},
+        {"sin(150000 x) as sampled", FastSine, LongCurve, false, Between::Nothing, 1},
+        {"a zigzag for a view", Zigzag, LongCurve, true, Between::Nothing, 1},
+        {"a colour between runs", FastSine, LongCurve, false, Between::Colour, 997},
+        {"a width between runs", Zigzag, LongCurve, false, Between::Width, 997},
+        {"a width between runs, for a view", Zigzag, LongCurve, true, Between::Width, 997},
+        {"a root marker of another colour between runs", FastSine, LongCurve, false, Between::RootMarker, 997},
+        {"a root marker between runs, for a view", Zigzag, LongCurve, true, Between::RootMarker, 997},
         {"60 segments", Zigzag, 60, false, Between::Nothing, 1},
         {"60 segments, a colour between runs, for a view", Zigzag, 60, true, Between::Colour, 7},
         {"60 segments, a width between runs", Zigzag, 60, false, Between::Width, 7},
