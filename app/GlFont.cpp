@@ -89,6 +89,9 @@ bool CreateGLFont(std::int32_t& base, const std::string& faceName, std::int32_t 
     if (!made) {
         MsgBox("无法创建字体。", MsgIcon::Critical);
         glDeleteLists(first, OutlineFontGlyphCount);
+        // The deleted lists' names are no font: GL may give them to other
+        // lists, which texts drawn with them would call.
+        base = 0;
         return false;
     }
     return true;

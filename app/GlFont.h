@@ -13,9 +13,9 @@
 // glyphs for that base. The font is a work of its own memory judge
 // (core/MemoryJudge.h), judged at its start: memory that runs out (the
 // judge's, or GL's own after the lists) raises std::bad_alloc, the lists
-// deleted first. When GL has no lists (base 0) or
-// the glyphs cannot be made, shows "无法创建字体。"; in the second case the
-// lists are deleted and `base` keeps the number. The outline glyphs are in
+// deleted first. When GL has no lists or the glyphs cannot be made, shows
+// "无法创建字体。" (the lists deleted); `base` is then 0, which draws no
+// text. The outline glyphs are in
 // units of the font's em; the pixel glyphs are ScreenFontPixels(height)
 // pixels to the em. Returns whether the font is usable.
 bool CreateGLFont(std::int32_t& base, const std::string& faceName, std::int32_t height, std::int32_t weight,

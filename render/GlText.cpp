@@ -117,6 +117,8 @@ void RecordOutlineFontLists(std::uint32_t firstList, const OutlineGlyphs& glyphs
 
 void DrawGLText(std::int32_t listBase, const std::string& text, float x, float y, float z,
                 const std::array<float, 4>& rotation, std::optional<std::int32_t> colour) {
+    // No font: its codes would name other lists.
+    if (listBase == 0) return;
     Gl::PushAttrib(GL_POLYGON_BIT);
     Gl::PushMatrix();
     Gl::ListBase(GLuint(listBase));

@@ -101,9 +101,10 @@ std::int64_t StateMark() { return stateMark; }
 GLuint RecordingList() { return recordingList; }
 
 void Begin(GLenum mode) {
+    // Charged first: a charge refused leaves no primitive open.
+    MemoryJudge::Charge(markAtEnd == stateMark ? MergedBeginBytes : NewRunBytes);
     lines = mode == GL_LINES || mode == GL_LINE_STRIP || mode == GL_LINE_LOOP;
     if (lines) MemoryJudge::LinesBegin();
-    MemoryJudge::Charge(markAtEnd == stateMark ? MergedBeginBytes : NewRunBytes);
     inPrimitive = true;
     glBegin(mode);
 }

@@ -495,9 +495,10 @@ TEST_F(GlTextTest, GlyphListsHoldTheirGeometry) {
     glDisable(GL_LIGHT0);
 }
 
-// When GL gives no lists the base becomes 0; when the glyphs cannot be made
-// (here: the pixel glyphs, of a size the face is not drawn at) the 128 lists
-// are deleted and the base keeps its number. Both say so with the error icon.
+// When GL gives no lists, or the glyphs cannot be made (here: the pixel
+// glyphs, of a size the face is not drawn at; the 128 lists deleted), the
+// base becomes 0. Both say so with the error icon. A text drawn with base 0
+// calls no list (its codes name lists of the scene).
 TEST_F(GlTextTest, FontFailuresAreReported) {
     struct Case {
         const char* what;
@@ -508,15 +509,17 @@ TEST_F(GlTextTest, FontFailuresAreReported) {
         SCOPED_TRACE(c.what);
         RecordingMessageBox box;
         std::int32_t base = -1;
+        const auto lists = [] {
+            int count = 0;
+            for (GLuint name = 1; name <= 8192; ++name) count += glIsList(name) == GL_TRUE;
+            return count;
+        };
+        const int listsBefore = lists();
         if (c.insidePrimitive) glBegin(GL_TRIANGLES);   // glGenLists answers 0 here
         EXPECT_FALSE(CreateGLFont(base, "Arial", c.height, 400, false, 0));
-        if (c.insidePrimitive) {
-            glEnd();
-            EXPECT_EQ(base, 0);
-        } else {
-            EXPECT_GT(base, 0);
-            for (int code = 0; code < OutlineFontGlyphCount; ++code) EXPECT_FALSE(glIsList(GLuint(base + code)));
-        }
+        if (c.insidePrimitive) glEnd();
+        EXPECT_EQ(base, 0);
+        EXPECT_EQ(lists(), listsBefore);
         ASSERT_EQ(box.Count(), 1u);
         EXPECT_EQ(box.Last().text, "无法创建字体。");
         EXPECT_EQ(box.Last().title, AppTitle);
@@ -524,6 +527,23 @@ TEST_F(GlTextTest, FontFailuresAreReported) {
         EXPECT_EQ(Gl::RecordingList(), 0u);
         while (glGetError() != GL_NO_ERROR) {}
     }
+    // A scene's list named as the code of "1": not called by a text of base 0.
+    Ortho(0, 4, -1, 3);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    const bool taken = glIsList('1') == GL_TRUE;
+    if (!taken) {
+        glNewList('1', GL_COMPILE);
+        glColor3f(0, 0, 0);
+        glRectf(0, -1, 4, 3);
+        glEndList();
+    }
+    glListBase(0);
+    glCallList('1');
+    EXPECT_FALSE(Inked(Pixels()).isEmpty()) << "the scene's list draws";
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    DrawGLText(0, "1", 1, 1, 0, {0, 0, 0, 1}, 0);
+    EXPECT_TRUE(Inked(Pixels()).isEmpty());
+    if (!taken) glDeleteLists('1', 1);
 }
 
 // A font is judged before its lists record, by what they will take (that is
