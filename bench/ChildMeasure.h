@@ -1,23 +1,13 @@
 #pragma once
 // The memory benchmarks measure each case in a process of its own, so that
 // no case's peak resident size carries into the next.
+#include "tests/support/ResidentSize.h"
+
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdio>
-#include <fstream>
-#include <string>
 #include <type_traits>
-
-// The value of a "Name:   1234 kB" line of /proc/self/status in bytes
-// (VmRSS:, VmHWM:), -1 when there is none.
-inline long StatusBytes(const std::string& name) {
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line))
-        if (line.rfind(name, 0) == 0) return std::stol(line.substr(name.size())) * 1024;
-    return -1;
-}
 
 // Runs `measure` in a child process and answers what it returned, or
 // `failed` when the child could not be made or gave nothing back.

@@ -34,6 +34,8 @@
 #include "scene/Cls8.h"
 #include "scene/ListElements.h"
 #include "tests/support/DialogGraphs.h"
+#include "tests/support/ListMemory.h"
+#include "tests/support/ResidentSize.h"
 
 #include <QApplication>
 
@@ -42,33 +44,14 @@
 #include <GL/gl.h>
 #include <cstdio>
 #include <cstring>
-#include <fstream>
 #include <functional>
 #include <memory>
 #include <string>
 #include <tuple>
 #include <utility>
 #include <vector>
-#if defined(__GLIBC__)
-#include <malloc.h>
-#endif
 
 namespace {
-
-// The peak resident size starts again from the resident size now.
-void ResetPeak() {
-    std::ofstream refs("/proc/self/clear_refs");
-    refs << "5";
-}
-
-// Memory the allocator holds free is given back to the system, so that the
-// resident size holds what is kept, not what a work held meanwhile (the
-// driver's passing copies while a list compiles, freed at its end).
-void GiveBackFreed() {
-#if defined(__GLIBC__)
-    malloc_trim(0);
-#endif
-}
 
 using Graphs = std::vector<std::shared_ptr<Cls9>>;
 
@@ -493,29 +476,7 @@ std::vector<Command> Commands() {
     // Rows of quads as a surface draws them, each row paid for at once:
     // rows of 100 quads (the row before within the driver's reach), and of
     // 5,000 (beyond it).
-    const auto gridCorners = [](long rowQuads) {
-        return [rowQuads](long n) {
-            const auto corner = [rowQuads](Gl::PaidRow& row, long i, long j) {
-                row.TexCoord2d(double(i) / 1000, double(j) / double(rowQuads));
-                row.Normal3d(0, double(j % 3), 1);
-                row.Color3d(double(i % 5) / 5, 0, 1);
-                row.Vertex3d(double(i), double(j), 0);
-            };
-            Gl::BeginGrid(GL_QUADS, rowQuads + 1);
-            for (long first = 0; first < n / 4; first += rowQuads) {
-                const long quads = std::min(rowQuads, n / 4 - first);
-                Gl::PaidRow row = Gl::PayVertices(4 * quads, 3);
-                for (long q = first; q < first + quads; ++q) {
-                    const long i = q / rowQuads, j = q % rowQuads;
-                    corner(row, i, j);
-                    corner(row, i + 1, j);
-                    corner(row, i + 1, j + 1);
-                    corner(row, i, j + 1);
-                }
-            }
-            Gl::End();
-        };
-    };
+    const auto gridCorners = [](long rowQuads) { return [rowQuads](long n) { RecordGridCorners(n, rowQuads); }; };
     commands.push_back({"grid corner with a normal, colour, texture coordinate", "GridVertexBytes + 3 GridAttributeBytes",
                         gridCorners(100), 100000, 1000000});
     commands.push_back({"grid corner, rows of 5,001 nodes", "FarGridVertexBytes + 3 GridAttributeBytes",
@@ -717,14 +678,8 @@ std::vector<Command> Commands() {
     return commands;
 }
 
-struct CommandMeasured {
-    long kept = 0;    // the resident growth the list left (what the compile freed given back)
-    long peak = 0;    // the peak growth while it was recorded
-    long charged = 0; // what the drawing budget was charged
-};
-
 // The command recorded `count` times into a list of the window's context.
-CommandMeasured RunCommand(const Command& c, long count) {
+ListMeasured RunCommand(const Command& c, long count) {
     int argc = 1;
     char name[] = "drawing_memory";
     char* argv[] = {name, nullptr};
@@ -733,19 +688,7 @@ CommandMeasured RunCommand(const Command& c, long count) {
     frmF1 w;
     ShowWithContext(w);
     w.picDraw()->makeCurrent();
-    const GLuint list = glGenLists(1);
-    CommandMeasured m;
-    MemoryJudge judge;
-    GiveBackFreed();
-    ResetPeak();
-    const long before = StatusBytes("VmRSS:");
-    const std::int64_t charged = MemoryJudge::TotalCharged();
-    Gl::RecordList(list, [&] { c.record(count); });
-    glFinish();
-    m.charged = long(MemoryJudge::TotalCharged() - charged);
-    m.peak = StatusBytes("VmHWM:") - before;
-    GiveBackFreed();
-    m.kept = StatusBytes("VmRSS:") - before;
+    const ListMeasured m = RecordMeasured([&] { c.record(count); });
     w.picDraw()->doneCurrent();
     return m;
 }
@@ -758,8 +701,8 @@ void PrintCommands() {
     std::printf("\n%-62s %10s %10s %10s %10s %9s  %s\n", "command", "kept/cmd", "all/cmd", "peak/cmd",
                 "charge/cmd", "chg/kept", "charged by");
     for (const Command& c : Commands()) {
-        const CommandMeasured a = InChild([&] { return RunCommand(c, c.small); }, CommandMeasured{});
-        const CommandMeasured b = InChild([&] { return RunCommand(c, c.large); }, CommandMeasured{});
+        const ListMeasured a = InChild([&] { return RunCommand(c, c.small); }, ListMeasured{});
+        const ListMeasured b = InChild([&] { return RunCommand(c, c.large); }, ListMeasured{});
         const double n = double(c.large - c.small);
         const double kept = double(b.kept - a.kept) / n, peak = double(b.peak - a.peak) / n,
                      charge = double(b.charged - a.charged) / n, all = double(b.kept) / double(c.large);
