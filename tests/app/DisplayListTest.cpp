@@ -13,6 +13,7 @@
 #include "scene/Cls4.h"
 #include "scene/Cls8.h"
 #include "tests/app/ShownWindowFixture.h"
+#include "tests/support/AreaElsewhere.h"
 #include "tests/support/RunFolder.h"
 
 #include <QImage>
@@ -503,17 +504,8 @@ TEST_F(DisplayListTest, MessageRaisedWhileANewContextIsSetUpIsShownOnceAfterTheL
     QWidget other;
     other.resize(400, 400);
     GlDrawingArea* area = Area();
-    // Back into the main window before either goes, also when a check fails.
-    struct PutBack {
-        frmF1& window;
-        GlDrawingArea* area;
-        QWidget* other;
-        ~PutBack() {
-            if (area->parentWidget() == other) window.setCentralWidget(area);
-        }
-    } putBack{Window(), area, &other};
-    area->setParent(&other);
-    area->resize(400, 400);
+    AreaElsewhere elsewhere(Window(), other);
+    elsewhere.Move();
     other.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&other));
     ASSERT_TRUE(QTest::qWaitFor([&] { return box.Count() > 0; }, 5000));

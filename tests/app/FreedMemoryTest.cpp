@@ -81,9 +81,9 @@ protected:
         std::int64_t drawn = 0;
         std::int64_t left = 0;
     };
-    // A new window's empty space document measured, a surface of n x n
-    // segments drawn through its ticked row, then `release`.
-    Figures DrawAndRelease(std::int32_t n, const std::function<void()>& release) {
+    // A new window's empty space document measured (returned), then a
+    // surface of n x n segments drawn through its ticked row.
+    std::int64_t EmptyThenSurface(std::int32_t n) {
         Start(QString(), QSize(640, 480));
         W().mnuFileNew3D_Click();
         // The empty window as it is, without what the allocator holds free
@@ -92,13 +92,17 @@ protected:
         malloc_trim(0);
 #endif
         const std::int64_t empty = ResidentBytes();
-        {
-            const auto g = Surface(1, n);
-            Add(DocumentScene, g);
-            GraphIDCounter = 2;
-            W().AddTickedRow(DocumentRowLabel(3, *g));
-            EXPECT_TRUE(g->Vert3D.Exists());
-        }
+        const auto g = Surface(1, n);
+        Add(DocumentScene, g);
+        GraphIDCounter = 2;
+        W().AddTickedRow(DocumentRowLabel(3, *g));
+        EXPECT_TRUE(g->Vert3D.Exists());
+        return empty;
+    }
+
+    // A surface drawn as above, then `release`.
+    Figures DrawAndRelease(std::int32_t n, const std::function<void()>& release) {
+        const std::int64_t empty = EmptyThenSurface(n);
         Figures f;
         f.drawn = ResidentBytes() - empty;
         box.Clear();
@@ -228,16 +232,7 @@ TEST(MemoryArenas, ThreadsThatAllocateShareTwoArenas) {
 // ends.
 TEST_F(FreedMemory, AnEditAndAStoppedChangeGiveBackWhatTheyFreed) {
     if (!AllocatorIsGlibcs) GTEST_SKIP() << "the sanitizer's allocator tells glibc's figures nothing of what it holds";
-    Start(QString(), QSize(640, 480));
-    W().mnuFileNew3D_Click();
-#if defined(__GLIBC__)
-    malloc_trim(0);
-#endif
-    const std::int64_t empty = ResidentBytes();
-    const auto g = Surface(1, Segments);
-    Add(DocumentScene, g);
-    GraphIDCounter = 2;
-    W().AddTickedRow(DocumentRowLabel(3, *g));
+    const std::int64_t empty = EmptyThenSurface(Segments);
     const std::int64_t drawn = ResidentBytes() - empty;
     W().List1->SetListIndex(0);
 

@@ -34,6 +34,16 @@
 
 namespace {
 
+// The names ListsHeld counts among.
+constexpr GLuint CountedListNames = 8192;
+
+// The lists the current context holds, counted among the first names.
+int ListsHeld() {
+    int count = 0;
+    for (GLuint name = 1; name <= CountedListNames; ++name) count += glIsList(name) == GL_TRUE;
+    return count;
+}
+
 constexpr int Size = 200;
 
 struct Vertex {
@@ -509,17 +519,12 @@ TEST_F(GlTextTest, FontFailuresAreReported) {
         SCOPED_TRACE(c.what);
         RecordingMessageBox box;
         std::int32_t base = -1;
-        const auto lists = [] {
-            int count = 0;
-            for (GLuint name = 1; name <= 8192; ++name) count += glIsList(name) == GL_TRUE;
-            return count;
-        };
-        const int listsBefore = lists();
+        const int listsBefore = ListsHeld();
         if (c.insidePrimitive) glBegin(GL_TRIANGLES);   // glGenLists answers 0 here
         EXPECT_FALSE(CreateGLFont(base, "Arial", c.height, 400, false, 0));
         if (c.insidePrimitive) glEnd();
         EXPECT_EQ(base, 0);
-        EXPECT_EQ(lists(), listsBefore);
+        EXPECT_EQ(ListsHeld(), listsBefore);
         ASSERT_EQ(box.Count(), 1u);
         EXPECT_EQ(box.Last().text, "无法创建字体。");
         EXPECT_EQ(box.Last().title, AppTitle);
@@ -560,25 +565,19 @@ TEST_F(GlTextTest, AFontIsJudgedByWhatItsListsTake) {
         SCOPED_TRACE(room);
         FakeAvailableMemory memory(FakeAvailableMemory::AvailableFor(room));
         std::int32_t base = -1;
-        // The lists the context holds, counted among the first names.
-        const auto lists = [] {
-            int count = 0;
-            for (GLuint name = 1; name <= 8192; ++name) count += glIsList(name) == GL_TRUE;
-            return count;
-        };
-        const int listsBefore = lists();
+        const int listsBefore = ListsHeld();
         const std::int64_t before = MemoryJudge::TotalCharged();
         if (room < bytes) {
             EXPECT_THROW(CreateGLFont(base, "Arial", -6, 400, false, 0), std::bad_alloc);
             EXPECT_EQ(base, 0);
-            EXPECT_EQ(lists(), listsBefore);
+            EXPECT_EQ(ListsHeld(), listsBefore);
         } else {
             EXPECT_TRUE(CreateGLFont(base, "Arial", -6, 400, false, 0));
             EXPECT_EQ(MemoryJudge::TotalCharged() - before, bytes);
             ASSERT_GT(base, 0);
-            ASSERT_LE(base + OutlineFontGlyphCount, 8192);
+            ASSERT_LE(GLuint(base + OutlineFontGlyphCount), CountedListNames);
             for (int code = 0; code < OutlineFontGlyphCount; ++code) EXPECT_TRUE(glIsList(GLuint(base + code)));
-            EXPECT_EQ(lists(), listsBefore + OutlineFontGlyphCount);
+            EXPECT_EQ(ListsHeld(), listsBefore + OutlineFontGlyphCount);
         }
         EXPECT_EQ(Gl::RecordingList(), 0u);
         EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));

@@ -12,6 +12,7 @@
 #include "scene/Cls3.h"
 #include "scene/ListElements.h"
 #include "tests/scene/SceneFixture.h"
+#include "tests/support/AreaElsewhere.h"
 #include "tests/support/RecordingServices.h"
 
 #include <QCoreApplication>
@@ -120,18 +121,10 @@ TEST_F(StartMemory, ALaterContextWithoutMemoryForTheFontsSaysSoAndTheWindowGoesO
     // for its fonts.
     QWidget other;
     other.resize(400, 400);
-    struct PutBack {
-        frmF1& window;
-        GlDrawingArea* area;
-        QWidget* other;
-        ~PutBack() {
-            if (area->parentWidget() == other) window.setCentralWidget(area);
-        }
-    } putBack{window, area, &other};
+    AreaElsewhere elsewhere(window, other);
     {
         FakeAvailableMemory memory(FakeAvailableMemory::AvailableFor(0));
-        area->setParent(&other);
-        area->resize(400, 400);
+        elsewhere.Move();
         other.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&other));
         ASSERT_TRUE(QTest::qWaitFor([&] { return box.Count() > 0; }, 5000));
