@@ -39,6 +39,7 @@ int main(int argc, char** argv) {
     }
     // Before any thread starts, as the program does.
     KeepAllocatorArenasFew();
+    PrepareDrawingThreads();
     InstallDrawingSurfaceFormat();
     QApplication app(argc, argv);
     PrintedMessages messages;
