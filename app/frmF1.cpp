@@ -12,6 +12,7 @@
 #include "graph/Cls2.h"
 #include "graph/FaultInjection.h"
 #include "platform/GlDrawingArea.h"
+#include "platform/GlFormat.h"
 #include "platform/GlOutlineFont.h"
 #include "render/CurveView.h"
 #include "render/GlText.h"
@@ -72,9 +73,11 @@ void frmF1::SetUpContext() {
     glGetIntegerv(GL_DEPTH_BITS, &depth);
     contextUsable_ = red >= 8 && green >= 8 && blue >= 8 && depth >= 16;
     if (!contextUsable_) return;
-    // Every work keeps back what this driver needs to paint and compile shaders.
+    // Every work keeps back what this driver needs to paint and compile
+    // shaders, in a window as large as the desktop shows.
     const GLubyte* renderer = glGetString(GL_RENDERER);
-    SetDriverMemory(DriverNeedHere(renderer ? reinterpret_cast<const char*>(renderer) : ""));
+    SetDriverMemory(
+        DriverNeedHere(renderer ? reinterpret_cast<const char*>(renderer) : "", LargestDrawablePixels()));
 
     // Messages wait until the context is fully set up.
     MessageHoldBack hold;

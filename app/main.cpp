@@ -47,7 +47,7 @@ int main(int argc, char** argv) {
     // would end in the graphics driver: it says so and ends. The fonts are
     // judged as their own judges will judge them once the context exists.
     if (!StartFits(AvailableMemory().AvailableBytes(), StartNeed(threads), StartFontBytes,
-                   DriverNeed("llvmpipe", threads))) {
+                   DriverNeed("llvmpipe", threads, LargestDrawablePixels()))) {
         QtMessageBox messages;
         SetMessageService(&messages);
         ShowOutOfMemory();

@@ -216,7 +216,7 @@ int main(int argc, char** argv) {
     std::printf("%s at %dx%d\n", argv[first], width, height);
     for (const int threads : counts) {
         const Growth g = InChild([&] { return Measure(argv[first], threads, width, height); }, Growth{});
-        const long need = long(DriverNeed("llvmpipe", threads).fixed - ShaderCompiles);
+        const long need = long(DriverNeed("llvmpipe", threads, 0).fixed - ShaderCompiles);
         std::printf("  LP_NUM_THREADS=%d: charged %.0f MB; scenes at most %.0f MB at once, %.0f MB a paint "
                     "(%.2f, %.2f of the charge); the paint took %.0f MB mapped, %.0f MB resident, %.2f s; "
                     "at rest %.0f MB mapped; DriverNeed keeps %.0f MB for scenes: %s\n",

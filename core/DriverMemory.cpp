@@ -49,9 +49,10 @@ int ChooseRasteriserThreads(std::int64_t available) {
     return threads;
 }
 
-DriverMemory DriverNeed(std::string_view renderer, int threads) {
+DriverMemory DriverNeed(std::string_view renderer, int threads, std::int64_t drawablePixels) {
     DriverMemory d;
-    d.fixed = ShaderCompiles;
+    const std::int64_t pixels = std::clamp<std::int64_t>(drawablePixels, 0, std::int64_t{1} << 36);
+    d.fixed = ShaderCompiles + pixels * DrawableBytesPerPixel;
     if (renderer.find("llvmpipe") == std::string_view::npos) return d;
     d.fixed += threads <= 0 ? LlvmpipeScene : LlvmpipeMostScenes * LlvmpipeScene;
     return d;
@@ -59,7 +60,9 @@ DriverMemory DriverNeed(std::string_view renderer, int threads) {
 
 int LlvmpipeThreadsHere() { return LlvmpipeThreads(std::getenv("LP_NUM_THREADS"), UsableCpus()); }
 
-DriverMemory DriverNeedHere(std::string_view renderer) { return DriverNeed(renderer, LlvmpipeThreadsHere()); }
+DriverMemory DriverNeedHere(std::string_view renderer, std::int64_t drawablePixels) {
+    return DriverNeed(renderer, LlvmpipeThreadsHere(), drawablePixels);
+}
 
 std::int64_t StartNeed(int threads) { return StartBase + StartPerThread * std::clamp(threads, 0, MostThreads); }
 

@@ -38,6 +38,13 @@ inline constexpr std::int64_t ShaderCompiles = std::int64_t{32} << 20;
 // this many times over for its rasteriser threads to be kept.
 inline constexpr int ThreadsKeptAtShare = 4;
 
+// What a drawable holds a pixel beyond a small one's: the driver's back
+// buffer, the drawing area's framebuffer (colour, depth and stencil), the
+// window's backing store and its image on the display (bench/driver_memory:
+// 620 MB mapped at rest at 3840 x 2160 against 439 MB at 800 x 600, 23 a
+// pixel).
+inline constexpr std::int64_t DrawableBytesPerPixel = 24;
+
 // The threads llvmpipe would rasterise with: `setting` (the LP_NUM_THREADS
 // variable, nullptr when unset) when it starts with a number, else one for
 // each of `cpus` (the processors the process may run on), none for one
@@ -58,11 +65,13 @@ int ChooseRasteriserThreads(std::int64_t available);
 // The memory of the driver named by `renderer` (GL_RENDERER): llvmpipe's
 // with `threads` rasteriser threads (none: one scene at a paint; any: its
 // whole cap), or another renderer's (a graphics card's driver, which paints
-// from its own buffers: its shaders' compiles).
-DriverMemory DriverNeed(std::string_view renderer, int threads);
+// from its own buffers: its shaders' compiles); and for any, the buffers of
+// a drawable of `drawablePixels` (the largest the desktop shows, so that a
+// window resized or maximised stays within it).
+DriverMemory DriverNeed(std::string_view renderer, int threads, std::int64_t drawablePixels);
 // The need of the driver named by `renderer` in this process (the threads
 // as llvmpipe reads them: the variable, else the processors).
-DriverMemory DriverNeedHere(std::string_view renderer);
+DriverMemory DriverNeedHere(std::string_view renderer, std::int64_t drawablePixels);
 
 // What the program's start takes beyond what it has before its main window is
 // made (the window, the drawing context, the driver's threads and first

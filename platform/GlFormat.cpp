@@ -1,6 +1,11 @@
 #include "platform/GlFormat.h"
 
+#include <QGuiApplication>
+#include <QScreen>
 #include <QSurfaceFormat>
+
+#include <algorithm>
+#include <cmath>
 
 QSurfaceFormat DrawingSurfaceFormat() {
     QSurfaceFormat f;
@@ -16,3 +21,14 @@ QSurfaceFormat DrawingSurfaceFormat() {
 }
 
 void InstallDrawingSurfaceFormat() { QSurfaceFormat::setDefaultFormat(DrawingSurfaceFormat()); }
+
+std::int64_t LargestDrawablePixels() {
+    std::int64_t most = 0;
+    for (const QScreen* screen : QGuiApplication::screens()) {
+        const QSize size = screen->virtualSize();
+        const double ratio = std::max(screen->devicePixelRatio(), 1.0);
+        const auto side = [ratio](int n) { return std::int64_t(std::ceil(double(std::max(n, 0)) * ratio)); };
+        most = std::max(most, side(size.width()) * side(size.height()));
+    }
+    return most;
+}

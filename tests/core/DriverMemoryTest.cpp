@@ -69,15 +69,15 @@ TEST(DriverMemory, TheProcessorsAreTheProcessAffinity) {
     EXPECT_EQ(UsableCpus(), CPU_COUNT(&set));
     const ScopedVariable unset("LP_NUM_THREADS", nullptr);
     EXPECT_EQ(LlvmpipeThreadsHere(), LlvmpipeThreads(nullptr, CPU_COUNT(&set)));
-    EXPECT_EQ(DriverNeedHere(llvmpipe).fixed, DriverNeed(llvmpipe, LlvmpipeThreads(nullptr, CPU_COUNT(&set))).fixed);
+    EXPECT_EQ(DriverNeedHere(llvmpipe, 0).fixed, DriverNeed(llvmpipe, LlvmpipeThreads(nullptr, CPU_COUNT(&set)), 0).fixed);
     {
         const ScopedVariable one("LP_NUM_THREADS", "1");
         EXPECT_EQ(LlvmpipeThreadsHere(), 1);
-        EXPECT_EQ(DriverNeedHere(llvmpipe).fixed, 32 * MiB + Cap);
+        EXPECT_EQ(DriverNeedHere(llvmpipe, 0).fixed, 32 * MiB + Cap);
     }
     {
         const ScopedVariable none("LP_NUM_THREADS", "0");
-        EXPECT_EQ(DriverNeedHere(llvmpipe).fixed, 32 * MiB + 37 * MiB);
+        EXPECT_EQ(DriverNeedHere(llvmpipe, 0).fixed, 32 * MiB + 37 * MiB);
     }
 }
 
@@ -110,24 +110,30 @@ TEST(DriverMemory, ThreadsAreKeptOnlyWhereTheMemoryHoldsTheirScenes) {
 
 // One scene without threads, the whole cap with any, whatever the lists
 // hold; the shaders' 32 MiB always; a graphics card's driver paints from its
-// own buffers.
-TEST(DriverMemory, TheNeedIsTheShadersAndTheScenesAPaintMayHold) {
+// own buffers; every one with the buffers of the largest drawable, 24 bytes a
+// pixel.
+TEST(DriverMemory, TheNeedIsTheShadersTheScenesAPaintMayHoldAndTheDrawable) {
+    constexpr std::int64_t uhd = 3840 * 2160, sxga = 1280 * 1024;
     const struct {
         std::string renderer;
         int threads;
-        std::int64_t fixed;
+        std::int64_t pixels, fixed;
     } cases[] = {
-        {llvmpipe, 0, 69 * MiB},
-        {llvmpipe, -1, 69 * MiB},
-        {llvmpipe, 1, 32 * MiB + Cap},
-        {llvmpipe, 2, 32 * MiB + Cap},
-        {llvmpipe, 32, 32 * MiB + Cap},
-        {"Mesa Intel(R) UHD Graphics 620 (KBL GT2)", 8, 32 * MiB},
-        {"Mesa Intel(R) UHD Graphics 620 (KBL GT2)", 0, 32 * MiB},
-        {"", 8, 32 * MiB},
+        {llvmpipe, 0, 0, 69 * MiB},
+        {llvmpipe, -1, 0, 69 * MiB},
+        {llvmpipe, 0, uhd, 69 * MiB + 24 * uhd},
+        {llvmpipe, 0, sxga, 69 * MiB + 24 * sxga},
+        {llvmpipe, 0, -5, 69 * MiB},
+        {llvmpipe, 1, 0, 32 * MiB + Cap},
+        {llvmpipe, 2, sxga, 32 * MiB + Cap + 24 * sxga},
+        {llvmpipe, 32, uhd, 32 * MiB + Cap + 24 * uhd},
+        {"Mesa Intel(R) UHD Graphics 620 (KBL GT2)", 8, 0, 32 * MiB},
+        {"Mesa Intel(R) UHD Graphics 620 (KBL GT2)", 0, uhd, 32 * MiB + 24 * uhd},
+        {"", 8, 0, 32 * MiB},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(DriverNeed(c.renderer, c.threads).fixed, c.fixed) << c.renderer << ", " << c.threads;
+        EXPECT_EQ(DriverNeed(c.renderer, c.threads, c.pixels).fixed, c.fixed)
+            << c.renderer << ", " << c.threads << ", " << c.pixels;
     EXPECT_EQ(StartNeed(8) - StartNeed(0), 8 * 16 * MiB);
     EXPECT_EQ(StartNeed(40), StartNeed(32));
 }
@@ -182,7 +188,7 @@ TEST(DriverMemory, TheJudgeAsksForTheStepWhateverTheListsHold) {
 // a byte either side, for the driver with and without threads.
 TEST(DriverMemory, TheStartIsJudgedAsItsFontsWillBe) {
     for (const int threads : {0, 8}) {
-        const DriverMemory driver = DriverNeed(llvmpipe, threads);
+        const DriverMemory driver = DriverNeed(llvmpipe, threads, 1280 * 1024);
         const std::int64_t start = StartNeed(threads);
         const std::int64_t fonts = 16 * MiB;
         // The least room after the window's need in which the start fits.
@@ -201,10 +207,20 @@ TEST(DriverMemory, TheStartIsJudgedAsItsFontsWillBe) {
         EXPECT_FALSE(StartFits(start - 1, start, fonts, driver));
         EXPECT_FALSE(StartFits(0, start, fonts, driver));
     }
-    // Without threads the start needs some 490 MiB; with eight, the cap.
-    EXPECT_TRUE(StartFits(500 * MiB, StartNeed(0), 16 * MiB, DriverNeed(llvmpipe, 0)));
-    EXPECT_FALSE(StartFits(480 * MiB, StartNeed(0), 16 * MiB, DriverNeed(llvmpipe, 0)));
-    EXPECT_FALSE(StartFits(2 * 1024 * MiB, StartNeed(8), 16 * MiB, DriverNeed(llvmpipe, 8)));
+    // Without threads the start needs 490 MiB with no screen to count, 550
+    // MiB with one of 1280 x 1024, some 851 with one of 3840 x 2160; with
+    // eight threads, the cap besides.
+    const auto fits = [](std::int64_t mib, int threads, std::int64_t pixels) {
+        return StartFits(mib * MiB, StartNeed(threads), 16 * MiB, DriverNeed(llvmpipe, threads, pixels));
+    };
+    EXPECT_TRUE(fits(490, 0, 0));
+    EXPECT_FALSE(fits(489, 0, 0));
+    EXPECT_TRUE(fits(550, 0, 1280 * 1024));
+    EXPECT_FALSE(fits(549, 0, 1280 * 1024));
+    EXPECT_TRUE(fits(851, 0, 3840 * 2160));
+    EXPECT_FALSE(fits(850, 0, 3840 * 2160));
+    EXPECT_FALSE(fits(2048, 8, 0));
+    EXPECT_TRUE(fits(3200, 8, 0));
 }
 
 // Every thread started after the program's first step gets its own stack
