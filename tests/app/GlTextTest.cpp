@@ -561,6 +561,8 @@ TEST_F(GlTextTest, AFontIsJudgedByWhatItsListsTake) {
     const std::int64_t bytes = OutlineFontListsBytes(*glyphs);
     EXPECT_GT(bytes, 1'000'000);
     RecordingMessageBox box;
+    // A font is a work of its own, as when a context is set up.
+    const GlTestContext::OutermostWorks works(*gl);
     for (const std::int64_t room : {bytes - 1, bytes}) {
         SCOPED_TRACE(room);
         FakeAvailableMemory memory(FakeAvailableMemory::AvailableFor(room));

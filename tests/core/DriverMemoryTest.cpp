@@ -26,8 +26,12 @@ namespace {
 constexpr std::int64_t MiB = 1024 * 1024;
 constexpr std::int64_t Step = MemoryJudge::Step;
 const std::string llvmpipe = "llvmpipe (LLVM 15.0.6, 256 bits)";
-// llvmpipe's whole cap of scenes, 64 of 37 MiB.
-constexpr std::int64_t Cap = 64 * 37 * MiB;
+// llvmpipe's whole cap of scenes, one scene, the shaders: measured figures
+// with one home (core/DriverMemory.h).
+constexpr std::int64_t Cap = LlvmpipeMostScenes * LlvmpipeScene;
+constexpr std::int64_t Scene = LlvmpipeScene;
+constexpr std::int64_t Shaders = ShaderCompiles;
+constexpr std::int64_t PerPixel = DrawableBytesPerPixel;
 
 // Sets or clears an environment variable for a test's length.
 class ScopedVariable {
@@ -73,11 +77,11 @@ TEST(DriverMemory, TheProcessorsAreTheProcessAffinity) {
     {
         const ScopedVariable one("LP_NUM_THREADS", "1");
         EXPECT_EQ(LlvmpipeThreadsHere(), 1);
-        EXPECT_EQ(DriverNeedHere(llvmpipe, 0).fixed, 32 * MiB + Cap);
+        EXPECT_EQ(DriverNeedHere(llvmpipe, 0).fixed, Shaders + Cap);
     }
     {
         const ScopedVariable none("LP_NUM_THREADS", "0");
-        EXPECT_EQ(DriverNeedHere(llvmpipe, 0).fixed, 32 * MiB + 37 * MiB);
+        EXPECT_EQ(DriverNeedHere(llvmpipe, 0).fixed, Shaders + Scene);
     }
 }
 
@@ -119,17 +123,17 @@ TEST(DriverMemory, TheNeedIsTheShadersTheScenesAPaintMayHoldAndTheDrawable) {
         int threads;
         std::int64_t pixels, fixed;
     } cases[] = {
-        {llvmpipe, 0, 0, 69 * MiB},
-        {llvmpipe, -1, 0, 69 * MiB},
-        {llvmpipe, 0, uhd, 69 * MiB + 24 * uhd},
-        {llvmpipe, 0, sxga, 69 * MiB + 24 * sxga},
-        {llvmpipe, 0, -5, 69 * MiB},
-        {llvmpipe, 1, 0, 32 * MiB + Cap},
-        {llvmpipe, 2, sxga, 32 * MiB + Cap + 24 * sxga},
-        {llvmpipe, 32, uhd, 32 * MiB + Cap + 24 * uhd},
-        {"Mesa Intel(R) UHD Graphics 620 (KBL GT2)", 8, 0, 32 * MiB},
-        {"Mesa Intel(R) UHD Graphics 620 (KBL GT2)", 0, uhd, 32 * MiB + 24 * uhd},
-        {"", 8, 0, 32 * MiB},
+        {llvmpipe, 0, 0, Shaders + Scene},
+        {llvmpipe, -1, 0, Shaders + Scene},
+        {llvmpipe, 0, uhd, Shaders + Scene + PerPixel * uhd},
+        {llvmpipe, 0, sxga, Shaders + Scene + PerPixel * sxga},
+        {llvmpipe, 0, -5, Shaders + Scene},
+        {llvmpipe, 1, 0, Shaders + Cap},
+        {llvmpipe, 2, sxga, Shaders + Cap + PerPixel * sxga},
+        {llvmpipe, 32, uhd, Shaders + Cap + PerPixel * uhd},
+        {"Mesa Intel(R) UHD Graphics 620 (KBL GT2)", 8, 0, Shaders},
+        {"Mesa Intel(R) UHD Graphics 620 (KBL GT2)", 0, uhd, Shaders + PerPixel * uhd},
+        {"", 8, 0, Shaders},
     };
     for (const auto& c : cases)
         EXPECT_EQ(DriverNeed(c.renderer, c.threads, c.pixels).fixed, c.fixed)

@@ -440,6 +440,7 @@ TEST_F(TextureLoadingTest, ALoadIsJudgedAtItsPeakAndChargedWhatItKeeps) {
     CountingPictures pictures;
     const std::string raw = SparseRaw("step.mot", 4096, 2048, std::int64_t(4096) * 2048 * 3);
     const std::string picture = Save(Picture(1000, 1000), "step.bmp", "BMP");
+    const GlTestContext::OutermostWorks works(Gl());
     for (const std::string& file : {raw, picture}) {
         SCOPED_TRACE(file);
         const TextureLoad load = TextureLoadMemory(file);
@@ -557,6 +558,7 @@ TEST_F(TextureLoadingTest, ASceneTextureThatDoesNotFitStopsThePass) {
         scene.FunSurfs.Add(g, GraphKey(*g));
     }
     const std::int64_t bytes = TextureLoadBytes(big);
+    const GlTestContext::OutermostWorks works(Gl());
     {
         FakeAvailableMemory memory(FakeAvailableMemory::AvailableFor(bytes - 1));
         const MemoryJudge judge;

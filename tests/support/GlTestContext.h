@@ -7,6 +7,8 @@
 // (core/MemoryJudge.h).
 #include "core/MemoryJudge.h"
 
+#include <optional>
+
 #include <QImage>
 #include <QOffscreenSurface>
 #include <QOpenGLContext>
@@ -29,8 +31,23 @@ public:
     // The picture drawn into the framebuffer so far, top row first.
     QImage Image();
 
+    // While it lives, the context's own judge is ended: the judges a test
+    // makes are outermost works with reserves of their own, as the
+    // program's commands and fonts are (a judge within another keeps the
+    // outer one's reserve). No other judge may live when it begins or ends.
+    class OutermostWorks {
+    public:
+        explicit OutermostWorks(GlTestContext& gl) : gl_(gl) { gl_.judge_.reset(); }
+        ~OutermostWorks() { gl_.judge_.emplace(); }
+        OutermostWorks(const OutermostWorks&) = delete;
+        OutermostWorks& operator=(const OutermostWorks&) = delete;
+
+    private:
+        GlTestContext& gl_;
+    };
+
 private:
-    MemoryJudge judge_;
+    std::optional<MemoryJudge> judge_{std::in_place};
     QOffscreenSurface surface_;
     QOpenGLContext context_;
     std::unique_ptr<QOpenGLFramebufferObject> fbo_;
