@@ -82,7 +82,9 @@ DisplayLists::DisplayLists(const bool& trackballActive, Vec4& viewQuat)
 
 void DisplayLists::TakeFixedNames() {
     frameListCount_ = 0;
+    sceneList_ = SceneList;
     EmptyList(SceneList);
+    EmptyList(OtherSceneList);
     EmptyList(FrameBackgroundList);
     EmptyList(FrameAxesList);
     for (GLuint list = FirstFrameList; list <= LastFrameList; ++list) EmptyList(list);
@@ -90,6 +92,7 @@ void DisplayLists::TakeFixedNames() {
 
 void DisplayLists::DeleteFixedNames() {
     glDeleteLists(SceneList, 1);
+    glDeleteLists(OtherSceneList, 1);
     glDeleteLists(FrameBackgroundList, 1);
     glDeleteLists(FrameAxesList, 1);
     glDeleteLists(FirstFrameList, GLsizei(LastFrameList - FirstFrameList + 1));
@@ -141,8 +144,9 @@ void DisplayLists::Compile(const ViewMagnification& magnification) {
     paintSeconds = watch.Seconds();
 }
 
-// GL replaces a list only at its end, so after a failed compile the lists
-// already ended hold the new view and the one it failed in holds a part.
+// GL replaces a list only at its end, so after a failed compile of an
+// animated scene the frame lists already ended hold the new view and the one
+// it failed in holds a part (a still scene's list shown stays whole).
 std::optional<std::string> DisplayLists::CompileForView(const ViewMagnification& wanted) {
     const ViewMagnification shown = magnification_;
     MemoryPane scratch;
@@ -189,7 +193,7 @@ void DisplayLists::ForgetFailedViewUnless(const ViewMagnification& now) {
 }
 
 std::uint32_t DisplayLists::Shown(std::int32_t shownFrame) const {
-    if (!VisibleScene.Animation()) return SceneList;
+    if (!VisibleScene.Animation()) return sceneList_;
     // Frame 0 shows step 0, also when the paint comes after the player has
     // moved on from it; a frame beyond the last list (a repeating play between
     // ticks, a reverse play before its first) shows the last step.
@@ -247,20 +251,35 @@ void DisplayLists::CompileFrameLists(CurveView& view) {
 
 void DisplayLists::CompileSceneList(CurveView& view) {
     const bool hasGraphs = VisibleScene.FunSurfs.Count() > 0;
-    CompileList(SceneList, [&] {
-        if (hasGraphs && PlaneDocument()) {
-            SceneBox = VisibleScene.GetBox(0);
-            DrawPlaneBackgroundAndGrid(SceneBox);
-        }
-        if (!graphsLeftOut_) DrawGraphs(0, view);
-        if (hasGraphs) {
-            if (Axes.Show) {
+    // GL ends a list the drawing stopped with what it recorded: the scene is
+    // compiled beside the list shown, which stays whole until this one is.
+    const std::uint32_t into = sceneList_ == SceneList ? OtherSceneList : SceneList;
+    try {
+        CompileList(into, [&] {
+            if (hasGraphs && PlaneDocument()) {
                 SceneBox = VisibleScene.GetBox(0);
-                DrawCoordinateSystem(SceneBox);
+                DrawPlaneBackgroundAndGrid(SceneBox);
             }
-            if (!graphsLeftOut_) DrawPointGraphsAgain();
+            if (!graphsLeftOut_) DrawGraphs(0, view);
+            if (hasGraphs) {
+                if (Axes.Show) {
+                    SceneBox = VisibleScene.GetBox(0);
+                    DrawCoordinateSystem(SceneBox);
+                }
+                if (!graphsLeftOut_) DrawPointGraphsAgain();
+            }
+        });
+    } catch (...) {
+        // The part recorded is dropped, and its memory with it.
+        try {
+            EmptyList(into);
+        } catch (...) {
         }
-    });
+        throw;
+    }
+    const std::uint32_t before = sceneList_;
+    sceneList_ = into;
+    EmptyList(before);
 }
 
 // The model rotation, the same for every list: the trackball's, or the

@@ -1,7 +1,7 @@
 #pragma once
 // The display lists of the visible scene and what the window knows of them:
-// SceneList for a still scene, one list per frame from FirstFrameList for an
-// animated one, the model rotation the frames apply, the view the plane
+// SceneList or OtherSceneList for a still scene, one list per frame from
+// FirstFrameList for an animated one, the model rotation the frames apply, the view the plane
 // curves were drawn for with the views at which they still look so, a view a
 // compile failed at, and how long the next paint is expected to take. The
 // window's handlers (frmF1) keep their names and call this; every method that
@@ -26,6 +26,10 @@
 // spheres take their names, never hands one of them out (a list under such a
 // name would be overwritten by a later compile or deleted by a trim).
 inline constexpr std::uint32_t SceneList = 900;
+// A still scene is compiled into whichever of SceneList and OtherSceneList it
+// does not show, and shown from it once that list is whole: a compile that
+// fails leaves the list shown as it was.
+inline constexpr std::uint32_t OtherSceneList = 903;
 // The background and grid, and the axes, of every frame of an animated scene.
 inline constexpr std::uint32_t FrameBackgroundList = 901;
 inline constexpr std::uint32_t FrameAxesList = 902;
@@ -77,7 +81,7 @@ public:
     // A view a compile failed at is tried again once the view has changed:
     // forgets it when `now` differs from it in either magnification.
     void ForgetFailedViewUnless(const ViewMagnification& now);
-    // The list a frame shows: the scene's, or that of frame `shownFrame`
+    // The list a frame shows: the still scene's, or that of frame `shownFrame`
     // (CurrentFrame 0 shows step 0; a frame beyond the last list the last).
     std::uint32_t Shown(std::int32_t shownFrame) const;
     // The list whose axis texts frame `shownFrame` draws over it.
@@ -114,6 +118,9 @@ private:
     // Whether the lists hold the scene as it was last compiled (animated or
     // not, with its frame count).
     bool compiled_ = false;
+    // The list of SceneList and OtherSceneList that holds the still scene
+    // last compiled whole; the other holds an empty list.
+    std::uint32_t sceneList_ = SceneList;
     bool graphsLeftOut_ = false;
     bool animated_ = false;
     std::int32_t frames_ = 0;

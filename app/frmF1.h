@@ -93,15 +93,16 @@ public:
     // applies the camera, the light in its view, clears and calls the frame's list.
     void Display(std::int32_t lngAnimStep);
 
-    // Compiles the visible scene into the display lists: SceneList for a
-    // static scene, one list per animation step for an animated one, and
-    // takes the model rotation that the frame display applies before calling
-    // a list. Messages raised while compiling are shown once the lists are
-    // finished. bolOnlyTurning says only the model rotation changed (the
-    // trackball, the view presets): over lists that exist for the scene it
-    // compiles nothing and only takes the new rotation; a message shown
-    // before is not shown again. An error raised by a graph's drawing ends
-    // the list being compiled and goes on to the caller.
+    // Compiles the visible scene into the display lists: SceneList or
+    // OtherSceneList for a static scene (the one not shown, then shown once
+    // whole), one list per animation step for an animated one, and takes the
+    // model rotation that the frame display applies before calling a list.
+    // Messages raised while compiling are shown once the lists are finished.
+    // bolOnlyTurning says only the model rotation changed (the trackball, the
+    // view presets): over lists that exist for the scene it compiles nothing
+    // and only takes the new rotation; a message shown before is not shown
+    // again. An error raised by a graph's drawing ends the list being
+    // compiled and goes on to the caller.
     void BuildDisplayLists(bool bolOnlyTurning = false);
     // After a command was undone (memory ran out): compiles the lists again
     // for the scene as it is now with every message of the drawing silenced
@@ -109,6 +110,8 @@ public:
     void RebuildAfterUndo() override;
     // How many frame lists hold steps (none for a still scene).
     std::int64_t FrameListsHeld() const;
+    // The list the next frame shows: the still scene's, or the shown frame's.
+    std::uint32_t ShownList() const;
     // A paint expected to take this long or longer shows the wait cursor:
     // one after a paint of the same lists that took as long, or after a
     // compilation that did (measured by the fault service's clock,
@@ -416,8 +419,6 @@ private:
     void PaintFrame();
     void ReleaseContext();
 
-    // The list the next frame shows: the scene's, or the shown frame's.
-    std::uint32_t ShownList() const;
     // Compiles the lists with their plane curves drawn for the view given
     // (by default the camera's).
     void CompileLists(const ViewMagnification& magnification = CameraMagnification(Camera));

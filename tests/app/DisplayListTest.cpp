@@ -212,7 +212,7 @@ TEST_F(DisplayListTest, AnimatedSceneHasOneListPerFrameAndShowsTheFrame) {
     Point(2, 1, 1, 0);
     Window().BuildDisplayLists();
     EXPECT_EQ(Window().FrameListsHeld(), 0);
-    EXPECT_GT(DrawnPixels(SceneList), 0);
+    EXPECT_GT(DrawnPixels(Window().ShownList()), 0);
     for (GLuint list = 1001; list <= 1005; ++list) {
         EXPECT_TRUE(IsList(list)) << list;
         EXPECT_EQ(DrawnPixels(list), 0) << list;
@@ -228,7 +228,7 @@ TEST_F(DisplayListTest, ModelRotationIsTakenByEveryBuild) {
             glPushMatrix();
             glLoadIdentity();
             Window().ApplyModelRotation();
-            glCallList(SceneList);
+            glCallList(Window().ShownList());
             glGetFloatv(GL_MODELVIEW_MATRIX, m.data());
             glPopMatrix();
             return m;
@@ -360,7 +360,7 @@ TEST_F(DisplayListTest, PointSpheresOfOneSizeShareOneList) {
 // by a longer one's lists nor deleted with a shorter one's trim.
 TEST_F(DisplayListTest, FixedListNamesAreNeverHandedOutForOtherLists) {
     const auto fixed = [](std::int64_t list) {
-        return list == SceneList || (list >= FirstFrameList && list <= LastFrameList);
+        return list == SceneList || list == OtherSceneList || (list >= FirstFrameList && list <= LastFrameList);
     };
     const auto handedOut = [&] {
         return WithContext([] {
@@ -371,6 +371,7 @@ TEST_F(DisplayListTest, FixedListNamesAreNeverHandedOutForOtherLists) {
     };
     WithContext([&] {
         EXPECT_TRUE(glIsList(SceneList));
+        EXPECT_TRUE(glIsList(OtherSceneList));
         for (GLuint list = FirstFrameList; list <= LastFrameList; ++list) EXPECT_TRUE(glIsList(list)) << list;
         return 0;
     });

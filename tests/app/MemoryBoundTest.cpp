@@ -11,6 +11,7 @@
 #include "core/MemoryJudge.h"
 #include "dialogs/SceneChange.h"
 #include "dialogs/frmF19.h"
+#include "dialogs/functions/frmF5.h"
 #include "dialogs/special/frmF6.h"
 #include "document/ClipboardExchange.h"
 #include "document/DocumentContainer.h"
@@ -686,6 +687,85 @@ TEST_F(MemoryBound, AnOpenMemoryStopsKeepsTheViewsRotation) {
     EXPECT_EQ(Held(), before);
     EXPECT_TRUE(W().TrackballActive);
     EXPECT_EQ(Picture(), picture);
+}
+
+// A command memory stops leaves the view whole: the held curve's picture as
+// it was, also when the build after the way back is stopped as well (neither
+// stopped list, which holds the background and a part of the curve without
+// the axes, is shown), and after a resize the held document's picture at
+// that size, and back.
+TEST_F(MemoryBound, ACommandMemoryStopsLeavesTheViewWhole) {
+    Start();
+    W().mnuFileNew2D_Click();
+    // y = sin(6283.2x) over -10..10 at 40,000 segments, a root in nearly
+    // every one: more than two steps of lists, so that memory can run out in
+    // the middle of its drawing.
+    auto sine = Cls9::Init(1, "y=sin(6283.2*x)", GraphType::Function2D, CoordType::PlaneCartesian, "0", "x",
+                           "sin(6283.2*x)", 1, 40000, 0, 0, -10, 10, FillStyle::OneColor, 0, 0, RGB(0, 0, 255), 1, 1,
+                           Show::FilledSurface, Smoothness::Smooth);
+    sine->FunForm = FunForm::Explicit;
+    sine->Show2DCurve = true;
+    sine->ShowRoot = true;
+    sine->RootColor = RGB(255, 0, 0);
+    sine->RootSize = 3;
+    Add(DocumentScene, sine);
+    W().AddTickedRow(DocumentRowLabel(1, *sine));
+    GraphIDCounter = 1;
+    const std::int64_t charged = MemoryJudge::TotalCharged();
+    W().Rebuild();
+    const std::int64_t charge = MemoryJudge::TotalCharged() - charged;
+    ASSERT_GT(charge, 2 * MemoryJudge::Step) << charge;
+    const std::string before = Held();
+    const QImage picture = Picture();
+    // The held document's picture in a smaller window, then as it was again.
+    const QSize size = W().size();
+    const auto resize = [&](QSize to) {
+        W().resize(to);
+        QCoreApplication::processEvents();
+        return Picture();
+    };
+    const QSize smaller(size.width() - 120, size.height() - 80);
+    const QImage resized = resize(smaller);
+    ASSERT_FALSE(resized.size() == picture.size());
+    ASSERT_TRUE(resize(size) == picture);
+
+    const struct {
+        const char* what;
+        std::function<void(FakeAvailableMemory&)> fault;
+    } rows[] = {
+        // A step into each build, within the held curve.
+        {"memory runs short",
+         [](FakeAvailableMemory& memory) {
+             memory.DrawingTakesIt(FakeAvailableMemory::AvailableFor(MemoryJudge::Step));
+         }},
+        // The held curve drawn whole, then the new graph fails; the build
+        // after the way back fails at the held curve.
+        {"the drawings fail",
+         [this](FakeAvailableMemory&) {
+             faults_.drawing = [failed = false](const Cls9& g) mutable { return failed = failed || g.ID != 1; };
+         }},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        {
+            FakeAvailableMemory memory(FakeAvailableMemory::AvailableFor(4096 * MiB));
+            row.fault(memory);
+            box.Clear();
+            Run<frmF5>(Menu("mnuDraw2DCart"), [&](frmF5& f) {
+                Type(&f, {{"Text2", "x"}, {"Text4", "-10"}, {"Text5", "10"}, {"Text6", "300"}});
+                Ok(&f);
+            });
+            faults_.drawing = nullptr;
+        }
+        ExpectMemoryMessage();
+        EXPECT_EQ(box.Count(), 1u);
+        EXPECT_EQ(Held(false), before.substr(0, before.find(" counter ")) + before.substr(before.find(" frames ")));
+        GraphIDCounter = 1;
+        EXPECT_TRUE(Picture() == picture);
+        // A resize paints it whole at the new size, and back.
+        EXPECT_TRUE(resize(smaller) == resized);
+        EXPECT_TRUE(resize(size) == picture);
+    }
 }
 
 // Each judge asks for what its change takes, no more and no less: memory
