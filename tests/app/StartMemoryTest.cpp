@@ -47,10 +47,12 @@ TEST_F(StartMemory, AStartWithoutMemoryForTheFontsSaysSoAndEndsFailing) {
     // Nothing left for graphs: the fonts' lists do not fit.
     std::optional<FakeAvailableMemory> memory(std::in_place, FakeAvailableMemory::AvailableFor(0));
     // As the program starts: the window shown, then the event loop, which
-    // ends at once with a failing status (a guard ends it otherwise).
+    // ends at once with a failing status (a guard ends it otherwise; the
+    // guard ends with the window, so that it never stops a later test's
+    // event loops).
     frmF1 window;
     window.show();
-    QTimer::singleShot(10000, qApp, [] { QCoreApplication::exit(99); });
+    QTimer::singleShot(10000, &window, [] { QCoreApplication::exit(99); });
     EXPECT_EQ(QCoreApplication::exec(), EXIT_FAILURE);
     ExpectTheMemoryMessage(box);
     EXPECT_EQ(Gl::RecordingList(), 0u);
@@ -81,7 +83,7 @@ TEST_F(StartMemory, AStartWhoseSecondFontFindsNoMemoryGivesBackTheFirst) {
     } putBack{previous};
     frmF1 window;
     window.show();
-    QTimer::singleShot(10000, qApp, [] { QCoreApplication::exit(99); });
+    QTimer::singleShot(10000, &window, [] { QCoreApplication::exit(99); });
     EXPECT_EQ(QCoreApplication::exec(), EXIT_FAILURE);
     ExpectTheMemoryMessage(box);
     ASSERT_NE(memory.labelBase, 0);

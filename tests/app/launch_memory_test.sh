@@ -5,7 +5,8 @@
 # little. Each start must end shown (its main window on the display) or with
 # the memory message (a box titled "出错") and then a status other than 0,
 # never by a signal, and never stuck. Whichever shows is closed through SIGTERM, which the
-# program turns into closing its windows (a message box's among them).
+# program turns into closing its windows (a message box's among them). First,
+# started with no limit, its address space at rest.
 # Usage: launch_memory_test.sh VEXILON (on a display of its own)
 set -u
 exe=$1
@@ -74,6 +75,36 @@ start() {
     failed=1
   fi
 }
+# The program's own address space at rest, started with no limit: shown,
+# with llvmpipe's eight threads and Qt's. Each thread that allocates would
+# take an allocator arena of its own, 64 MiB of address space, but the
+# program caps them at its start (core/FreedMemory.h): some 550 MiB with the
+# cap, 1,700 without it.
+rest() {
+  local pid size=""
+  "$exe" >/dev/null 2>&1 &
+  pid=$!
+  for _ in $(seq 1 150); do
+    if tree | grep -qF '"Vexilon": ("vexilon"'; then
+      sleep 1
+      size=$(sed -n 's/^VmSize:[[:space:]]*\([0-9]*\) kB$/\1/p' "/proc/$pid/status")
+      break
+    fi
+    kill -0 "$pid" 2>/dev/null || break
+    sleep 0.1
+  done
+  kill -TERM "$pid" 2>/dev/null
+  wait "$pid"
+  if [ -z "$size" ]; then
+    echo "with no limit: no window shown"
+    failed=1
+  elif [ $((size >> 10)) -gt $most_at_rest ]; then
+    echo "with no limit: $((size >> 10)) MiB of address space at rest, more than $most_at_rest"
+    failed=1
+  fi
+}
+most_at_rest=900
+rest
 start 1536 shown
 # About where the start's need lies (some 450 MiB beyond the 170 MiB mapped
 # before the window is made): either way, cleanly.

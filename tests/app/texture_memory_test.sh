@@ -13,9 +13,9 @@ set -u
 bench=$1
 folder=$(mktemp -d)
 trap 'rm -rf "$folder"' EXIT
-# The address space stays the same from run to run: llvmpipe's threads fixed,
-# and the allocator's arenas (64 MiB of address space each a thread takes).
-export LP_NUM_THREADS=8 MALLOC_ARENA_MAX=2
+# The address space stays the same from run to run: llvmpipe's threads fixed
+# (the allocator's arenas the program caps itself, as the program does).
+export LP_NUM_THREADS=8
 if ! "$bench/memory_documents" "$folder" ten_small_photos.pgp refused_pictures.pgp > /dev/null; then
   echo "the documents were not written"
   exit 1

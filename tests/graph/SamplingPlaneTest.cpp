@@ -143,6 +143,85 @@ TEST_F(Sampling, EveryTextCompilesAndKindsWithoutSamplerOnlyGetFreshArrays) {
     }
 }
 
+// A text that does not compile, for every kind and whichever of its texts it
+// is: every array the call made (the kind's own, the derivatives', f(-x)'s,
+// the partial derivatives' surfaces, all asked for) has every point
+// undefined, so that nothing is drawn or analysed at the origin.
+TEST_F(Sampling, ATextThatDoesNotCompileLeavesEveryArrayOfEveryKindUndefined) {
+    struct Case {
+        std::int32_t kind;
+        const char* own; // the kind's own array, beside those every kind makes
+    };
+    const Case cases[] = {
+        {GraphType::Function2D, ""},          {GraphType::Curve3D, "VertCurve3D"},
+        {GraphType::Surface3D, ""},           {GraphType::Strip25D, ""},
+        {GraphType::Table2D, ""},             {GraphType::Table25D, ""},
+        {GraphType::Table3D, ""},             {GraphType::Point, ""},
+        {GraphType::PointAnimation, "Anim1D"}, {GraphType::Function2DAnimation, "Anim2D"},
+        {GraphType::Strip25DAnimation, "Anim25D"}, {GraphType::Curve3DAnimation, "AnimCurve3D"},
+        {GraphType::Surface3DAnimation, "Anim3D"}, {GraphType::ColorMap, ""},
+        {GraphType::Contour, ""},             {GraphType::VectorField, ""},
+        {GraphType::Intersection, "VertInter"}, {GraphType::RevolutionX, "VertRev"},
+        {GraphType::RevolutionY, "VertRev"},  {GraphType::StepStem, ""},
+        {GraphType::Vector, ""},              {GraphType::VectorOperation, ""},
+        {GraphType::ODE, "VertODE"},          {GraphType::Limit, ""},
+        {GraphType::Series, ""},
+    };
+    FrameCount = 2;
+    for (const Case& c : cases)
+        for (int broken = 0; broken < (c.kind == GraphType::Intersection ? 4 : 3); ++broken) {
+            const std::string what = std::to_string(c.kind) + " text " + "XYZ2"[broken];
+            SCOPED_TRACE(what);
+            RecordingMessageBox box;
+            Cls9 g;
+            std::string texts[] = {"u", "v", "u+v", "u-v"};
+            texts[broken] = "u+*";
+            Plane(g, FunForm::Explicit, CoordType::PlaneCartesian, texts[0], texts[1], texts[2], 0, 1, 2, c.kind);
+            g.Exp2 = texts[3];
+            g.StepU = 2;
+            g.Animation = false;
+            g.ShowSurPX = g.ShowSurPY = g.ShowJO = true;
+            EXPECT_FALSE(g.GetPoints());
+            ASSERT_EQ(box.Count(), 1u);
+            EXPECT_EQ(box.Last().title, "语法错误");
+
+            std::vector<std::string> made;
+            const auto check = [&made](const char* name, auto& array) {
+                if (!array.Exists()) return;
+                made.push_back(name);
+                const SamplePoint* p = array.Data();
+                ASSERT_NE(p, nullptr) << name;
+                std::int64_t defined = 0;
+                for (std::int64_t n = 0; n < array.Count(); ++n)
+                    if (p[n].x != U || p[n].y != U || p[n].z != U) ++defined;
+                EXPECT_EQ(defined, 0) << name << " of " << array.Count() << " points";
+            };
+            check("Vert3D", g.Vert3D);
+            check("VertPX", g.VertPX);
+            check("VertPY", g.VertPY);
+            check("VertCurve3D", g.VertCurve3D);
+            check("Anim1D", g.Anim1D);
+            check("Anim2D", g.Anim2D);
+            check("Anim3D", g.Anim3D);
+            check("AnimCurve3D", g.AnimCurve3D);
+            check("Anim25D", g.Anim25D);
+            check("VertDev", g.VertDev);
+            check("VertDev2", g.VertDev2);
+            check("VertJO", g.VertJO);
+            check("VertRev", g.VertRev);
+            check("VertInter", g.VertInter);
+            check("VertODE", g.VertODE);
+            std::vector<std::string> expected = {"Vert3D", "VertPX", "VertPY"};
+            const std::string own = c.own;
+            for (const char* name : {"VertCurve3D", "Anim1D", "Anim2D", "Anim3D", "AnimCurve3D", "Anim25D"})
+                if (own == name) expected.push_back(own);
+            for (const char* name : {"VertDev", "VertDev2", "VertJO"}) expected.push_back(name);
+            for (const char* name : {"VertRev", "VertInter", "VertODE"})
+                if (own == name) expected.push_back(own);
+            EXPECT_EQ(made, expected);
+        }
+}
+
 TEST_F(Sampling, ArraysByKindIncludingAnimationsWithoutTheAnimationFlag) {
     struct Case {
         std::int32_t kind;

@@ -462,6 +462,80 @@ TEST_F(GraphMemoryTest, AGraphBeyondItsCapAsksForNothing) {
     EXPECT_GT(DrawingBytes(*table, 3), 0);
 }
 
+// Each figure of the estimate against the highest that bench/drawing_memory
+// and DrawingMemory measured for it (bytes an element drawn: what the lists
+// keep of it, and what its drawing holds only while it compiles; bytes a
+// sample point while the graph is sampled). A figure kept for an element
+// covers its measure: the kept one what the lists keep, the two together
+// what the element takes at its peak (some elements, drawn once, count what
+// their compile holds in the kept figure). A run's measure moves by some per
+// cent, so that a figure lowered below its highest measure would pass a
+// measured test now and then: held here against that measure itself.
+TEST_F(GraphMemoryTest, EveryFigureCoversTheHighestMeasuredForIt) {
+    struct Measured {
+        DrawnElement element;
+        std::int64_t kept, working;
+    };
+    const Measured elements[] = {
+        {E::Marker, 90, 0},
+        // 200 vectors with their legs, projections and end spheres kept
+        // 179,000 to 197,000 bytes each.
+        {E::Vector, 197000, 0},
+        {E::VectorOperation, 217000, 0},
+        {E::PlaneLine, 62, 0},
+        {E::PlaneSegment, 40, 0},
+        {E::StepLine, 350, 0},
+        {E::PlaneMarker, 1480, 0},
+        {E::HollowMarker, 2430, 0},
+        {E::ImplicitNode, 16, 0},
+        {E::StripEdge, 162, 60},
+        {E::SpaceCurve, 24, 1},
+        {E::SurfaceNode, 96, 60},
+        {E::FacetedNode, 210, 59},
+        {E::ColourMap, 80, 35},
+        {E::Arrows, 756, 40},
+        {E::ContourNode, 0, 28},
+        {E::ContourCrossing, 26, 0},
+        {E::TableCurve, 400, 0},
+        {E::AnalysisPoint, 850, 0},
+        {E::GraphSetUp, 281, 0},
+        {E::AxisInterval, 252, 325},
+        {E::RepeatedCorner, 99, 0},
+        {E::VertexCopy, 0, 88},
+    };
+    // Every element has its measure.
+    EXPECT_EQ(std::size(elements), std::size_t(E::VertexCopy) + 1);
+    for (const Measured& m : elements) {
+        SCOPED_TRACE(int(m.element));
+        EXPECT_GE(KeptBytesPerDrawn(m.element), m.kept);
+        EXPECT_GE(KeptBytesPerDrawn(m.element) + WorkingBytesPerDrawn(m.element), m.kept + m.working);
+    }
+
+    // Bytes a sample point, in tenths: a grid's sampling holds the point
+    // and little more; a line's the positions it evaluates at once; a space
+    // curve's its whole line (26 to 28.2 bytes a point).
+    struct Rate {
+        const char* what;
+        std::int32_t kind, coord, form;
+        std::int64_t tenths;
+    };
+    const Rate rates[] = {
+        {"a surface", GraphType::Surface3D, CoordType::Cartesian, FunForm::Explicit, 120},
+        {"a surface animation", GraphType::Surface3DAnimation, CoordType::Cartesian, FunForm::Explicit, 120},
+        {"a plane curve", GraphType::Function2D, CoordType::PlaneCartesian, FunForm::Explicit, 160},
+        {"a strip", GraphType::Strip25D, CoordType::PlaneCartesian, FunForm::Explicit, 160},
+        {"a space curve", GraphType::Curve3D, CoordType::Cartesian, FunForm::Parametric, 282},
+    };
+    for (const Rate& r : rates) {
+        SCOPED_TRACE(r.what);
+        auto g = Graph(r.kind, r.coord, r.form, 100, 100);
+        g->Animation = r.kind == GraphType::Surface3DAnimation;
+        const std::int64_t points = PlannedSamplePoints(*g, 10);
+        ASSERT_GT(points, 0);
+        EXPECT_GE(10 * SampleBytes(*g, 10), r.tenths * points);
+    }
+}
+
 // Documents whose graphs, each legal alone, ask for gigabytes together: their
 // estimate against what opening them took, measured (the program's peak
 // resident size, Mesa's llvmpipe, less the 147 MB of the program with a

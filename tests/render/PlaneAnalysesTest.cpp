@@ -7,6 +7,7 @@
 #include "core/MessageService.h"
 
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -138,6 +139,60 @@ TEST_F(PlaneAnalysesTest, ExtremaAndInflectionPointsOfACubic) {
     ASSERT_EQ(inflections.size(), 1u);
     EXPECT_NEAR(inflections[0].first, 0, 1e-3);
     EXPECT_NEAR(inflections[0].second, 0, 1e-3);
+}
+
+// Each analysis ticked alone on y = x^3 - 3x over -2..2 in 4 segments (a
+// maximum at -1, a minimum at 1, an inflection point at 0): each is enough
+// for the analyses to run, draws its own lines or markers and nothing of the
+// others', and writes its result lines.
+TEST_F(PlaneAnalysesTest, EachAnalysisShownAloneDrawsAndWritesItsLines) {
+    struct Case {
+        const char* name;
+        std::function<void(Cls9&)> show;
+        std::int32_t colour;
+        std::size_t lines, markers; // drawn in the colour
+        const char* pane;
+    };
+    const Case cases[] = {
+        {"derivative", [](Cls9& g) { g.ShowDev = true; }, DevColour, 4, 0, "函数 y=x^3-3*x\r\n"},
+        {"maxima", [](Cls9& g) { g.ShowMax = true; }, MaxColour, 0, 1,
+         "函数 y=x^3-3*x\r\n    极大值点: x=-1,y=2\r\n\r\n"},
+        {"minima", [](Cls9& g) { g.ShowMin = true; }, MinColour, 0, 1,
+         "函数 y=x^3-3*x\r\n    极小值点: x=1,y=-2\r\n\r\n"},
+        {"arc length",
+         [](Cls9& g) {
+             g.ShowLen = true;
+             g.LenFrom = 0;
+             g.LenTo = 0;
+         },
+         0, 0, 0, "函数 y=x^3-3*x\r\n    弧长  从 0 到 0 长度为 0\r\n\r\n"},
+        {"tangent", [](Cls9& g) { SetTangents(g, {1}); }, QieColour, 1, 0,
+         "函数 y=x^3-3*x\r\n    切点: x=1, y=-2\r\n      斜率: 0\r\n\r\n"},
+        {"normal", [](Cls9& g) { SetNormals(g, {0}); }, NmlColour, 1, 0,
+         "函数 y=x^3-3*x\r\n    法线位置: x=0, y=0\r\n      斜率: 0.3333333\r\n\r\n"},
+        {"inflection points", [](Cls9& g) { g.ShowGuai = true; }, GuaiColour, 0, 1,
+         "函数 y=x^3-3*x\r\n    拐点: x=0, y=0\r\n\r\n"},
+        {"circle of curvature", [](Cls9& g) { SetCircles(g, {1}); }, CurvColour, 41, 0,
+         "函数 y=x^3-3*x\r\n    曲率圆:\r\n      位置: x=1, y=-2\r\n        曲率: 6\r\n"
+         "        曲率半径: 0.1666667\r\n        曲率圆的圆心: x=1, y=-1.833333\r\n"},
+    };
+    const std::int32_t colours[] = {DevColour, MaxColour, MinColour, GuaiColour, QieColour, NmlColour, CurvColour};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RecordingResultPane pane;
+        auto g = Analysed("x", "x^3-3*x", -2, 2, 4);
+        c.show(*g);
+        Sample(*g);
+        const Feedback f = Draw(*g);
+        EXPECT_EQ(pane.Text(), c.pane);
+        for (const std::int32_t colour : colours) {
+            SCOPED_TRACE(colour);
+            EXPECT_EQ(LinesOf(f, colour).size(), colour == c.colour ? c.lines : 0u);
+            EXPECT_EQ(TriangleMarkers(f, colour).size(), colour == c.colour ? c.markers : 0u);
+        }
+        // The curve itself, whatever is shown beside it.
+        EXPECT_EQ(LinesOf(f, CurveColour).size(), 4u);
+    }
 }
 
 TEST_F(PlaneAnalysesTest, AnExtremumLiesAboveOrBelowBothNeighbours) {
