@@ -124,10 +124,21 @@ constexpr std::int64_t GridSampleRate = 16;
 constexpr std::int64_t LineSampleRate = 28;
 constexpr std::int64_t SpaceCurveSampleRate = 32;
 
-bool SampledAsOneLine(std::int32_t kind) {
-    return kind == GraphType::Function2D || kind == GraphType::Strip25D || kind == GraphType::Curve3D ||
-           kind == GraphType::Intersection || kind == GraphType::StepStem || kind == GraphType::Limit ||
-           kind == GraphType::Series || kind == GraphType::RevolutionX || kind == GraphType::RevolutionY;
+// A kind's rate: space curves at theirs, the other kinds sampled as one long
+// line at the line's, the grids at the grid's.
+std::int64_t SampleRate(std::int32_t kind) {
+    switch (kind) {
+    case GraphType::Curve3D: return SpaceCurveSampleRate;
+    case GraphType::Function2D:
+    case GraphType::Strip25D:
+    case GraphType::Intersection:
+    case GraphType::StepStem:
+    case GraphType::Limit:
+    case GraphType::Series:
+    case GraphType::RevolutionX:
+    case GraphType::RevolutionY: return LineSampleRate;
+    default: return GridSampleRate;
+    }
 }
 
 // Elements whose number follows the function's values rather than its grid
@@ -381,10 +392,7 @@ std::int64_t AxesBytes(const Cls3& a, std::int32_t documentKind) {
 
 std::int64_t SampleBytes(Cls9& graph, std::int32_t frames) {
     if (!SampledKind(graph.GraphType)) return 0;
-    return Times(PlannedSamplePoints(graph, frames),
-                 graph.GraphType == GraphType::Curve3D ? SpaceCurveSampleRate
-                 : SampledAsOneLine(graph.GraphType)   ? LineSampleRate
-                                                       : GridSampleRate);
+    return Times(PlannedSamplePoints(graph, frames), SampleRate(graph.GraphType));
 }
 
 GraphMemory::GraphMemory(std::int32_t frameCount)
