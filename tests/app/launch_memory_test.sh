@@ -105,6 +105,18 @@ rest() {
 }
 most_at_rest=900
 rest
+# A stack limit of 256 MiB: glibc would give every thread a stack of that
+# size, the graphics driver's too (sixteen rasteriser threads, which the
+# program keeps with no address limit where memory holds their scenes, would
+# map 4 GiB more; under 2 GiB not all could be made, and the start hung on
+# them). The program gives each thread 8 MiB.
+stack=$(ulimit -S -s)
+ulimit -S -s 262144
+LP_NUM_THREADS=16
+rest
+start 2048 shown
+LP_NUM_THREADS=8
+ulimit -S -s "$stack"
 start 1536 shown
 # About where the start's need lies (some 450 MiB beyond the 170 MiB mapped
 # before the window is made): either way, cleanly.
