@@ -216,9 +216,11 @@ TEST_F(FreedMemory, ASmallWorkLooksOnlyWhenTheResidentSizeGrew) {
         EXPECT_TRUE(g->Vert3D.Exists());
         EXPECT_EQ(box.Count(), 0u);
     };
+    ReturnFreedMemory();
     std::vector<void*> held = TouchedBlocks(200 * MiB);
     ASSERT_EQ(held.size(), std::size_t(200 * MiB / 1000));
-    // The resident size grew by 200 MB: the allocator is looked at.
+    // The resident size grew by 200 MB since the return: the allocator is
+    // looked at, and what it holds free from before may go back.
     smallWork();
     std::int64_t returns = FreedMemoryReturns();
     FreeEveryOther(held);
