@@ -5,7 +5,9 @@
 // document held stays aside, untouched, until the new one is fully in, and
 // comes back when memory runs out on the way.
 #include "app/frmF1.h"
+#include "app/HeldGraphs.h"
 #include "core/AvailableMemory.h"
+#include "core/FreedMemory.h"
 #include "core/Globals.h"
 #include "dialogs/DialogForm.h"
 #include "dialogs/SceneChange.h"
@@ -85,6 +87,8 @@ bool frmF1::ApplyDocument(LoadedDocument document) {
     if (!change.Judge(next)) return false;
 
     std::optional<HeldDocument> held;
+    // What the held document's graphs hold, released once the new one is in.
+    const std::int64_t heldBytes = HeldGraphBytes();
     // The rows of graphs that the sampling's caps refuse (the sample points'
     // cap, a series' evaluations: a frame count too large for them): they
     // draw nothing, and their rows are left unticked, after the sampling's
@@ -119,10 +123,12 @@ bool frmF1::ApplyDocument(LoadedDocument document) {
     });
     // The held document's graphs go, or, the change taken back, what was
     // begun of the new one, within the change's work: the memory they and
-    // their lists held goes back when it ends.
+    // their lists held goes back when it ends (the held document's noted as
+    // released, what was begun seen as the resident size's growth).
     held.reset();
     if (!made) document.Rows.clear();
     if (!made) return false;
+    NoteMemoryReleased(heldBytes);
 
     // The document is in: its rows, ticked (the graphs are in view already).
     {

@@ -1,8 +1,10 @@
 // The graph list: ticking, the popup, deleting, and what the dialogs use of
 // the list.
 #include "app/frmF1.h"
+#include "app/HeldGraphs.h"
 #include "core/AvailableMemory.h"
 #include "core/BusyWork.h"
+#include "core/FreedMemory.h"
 #include "core/Globals.h"
 #include "core/MemoryJudge.h"
 #include "core/MessageService.h"
@@ -112,6 +114,20 @@ GraphMemory frmF1::TickedGraphsMemory() const {
     return next;
 }
 
+std::int64_t HeldGraphBytes(std::optional<std::int32_t> id) {
+    GraphMemory held(FrameCount);
+    // A document graph and the view's are often one object: counted once.
+    std::unordered_set<const Cls9*> counted;
+    for (const GraphCollection* graphs : {&VisibleScene.FunSurfs, &DocumentScene.FunSurfs})
+        for (const auto& e : *graphs) {
+            if ((id && e.graph->ID != *id) || !counted.insert(e.graph.get()).second) continue;
+            if (graphs == &VisibleScene.FunSurfs) held.AddShown(*e.graph);
+            held.AddSampled(*e.graph);
+        }
+    // The axes are drawn again with whatever stays.
+    return held.samples + held.ListBytes() - (held.anyShown ? held.axes : 0);
+}
+
 // Unticks the rows without the tick handling.
 void frmF1::UntickRows(const std::vector<int>& rows) {
     const TickHandlingOff off(*List1);
@@ -136,6 +152,7 @@ void frmF1::DeleteGraph(std::int64_t Position) {
     // The deletion and the build are one work: what they free goes back.
     const MemoryJudge work;
     const std::int32_t id = DocumentScene.FunSurfs.Item(Position)->ID;
+    const std::int64_t released = HeldGraphBytes(id);
     // An unticked graph is not in view: nothing to take out there.
     if (IsGraphShown(id)) {
         for (const auto& e : VisibleScene.FunSurfs)
@@ -149,17 +166,20 @@ void frmF1::DeleteGraph(std::int64_t Position) {
     List1->RemoveItem(int(Position - 1));
     BuildDisplayLists();
     Display(CurrentFrame);
+    NoteMemoryReleased(released);
 }
 
 void frmF1::DeleteAllGraphs() {
     // The deletion and the build are one work: what they free goes back.
     const MemoryJudge work;
+    const std::int64_t released = HeldGraphBytes();
     for (std::int64_t i = VisibleScene.FunSurfs.Count(); i >= 1; --i) VisibleScene.FunSurfs.Remove(i);
     for (std::int64_t i = DocumentScene.FunSurfs.Count(); i >= 1; --i) DocumentScene.FunSurfs.Remove(i);
     List1->ClearItems();
     GraphIDCounter = 0;
     BuildDisplayLists();
     Display(CurrentFrame);
+    NoteMemoryReleased(released);
 }
 
 std::int32_t frmF1::CurrentRow() const { return List1->ListIndex(); }

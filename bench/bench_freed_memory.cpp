@@ -2,9 +2,11 @@
 // of 64 MiB to 2 GiB left fragmented as a long drawing leaves it (blocks of
 // a few dozen to a few hundred bytes, every other one freed, so that the free
 // ones cannot join), glibc's malloc_trim(0) (ReturnFreedMemory), mallinfo2
-// (AllocatorHolds, read at the start and the end of every outermost judged
-// work) and the whole check at a work's end (ReturnFreedMemoryAfterWork when
-// it does not trim). The allocator is kept to two arenas, as in the program.
+// (AllocatorHolds, the look at the allocator) and the whole check at a work's
+// start and end when the resident size has not grown since the last look
+// (NoteWorkBegins, ReturnFreedMemoryAfterWork: a large document held while
+// small works run), which must not walk the heap. The allocator is kept to
+// two arenas, as in the program.
 #include "core/FreedMemory.h"
 
 #include <benchmark/benchmark.h>
@@ -77,11 +79,12 @@ void Mallinfo2(benchmark::State& state) {
 }
 BENCHMARK(Mallinfo2)->Arg(64)->Arg(512)->Arg(2048)->Unit(benchmark::kMillisecond);
 
-// The check at a work's start and end, when the work freed too little to
-// give back.
+// The check at a work's start and end, the heap made and looked at before:
+// nothing has grown since.
 void CheckAfterWork(benchmark::State& state) {
     KeepAllocatorArenasFew();
     const FragmentedHeap heap(state.range(0) * MiB);
+    ReturnFreedMemory();
     const std::int64_t returns = FreedMemoryReturns();
     for (auto _ : state) {
         NoteWorkBegins();
@@ -89,7 +92,7 @@ void CheckAfterWork(benchmark::State& state) {
     }
     if (FreedMemoryReturns() != returns) state.SkipWithError("the check gave memory back");
 }
-BENCHMARK(CheckAfterWork)->Arg(64)->Arg(512)->Arg(2048)->Unit(benchmark::kMillisecond);
+BENCHMARK(CheckAfterWork)->Arg(64)->Arg(512)->Arg(2048)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

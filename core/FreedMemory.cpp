@@ -10,22 +10,39 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <limits>
 
 namespace {
 
 std::int64_t returns = 0;
-// The resident bytes the allocator did not use when the work began (none:
-// no work has begun).
-std::int64_t unusedAtStart = std::numeric_limits<std::int64_t>::max();
+// Whether an outermost work is running.
+bool working = false;
+// The bytes the graphs released since the last look held.
+std::int64_t released = 0;
+// The resident size after the last look at the allocator (or return),
+// lowered to any smaller one read since: growth past it may be memory freed
+// and kept. 0 before the first look, so that the first work's end looks.
+std::int64_t settled = 0;
 
-// Resident bytes beyond what the allocator has in use, or nothing.
-bool ResidentUnused(std::int64_t& unused, AllocatorBytes& held) {
+// Looks at the allocator and gives its free memory back when that is worth
+// it; the resident size afterwards becomes the settled one.
+void LookAndReturn(std::int64_t resident) noexcept {
+    released = 0;
+    if (AllocatorHolds().free >= FreedMemoryWorthReturning) {
+        ReturnFreedMemory();
+        return;
+    }
+    settled = resident;
+}
+
+// The cheap signs, then the look when they call for it.
+void ReturnIfWorthIt() noexcept {
     const std::int64_t resident = ResidentBytes();
-    if (resident < 0) return false;
-    held = AllocatorHolds();
-    unused = resident - held.inUse;
-    return true;
+    if (resident < 0) return;
+    if (released < FreedMemoryWorthReturning && resident - settled < FreedMemoryWorthReturning) {
+        settled = std::min(settled, resident);
+        return;
+    }
+    LookAndReturn(resident);
 }
 
 } // namespace
@@ -70,22 +87,21 @@ void ReturnFreedMemory() {
     malloc_trim(0);
 #endif
     ++returns;
+    released = 0;
+    if (const std::int64_t resident = ResidentBytes(); resident >= 0) settled = resident;
 }
 
 std::int64_t FreedMemoryReturns() { return returns; }
 
-void NoteWorkBegins() noexcept {
-    std::int64_t unused = 0;
-    AllocatorBytes held;
-    unusedAtStart = ResidentUnused(unused, held) ? unused : std::numeric_limits<std::int64_t>::max();
+void NoteWorkBegins() noexcept { working = true; }
+
+void NoteMemoryReleased(std::int64_t bytes) noexcept {
+    // Counted up to the threshold, which is all the decision needs.
+    if (bytes > 0) released = std::min(FreedMemoryWorthReturning, released + std::min(bytes, FreedMemoryWorthReturning));
+    if (!working) ReturnIfWorthIt();
 }
 
 void ReturnFreedMemoryAfterWork() noexcept {
-    std::int64_t unused = 0;
-    AllocatorBytes held;
-    const std::int64_t atStart = unusedAtStart;
-    unusedAtStart = std::numeric_limits<std::int64_t>::max();
-    if (atStart == std::numeric_limits<std::int64_t>::max() || !ResidentUnused(unused, held)) return;
-    if (held.free < FreedMemoryWorthReturning || unused - atStart < FreedMemoryWorthReturning) return;
-    ReturnFreedMemory();
+    working = false;
+    ReturnIfWorthIt();
 }

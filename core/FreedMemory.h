@@ -8,19 +8,26 @@
 // first in main (before any thread starts), holds them to two.
 //
 // Memory freed goes back to the system: the allocator keeps what a released
-// drawing held (its samples, the lists the graphics driver freed) for later
-// use, so that the resident size would stay at the drawing's peak and every
-// judgement of the memory left (core/AvailableMemory.h) would count it
-// against the next document. It is given back in one place, at the end of a
-// judged work (core/MemoryJudge.h), and only when the work freed a lot: the
-// trim's cost has no bound on a fragmented heap, the check is cheap.
+// drawing held (its samples, the lists the graphics driver freed) and what a
+// paint's bins held, for later use, so that the resident size would stay at
+// the peak and every judgement of the memory left (core/AvailableMemory.h)
+// would count it against the next document. Whether there is enough to give
+// back is looked at when the outermost judged work ends (core/MemoryJudge.h).
+// Looking walks every free chunk of the heap (mallinfo2: hundreds of
+// milliseconds on a large fragmented heap), and so does the trim, so it is
+// done only when one of two cheap signs says much may be free: the resident
+// size (one read of /proc/self/statm) has grown by the threshold since the
+// last look, or the work released graphs whose samples and lists held that
+// much (NoteMemoryReleased). A small work while a large document is held
+// reads the resident size and nothing else.
 #include <cstdint>
 
 // At most two malloc arenas from now on (what threads hold already stays).
 void KeepAllocatorArenasFew();
 
-// Resident memory not in the allocator's use grows by at least this before
-// it is given back.
+// The resident size grows, or released graphs held, at least this much
+// before the allocator is looked at; it holds at least this much free
+// before it is given back.
 constexpr std::int64_t FreedMemoryWorthReturning = std::int64_t{64} << 20;
 
 // What the allocator holds: the bytes in use (its mapped chunks included) and
@@ -34,17 +41,22 @@ AllocatorBytes AllocatorHolds();
 // Reads without allocating.
 std::int64_t ResidentBytes();
 
-// Gives every free page of every arena back (glibc's malloc_trim(0)).
+// Gives every free page of every arena back (glibc's malloc_trim(0)); the
+// resident size after it is where the next growth counts from.
 void ReturnFreedMemory();
 // How often memory has been given back since the program started.
 std::int64_t FreedMemoryReturns();
 
-// A work begins (the outermost judge): the resident memory the allocator does
-// not use is noted.
+// A work begins (the outermost judge). Reads nothing.
 void NoteWorkBegins() noexcept;
-// The work has ended: memory goes back when the resident memory the allocator
-// does not use has grown by FreedMemoryWorthReturning over the work (what it
-// freed and the allocator kept), and the allocator holds at least that much
-// free. What was kept before the work (a paint's passing memory, freed
-// between works) is not the work's: a small work never gives back.
+// Graphs whose samples and lists held about `bytes` have been released (a
+// new document, 全部删除, a deleted row, the document an open replaced).
+// Within a work, the work's end looks; outside any, the look comes at once.
+void NoteMemoryReleased(std::int64_t bytes) noexcept;
+// The work has ended. The allocator is looked at only when the resident size
+// has grown by FreedMemoryWorthReturning since the last look (or return),
+// the lowest it has been read at since counted as that point, or when the
+// graphs released since then held that much; memory goes back when the
+// allocator then holds at least that much free. Either way the resident size
+// after the look is where the next growth counts from.
 void ReturnFreedMemoryAfterWork() noexcept;

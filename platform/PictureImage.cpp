@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <limits>
 #include <new>
 
 namespace {
@@ -43,6 +44,11 @@ std::optional<PictureSize> ReadImageFileSize(const std::string& path) {
     const QByteArray head = file.peek(10);
     QImageReader reader(&file);
     QSize size = reader.size();
+    // A BMP whose rows run top down says so by a negative height, which Qt's
+    // size query passes on as it stands; its decoder makes the picture of
+    // the absolute height (the most negative height it refuses).
+    if (reader.format() == "bmp" && size.height() < 0 && size.height() != std::numeric_limits<int>::min())
+        size.setHeight(-size.height());
     if (!size.isValid() || size.isEmpty()) return std::nullopt;
     // Qt's GIF decoder makes the image as large as the picture's screen (or,
     // where a side of the screen is 0, as its first frame reaches), while its

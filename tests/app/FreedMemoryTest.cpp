@@ -4,6 +4,7 @@
 // resident size is back near the empty window's, measured before the
 // drawing. Every judgement of the memory left reads what the system has
 // left, so memory kept would count against the next document.
+#include "app/HeldGraphs.h"
 #include "core/FreedMemory.h"
 #include "core/Globals.h"
 #include "core/MemoryJudge.h"
@@ -87,10 +88,9 @@ protected:
         Start(QString(), QSize(640, 480));
         W().mnuFileNew3D_Click();
         // The empty window as it is, without what the allocator holds free
-        // from before (earlier tests, the window's start).
-#if defined(__GLIBC__)
-        malloc_trim(0);
-#endif
+        // from before (earlier tests, the window's start); the resident size
+        // is where growth counts from.
+        ReturnFreedMemory();
         const std::int64_t empty = ResidentBytes();
         const auto g = Surface(1, n);
         Add(DocumentScene, g);
@@ -144,6 +144,17 @@ TEST_F(FreedMemory, ReleasedDrawingGoesBackToTheSystem) {
              W().MenuItem("mnuEditDelete")->trigger();
          },
          0},
+        {"new document after two edits",
+         [&] {
+             W().List1->SetListIndex(0);
+             for (const char* f : {"cos(x*y)", "sin(x)*cos(y)"}) {
+                 const auto edited = Surface(1, Segments, f);
+                 EXPECT_TRUE(ReplaceEditedGraph(*edited, LabelSource::frmF5));
+             }
+             box.Answer(MsgAnswer::No); // the save question
+             W().mnuFileNew3D_Click();
+         },
+         0},
         {"open a small document",
          [&] {
              box.Answer(MsgAnswer::No); // the save question
@@ -164,36 +175,92 @@ TEST_F(FreedMemory, ReleasedDrawingGoesBackToTheSystem) {
     }
 }
 
-// A small work gives nothing back, however much the allocator holds free from
-// before it (here 100 MB the test freed in blocks that cannot join, as a
-// paint or an earlier work may leave): the trim's cost has no bound on such a
-// heap, and what was freed before the work is not the work's. A large work
-// that frees much gives back (AnEditAndAStoppedChangeGiveBackWhatTheyFreed).
-TEST_F(FreedMemory, ASmallWorkGivesNothingBack) {
-    if (!AllocatorIsGlibcs) GTEST_SKIP() << "the sanitizer's allocator tells glibc's figures nothing of what it holds";
-    Start(QString(), QSize(640, 480));
-    W().mnuFileNew3D_Click();
+// Blocks of 1000 bytes, touched (resident), `bytes` of them.
+std::vector<void*> TouchedBlocks(std::int64_t bytes) {
     std::vector<void*> blocks;
-    for (int k = 0; k < 200000; ++k) {
+    for (std::int64_t k = 0; k < bytes / 1000; ++k) {
         auto* block = static_cast<char*>(std::malloc(1000));
-        ASSERT_NE(block, nullptr);
+        if (block == nullptr) break;
         std::memset(block, 1, 1000);
         blocks.push_back(block);
     }
+    return blocks;
+}
+
+// Every other block freed: blocks that cannot join, as a long drawing leaves
+// the heap.
+void FreeEveryOther(std::vector<void*>& blocks) {
     for (std::size_t k = 0; k < blocks.size(); k += 2) {
         std::free(blocks[k]);
         blocks[k] = nullptr;
     }
+}
+
+// The allocator is looked at (mallinfo2 walks every free chunk; so does the
+// trim) only when a cheap sign calls for it. A small work gives nothing back
+// when the resident size has not grown since the last look, however much the
+// allocator holds free (here 100 MB in blocks that cannot join, freed after
+// a work looked at them in use, as a large document's are while it is held).
+// Memory that grew the resident size and was freed outside any work (a
+// paint's, here 200 MB) goes back at the next work's end, once.
+TEST_F(FreedMemory, ASmallWorkLooksOnlyWhenTheResidentSizeGrew) {
+    if (!AllocatorIsGlibcs) GTEST_SKIP() << "the sanitizer's allocator tells glibc's figures nothing of what it holds";
+    Start(QString(), QSize(640, 480));
+    W().mnuFileNew3D_Click();
+    std::int32_t id = 0;
+    const auto smallWork = [&] {
+        const auto g = Surface(++id, 10);
+        Add(DocumentScene, g);
+        GraphIDCounter = id + 1;
+        W().AddTickedRow(DocumentRowLabel(3, *g));
+        EXPECT_TRUE(g->Vert3D.Exists());
+        EXPECT_EQ(box.Count(), 0u);
+    };
+    ReturnFreedMemory();
+    std::vector<void*> held = TouchedBlocks(200 * MiB);
+    ASSERT_EQ(held.size(), std::size_t(200 * MiB / 1000));
+    // The resident size grew by 200 MB since the return: the allocator is
+    // looked at, and what it holds free from before may go back.
+    smallWork();
+    std::int64_t returns = FreedMemoryReturns();
+    FreeEveryOther(held);
     EXPECT_GE(AllocatorHolds().free, 90 * MiB);
-    const std::int64_t returns = FreedMemoryReturns();
-    const auto g = Surface(1, 10);
-    Add(DocumentScene, g);
-    GraphIDCounter = 2;
-    W().AddTickedRow(DocumentRowLabel(3, *g));
-    EXPECT_TRUE(g->Vert3D.Exists());
-    EXPECT_EQ(box.Count(), 0u);
+    smallWork();
+    smallWork();
     EXPECT_EQ(FreedMemoryReturns(), returns);
-    for (void* block : blocks) std::free(block);
+    for (void* block : held) std::free(block);
+    ReturnFreedMemory();
+
+    // Freed outside any work after the resident size grew by it.
+    std::vector<void*> passing = TouchedBlocks(200 * MiB);
+    const std::int64_t peak = ResidentBytes();
+    for (void* block : passing) std::free(block);
+    returns = FreedMemoryReturns();
+    smallWork();
+    EXPECT_EQ(FreedMemoryReturns(), returns + 1);
+    if (ResidentSizesHold) {
+        EXPECT_LE(ResidentBytes(), peak - 150 * MiB);
+    }
+    smallWork();
+    EXPECT_EQ(FreedMemoryReturns(), returns + 1);
+}
+
+// A release of less than the threshold gives nothing back, nor looks: a
+// 400 x 400 surface (tens of MB of samples and lists) deleted.
+TEST_F(FreedMemory, ASmallReleaseGivesNothingBack) {
+    if (!AllocatorIsGlibcs) GTEST_SKIP() << "the sanitizer's allocator tells glibc's figures nothing of what it holds";
+    const std::int64_t empty = EmptyThenSurface(400);
+    const std::int64_t drawn = ResidentBytes() - empty;
+    const std::int64_t held = HeldGraphBytes();
+    std::printf("400 x 400 surface: drawn %lld MB, holds %lld MB\n", static_cast<long long>(drawn / MiB),
+                static_cast<long long>(held / MiB));
+    EXPECT_GT(held, 8 * MiB);
+    EXPECT_LT(held, FreedMemoryWorthReturning);
+    const std::int64_t returns = FreedMemoryReturns();
+    W().List1->SetListIndex(0);
+    W().MenuItem("mnuEditDelete")->trigger();
+    EXPECT_EQ(DocumentScene.FunSurfs.Count(), 0);
+    EXPECT_EQ(FreedMemoryReturns(), returns);
 }
 
 // The allocator's arenas: however many threads allocate, they share two

@@ -64,6 +64,17 @@ TEST(QtPictureReader, TheSizeComesFromTheHeaderAndIsNoneWhereNoPictureWouldBe) {
                                       0x2c, 0, 0, 0, 0, 2, 0, 3, 0, 0, 2, 2, 0x44, 1, 0, 0x3b};
     const std::string gif = dir.filePath("two.gif").toStdString();
     std::ofstream(gif, std::ios::binary).write(reinterpret_cast<const char*>(gifBytes), sizeof gifBytes);
+    // The same as a GIF87a (it has no extension block).
+    const std::string gif87 = dir.filePath("two87.gif").toStdString();
+    std::ofstream(gif87, std::ios::binary).write(reinterpret_cast<const char*>(gifBytes), sizeof gifBytes);
+    {
+        std::fstream version(gif87, std::ios::binary | std::ios::in | std::ios::out);
+        version.seekp(3);
+        version.write("87a", 3);
+    }
+    // Rows top down, as the header's negative height says: the picture is as
+    // high as its absolute height (5000 x 5000 at 24 bits, a sparse file).
+    const std::string topDown = SparseBmp(dir.filePath("top_down.bmp").toStdString(), 5000, -5000);
     // The header alone is read: a picture cut short still has its size (its
     // reading decides the rest).
     const std::string cut = dir.filePath("cut.bmp").toStdString();
@@ -77,7 +88,8 @@ TEST(QtPictureReader, TheSizeComesFromTheHeaderAndIsNoneWhereNoPictureWouldBe) {
         std::string file;
         std::int32_t w, h;
     };
-    for (const Case& c : {Case{bmp, 300, 200}, Case{jpg, 5, 7}, Case{gif, 2, 3}, Case{cut, 300, 200}}) {
+    for (const Case& c : {Case{bmp, 300, 200}, Case{jpg, 5, 7}, Case{gif, 2, 3}, Case{gif87, 2, 3}, Case{cut, 300, 200},
+                          Case{topDown, 5000, 5000}}) {
         SCOPED_TRACE(c.file);
         const auto size = reader.ReadPictureSize(c.file);
         ASSERT_TRUE(size);
@@ -169,12 +181,20 @@ TEST(QtPictureReader, APictureBeyondQtsAllocationLimitHasNoSize) {
         {JpegSaying(path("grey_at.jpg"), true, 8192, 4096), 8192, 4096, true},
         {JpegSaying(path("grey_beyond.jpg"), true, 8192, 4097), 8192, 4097, false},
         {JpegSaying(path("colour_beyond.jpg"), false, 8192, 4097), 8192, 4097, false},
+        // Rows top down: as high as the height's absolute value.
+        {SparseBmp(path("top_down_at.bmp"), 4096, -8192), 4096, 8192, true},
+        {SparseBmp(path("top_down_beyond.bmp"), 4096, -8193), 4096, 8193, false},
+        {SparseBmp(path("top_down_wide_beyond.bmp"), 4097, -8192), 4097, 8192, false},
         {ScreenGif(path("at.gif"), 8192, 4096), 8192, 4096, true},
         {ScreenGif(path("beyond.gif"), 8192, 4097), 8192, 4097, false},
+        {ScreenGif(path("at87.gif"), 8192, 4096, "GIF87a"), 8192, 4096, true},
+        {ScreenGif(path("beyond87.gif"), 8192, 4097, "GIF87a"), 8192, 4097, false},
         // Qt's size query tells these GIFs' one-pixel frame, not their
         // screen: 1 x 1, 1 x 512 and 1 x 513; they decode as their screens.
         {ScreenGif(path("wide_at.gif"), 65535, 512), 65535, 512, true},
         {ScreenGif(path("wide_beyond.gif"), 65535, 513), 65535, 513, false},
+        {ScreenGif(path("wide_at87.gif"), 65535, 512, "GIF87a"), 65535, 512, true},
+        {ScreenGif(path("wide_beyond87.gif"), 65535, 513, "GIF87a"), 65535, 513, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file);
@@ -217,7 +237,10 @@ TEST(QtPictureReader, TheSizeIsNoneExactlyWhereTheDecoderRefuses) {
     const auto jpeg = [&](QImage::Format format) {
         return [&save, format](const std::string& n, int w, int h) { return save(n + ".jpg", format, w, h); };
     };
-    const auto gif = [&](const std::string& n, int w, int h) { return ScreenGif(path(n + ".gif"), w, h); };
+    const auto gif = [&](const char* version) {
+        return [&path, version](const std::string& n, int w, int h) { return ScreenGif(path(n + ".gif"), w, h, version); };
+    };
+    const auto topDownBmp = [&path](const std::string& n, int w, int h) { return SparseBmp(path(n + ".bmp"), w, -h); };
     const Case cases[] = {
         {"1-bit BMP", 1000, 262, bmp(1), QImage::Format_Mono},
         {"4-bit BMP", 1000, 262, bmp(4), QImage::Format_Indexed8},
@@ -225,8 +248,12 @@ TEST(QtPictureReader, TheSizeIsNoneExactlyWhereTheDecoderRefuses) {
         {"24-bit BMP", 1000, 262, bmp(24), QImage::Format_RGB32},
         {"grey JPEG", 1000, 262, jpeg(QImage::Format_Grayscale8), QImage::Format_Grayscale8},
         {"colour JPEG", 1000, 262, jpeg(QImage::Format_RGB32), QImage::Format_RGB32},
-        {"GIF", 1000, 262, gif, QImage::Format_Invalid},
-        {"GIF of a wide screen", 4000, 65, gif, QImage::Format_Invalid}, // its frame 1 x 1
+        {"top-down 24-bit BMP", 1000, 262, topDownBmp, QImage::Format_RGB32},
+        {"GIF89a", 1000, 262, gif("GIF89a"), QImage::Format_Invalid},
+        {"GIF87a", 1000, 262, gif("GIF87a"), QImage::Format_Invalid},
+        // Their frame 1 x 1.
+        {"GIF89a of a wide screen", 4000, 65, gif("GIF89a"), QImage::Format_Invalid},
+        {"GIF87a of a wide screen", 4000, 65, gif("GIF87a"), QImage::Format_Invalid},
     };
     int k = 0;
     for (const Case& c : cases) {

@@ -397,6 +397,9 @@ TEST_F(TextureLoadingTest, WhatALoadTakesIsToldFromTheFileAlone) {
         {Save(Picture(64, 32), "b.BMP", "BMP"), 64 * 32 * 4 + PerTexture, 65 * 32 * 17 + 64 * 32 * 9},
         {Save(Picture(512, 3), "c.Jpg", "JPG"), 256 * 4 * 4 + PerTexture, 513 * 3 * 17 + 256 * 4 * 9},
         {ScreenGif(Path("e.gif"), 600, 2), 256 * 2 * 4 + PerTexture, 601 * 2 * 17 + 256 * 2 * 9},
+        {ScreenGif(Path("f.gif"), 600, 2, "GIF87a"), 256 * 2 * 4 + PerTexture, 601 * 2 * 17 + 256 * 2 * 9},
+        // Rows top down (a negative height): sized by the absolute height.
+        {SparseBmp(Path("top_down.bmp"), 300, -200), 256 * 256 * 4 + PerTexture, 301 * 200 * 17 + 256 * 256 * 9},
         // Beyond Qt's allocation limit at 32 bits a pixel, though 1 bit deep
         // and a few bytes long: never decoded.
         {SparseBmp(Path("mono.bmp"), 12000, 12000, 1), 0, 0},
@@ -416,7 +419,7 @@ TEST_F(TextureLoadingTest, WhatALoadTakesIsToldFromTheFileAlone) {
             EXPECT_EQ(TextureLoadBytes(c.file), c.kept + c.passing);
         }
         EXPECT_EQ(pictures.PixelReads(), 0);
-        EXPECT_EQ(pictures.sizeReads.size(), 8u); // the names with a picture's ending
+        EXPECT_EQ(pictures.sizeReads.size(), 10u); // the names with a picture's ending
     }
     for (const Case& c : cases) {
         if (!c.load) continue;

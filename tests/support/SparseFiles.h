@@ -38,12 +38,13 @@ inline std::string SparseRaw(const std::string& path, std::int32_t w, std::int32
 }
 
 // A BMP of w x h pixels at `path` (black), `bits` a pixel (1, 4, 8 with a
-// palette of greys, or 24), rows padded to 4 bytes.
+// palette of greys, or 24), rows padded to 4 bytes; a negative h for rows
+// that run top down (|h| of them).
 inline std::string SparseBmp(const std::string& path, std::int32_t w, std::int32_t h, int bits = 24) {
     using sparse_files_detail::PutLittleEndian;
     const std::uint32_t colours = bits <= 8 ? 1u << bits : 0;
     const std::uint32_t rowBytes = (std::uint32_t(w) * std::uint32_t(bits) + 31) / 32 * 4;
-    const std::uint32_t pixels = rowBytes * std::uint32_t(h);
+    const std::uint32_t pixels = rowBytes * std::uint32_t(h < 0 ? -std::int64_t(h) : h);
     const std::uint32_t offset = 54 + 4 * colours;
     std::string header = "BM";
     PutLittleEndian(header, offset + pixels, 4); // the file's size
@@ -67,10 +68,12 @@ inline std::string SparseBmp(const std::string& path, std::int32_t w, std::int32
 
 // A GIF at `path` whose screen is w x h pixels (sides up to 65,535), a few
 // dozen bytes whatever its sides: one red pixel at its top left, the rest its
-// background. Qt decodes the whole screen.
-inline std::string ScreenGif(const std::string& path, std::int32_t w, std::int32_t h) {
+// background. Qt decodes the whole screen. `version`: "GIF89a" or "GIF87a"
+// (the same blocks: none is an extension).
+inline std::string ScreenGif(const std::string& path, std::int32_t w, std::int32_t h,
+                             const std::string& version = "GIF89a") {
     using sparse_files_detail::PutLittleEndian;
-    std::string gif = "GIF89a";
+    std::string gif = version;
     PutLittleEndian(gif, std::uint32_t(w), 2);
     PutLittleEndian(gif, std::uint32_t(h), 2);
     gif += std::string("\x80\x00\x00", 3);                  // a colour table of 2, background 0
