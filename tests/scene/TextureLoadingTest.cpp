@@ -413,7 +413,7 @@ TEST_F(TextureLoadingTest, WhatALoadTakesIsToldFromTheFileAlone) {
             const TextureLoad load = TextureLoadMemory(c.file);
             EXPECT_EQ(load.kept, c.kept);
             EXPECT_EQ(load.passing, c.passing);
-            EXPECT_EQ(TextureLoadBytes(c.file), c.kept + c.passing);
+            EXPECT_EQ(load.Peak(), c.kept + c.passing);
         }
         EXPECT_EQ(pictures.PixelReads(), 0);
         EXPECT_EQ(pictures.sizeReads.size(), 8u); // the names with a picture's ending
@@ -426,8 +426,8 @@ TEST_F(TextureLoadingTest, WhatALoadTakesIsToldFromTheFileAlone) {
 
     // Without a current context GL gives no limit: the one last read holds.
     QOpenGLContext::currentContext()->doneCurrent();
-    EXPECT_EQ(TextureLoadBytes(Path("exact.mot")), 16 * 7 + PerTexture);
-    EXPECT_EQ(TextureLoadBytes(Path("wider.mot")), 0);
+    EXPECT_EQ(TextureLoadMemory(Path("exact.mot")).Peak(), 16 * 7 + PerTexture);
+    EXPECT_EQ(TextureLoadMemory(Path("wider.mot")).Peak(), 0);
     ASSERT_TRUE(Gl().MakeCurrent());
 }
 
@@ -556,7 +556,7 @@ TEST_F(TextureLoadingTest, ASceneTextureThatDoesNotFitStopsThePass) {
         g->TexName = file;
         scene.FunSurfs.Add(g, GraphKey(*g));
     }
-    const std::int64_t bytes = TextureLoadBytes(big);
+    const std::int64_t bytes = TextureLoadMemory(big).Peak();
     {
         FakeAvailableMemory memory(FakeAvailableMemory::AvailableFor(bytes - 1));
         const MemoryJudge judge;
