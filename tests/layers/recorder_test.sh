@@ -24,7 +24,11 @@ cxx=$3
 ar=$4
 export NM=$5 AR=$4
 qt=()
-for folder in $6; do qt+=("-I$folder"); done
+# The compiler's own system folder stays where it is (named with -I it would
+# come before the C++ library's wrappers of the C headers).
+for folder in $6; do
+    if [ "$folder" != /usr/include ]; then qt+=("-I$folder"); fi
+done
 tree=$(mktemp -d)
 trap 'rm -rf "$tree"' EXIT
 mkdir -p "$tree/src/tools"
