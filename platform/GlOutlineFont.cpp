@@ -16,6 +16,7 @@
 #include <array>
 #include <cmath>
 #include <deque>
+#include <new>
 #include <vector>
 
 namespace {
@@ -31,7 +32,10 @@ using Contour = std::vector<Point>;
 // Runs the GLU tessellator over a glyph's contours. In triangle mode the
 // result is a list of triangles, counter-clockwise seen from +z; in boundary
 // mode it is the outline of the filled region as closed loops, each with the
-// filled side on its left.
+// filled side on its left. The callbacks run within GLU's C code, which an
+// exception must not cross: one that runs out of memory notes it and the
+// rest record nothing more, and Run raises std::bad_alloc once
+// gluTessEndPolygon has returned and GLU has freed what it held.
 class Tessellation {
 public:
     Tessellation() : tess_(gluNewTess()) {}
@@ -49,6 +53,7 @@ public:
         loops.clear();
         current_.clear();
         failed_ = false;
+        outOfMemory_ = false;
         // GLU keeps pointers to the coordinates until the polygon ends: they
         // (and the vertices made where edges cross) live in stable storage.
         std::deque<std::array<GLdouble, 3>> input;
@@ -78,6 +83,12 @@ public:
         }
         gluTessEndPolygon(tess_);
         combined_.clear();
+        if (outOfMemory_) {
+            triangles.clear();
+            loops.clear();
+            current_.clear();
+            throw std::bad_alloc();
+        }
         return !failed_;
     }
 
@@ -92,23 +103,42 @@ private:
     }
     static void Vertex(void* vertex, void* self) {
         auto* t = static_cast<Tessellation*>(self);
+        if (t->outOfMemory_) return;
         const auto* v = static_cast<const GLdouble*>(vertex);
-        if (t->mode_ == GL_TRIANGLES)
-            t->triangles.push_back({v[0], v[1]});
-        else
-            t->current_.push_back({v[0], v[1]});
+        try {
+            if (t->mode_ == GL_TRIANGLES)
+                t->triangles.push_back({v[0], v[1]});
+            else
+                t->current_.push_back({v[0], v[1]});
+        } catch (const std::bad_alloc&) {
+            t->outOfMemory_ = true;
+        }
     }
     static void End(void* self) {
         auto* t = static_cast<Tessellation*>(self);
-        if (t->mode_ == GL_LINE_LOOP && t->current_.size() >= 3) t->loops.push_back(t->current_);
-        else if (t->mode_ != GL_TRIANGLES && t->mode_ != GL_LINE_LOOP) t->failed_ = true;
+        if (t->outOfMemory_) return;
+        if (t->mode_ == GL_LINE_LOOP && t->current_.size() >= 3) {
+            try {
+                t->loops.push_back(t->current_);
+            } catch (const std::bad_alloc&) {
+                t->outOfMemory_ = true;
+            }
+        } else if (t->mode_ != GL_TRIANGLES && t->mode_ != GL_LINE_LOOP) t->failed_ = true;
         t->current_.clear();
     }
     static void Combine(GLdouble coords[3], void* /*neighbours*/[4], GLfloat /*weights*/[4], void** out,
                         void* self) {
         auto* t = static_cast<Tessellation*>(self);
-        t->combined_.push_back({coords[0], coords[1], coords[2]});
-        *out = t->combined_.back().data();
+        // GLU reads the vertex given back: without room for one, the
+        // tessellation goes on over a spare that nothing records.
+        *out = t->spare_.data();
+        if (t->outOfMemory_) return;
+        try {
+            t->combined_.push_back({coords[0], coords[1], coords[2]});
+            *out = t->combined_.back().data();
+        } catch (const std::bad_alloc&) {
+            t->outOfMemory_ = true;
+        }
     }
     static void EdgeFlag(GLboolean /*flag*/, void* /*self*/) {}
     static void Error(GLenum /*code*/, void* self) { static_cast<Tessellation*>(self)->failed_ = true; }
@@ -117,7 +147,9 @@ private:
     GLenum mode_ = GL_TRIANGLES;
     Contour current_;
     std::deque<std::array<GLdouble, 3>> combined_;
+    std::array<GLdouble, 3> spare_{};
     bool failed_ = false;
+    bool outOfMemory_ = false;
 };
 
 // The glyph's closed contours in em units, y up, without repeated points.

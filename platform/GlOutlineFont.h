@@ -16,7 +16,8 @@ std::string OutlineFontFamily(const std::string& faceName);
 // The outline glyphs of codes 0..127 of the face with the given weight
 // (100..900, 0 = normal) and italic flag, tessellated (GLU's tessellator, no
 // GL context). Needs a running QGuiApplication; nothing when the tessellator
-// fails on a glyph.
+// fails on a glyph; std::bad_alloc when memory runs out (raised once GLU's
+// code has returned, never through it).
 std::optional<OutlineGlyphs> BuildOutlineGlyphs(const std::string& faceName, int weight, bool italic);
 
 // The glyphs of codes 32..126 of the same face drawn upright at `pixelSize`

@@ -188,8 +188,6 @@ TextureLoad TextureLoadMemory(const std::string& fileName) {
     return TextureLoad{texels * DriverBytesPerTexel + BytesPerTexture, texels * ReadBytesPerTexel};
 }
 
-std::int64_t TextureLoadBytes(const std::string& fileName) { return TextureLoadMemory(fileName).Peak(); }
-
 bool Cls15::LoadGLTextures(const std::string& FileName) {
     // Before any pixel is read: what the load holds meanwhile, freed before
     // the next one, is judged against the memory left, and what the texture

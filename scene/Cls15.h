@@ -83,6 +83,3 @@ struct TextureLoad {
     std::int64_t Peak() const { return kept + passing; }
 };
 TextureLoad TextureLoadMemory(const std::string& fileName);
-// The most a load of the file holds at once: TextureLoadMemory's kept and
-// passing together.
-std::int64_t TextureLoadBytes(const std::string& fileName);

@@ -23,7 +23,8 @@ std::int64_t openAttribs = 0;
 // What a vertex and an attribute in the open primitive are charged.
 std::int64_t vertexBytes = Gl::VertexBytes;
 std::int64_t attributeBytes = Gl::AttributeBytes;
-std::int64_t paidUnrecorded = 0;
+// What the rows of the open primitive were paid for and left unrecorded.
+std::int64_t leftUnrecorded = 0;
 
 void ForgetPushes() {
     openMatrices = 0;
@@ -38,6 +39,7 @@ void ForgetPrimitive() {
     inPrimitive = false;
     vertexBytes = Gl::VertexBytes;
     attributeBytes = Gl::AttributeBytes;
+    leftUnrecorded = 0;
 }
 
 [[maybe_unused]] const bool resetRegistered = AddProgramStateReset([] {
@@ -46,7 +48,6 @@ void ForgetPrimitive() {
     ForgetPrimitive();
     ForgetPushes();
     recordingList = 0;
-    paidUnrecorded = 0;
 });
 
 void State(std::int64_t bytes = Gl::StateBytes) {
@@ -104,6 +105,8 @@ void BeginGrid(GLenum mode, std::int64_t rowNodes) {
     attributeBytes = GridAttributeBytes;
 }
 void End() {
+    if (leftUnrecorded > 0)
+        throw std::logic_error("Gl::End: paid rows left " + std::to_string(leftUnrecorded) + " commands unrecorded");
     ForgetPrimitive();
     markAtEnd = stateMark;
     glEnd();
@@ -141,8 +144,7 @@ void PaidRow::Pay(std::int64_t vertices, std::int64_t attributes, std::int64_t m
 void PaidRow::BeyondPaid(const char* what) {
     throw std::logic_error(std::string("Gl::PaidRow: ") + what + " beyond what was paid");
 }
-void PaidRow::LeftUnrecorded(std::int64_t commands) { paidUnrecorded += commands; }
-std::int64_t PaidUnrecorded() { return paidUnrecorded; }
+void PaidRow::LeftUnrecorded(std::int64_t commands) { leftUnrecorded += commands; }
 
 void PaidRow::RecordVertex3d(GLdouble x, GLdouble y, GLdouble z) { glVertex3d(x, y, z); }
 void PaidRow::RecordNormal3d(GLdouble x, GLdouble y, GLdouble z) { glNormal3d(x, y, z); }

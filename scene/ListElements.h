@@ -93,9 +93,10 @@ void Color3f(GLfloat r, GLfloat g, GLfloat b);
 // whole quad) at the prices of the open primitive (Begin's, or BeginGrid's).
 // The row records what was paid, each command without a charge of its own,
 // and no more: a vertex or an attribute beyond the sum is a programming error
-// (std::logic_error). What a row leaves unrecorded is counted
-// (PaidUnrecorded). Its counts are inline, so that a drawing's loop keeps
-// them at hand; its GL calls are its own, private and out of line.
+// (std::logic_error), and so is a row that leaves some of it unrecorded, told
+// when its primitive ends (Gl::End; a list stopped meanwhile forgets it). Its
+// counts are inline, so that a drawing's loop keeps them at hand; its GL calls
+// are its own, private and out of line.
 class PaidRow {
 public:
     PaidRow(const PaidRow&) = delete;
@@ -152,9 +153,6 @@ private:
     PaidRow::Pay(vertices, attributes, moreAttributes);
     return PaidRow(vertices, vertices * attributes + moreAttributes);
 }
-// The vertices and attributes paid that rows left unrecorded, since the
-// program started.
-std::int64_t PaidUnrecorded();
 
 // State commands, each charged by its nodes (a command of one argument two).
 void Enable(GLenum cap);

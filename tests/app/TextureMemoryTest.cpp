@@ -182,8 +182,8 @@ TEST_F(TextureMemory, AJustFittingTextureDrawsAndOneThatGivesNoneAsksForNothing)
     HoldDocument();
     const std::string before = Held();
     const std::int64_t asked = AskedToOpen(document);
-    EXPECT_EQ(asked - AskedToOpen(plainDocument), TextureLoadBytes(checks));
-    EXPECT_GT(TextureLoadBytes(checks), 64 * 64 * 7);
+    EXPECT_EQ(asked - AskedToOpen(plainDocument), TextureLoadMemory(checks).Peak());
+    EXPECT_GT(TextureLoadMemory(checks).Peak(), 64 * 64 * 7);
     {
         FakeAvailableMemory memory(FakeAvailableMemory::AvailableFor(asked - 1));
         Open(document);
@@ -343,7 +343,7 @@ TEST_F(TextureMemory, ATextureUploadedAlreadyIsNotAskedForAgain) {
     const std::string document = Document("shared.pgp", {Surface(1, file), Surface(2, file)});
     const std::string plain = Document("plain.pgp", {Surface(1), Surface(2)});
     Start();
-    EXPECT_EQ(AskedToOpen(document) - AskedToOpen(plain), TextureLoadBytes(file));
+    EXPECT_EQ(AskedToOpen(document) - AskedToOpen(plain), TextureLoadMemory(file).Peak());
     Open(document);
     ASSERT_EQ(W().RowCount(), 2);
     ASSERT_NE(CachedTextureName(file), 0u);

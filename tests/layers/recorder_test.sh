@@ -1,22 +1,34 @@
 #!/usr/bin/env bash
 # The recorder's fence (tools/check_recorder.sh) on a planted build: each row
 # of the table below is a tiny source compiled with the project's compiler
-# into a member of the small library of its folder. Every spelling of a
-# direct call of a recorded GL command in a fenced folder (scene, render,
-# app) is reported, naming library, member and symbol, and so is every way
-# of finding GL by name there; a list opened outside the recorder is reported
-# in every folder; a drawing through Gl::, a paint through GlNow::, a query,
-# raw GL in an unfenced folder and the recorder's own member pass. What would
-# record without a charge from outside the recorder (its raw calls, a paid
-# row's own GL calls, a row not paid for, a paid row copied) does not
-# compile: those rows expect the compiler's refusal.
-# Usage: recorder_test.sh <check_recorder.sh> <source root> <c++ compiler> <ar> <nm>
+# into a member of a small library of its folder (the folder's own, or the
+# one the row names). Every spelling of a direct call of a recorded GL
+# command in a fenced folder (scene, render, app) is reported, naming
+# library, member and symbol, and so is every way of finding GL by name
+# there and every use of Qt's GL function tables (Qt's own headers), in the
+# program's main too; a list opened outside the recorder is reported in every
+# folder; a drawing through Gl::, a paint through GlNow::, a query, raw GL in
+# an unfenced folder and the recorder's own library pass, and a member named
+# as the recorder in any other library is checked. What would record without
+# a charge from outside the recorder (its raw calls, a paid row's own GL
+# calls, a row not paid for, a paid row copied) does not compile: those rows
+# expect the compiler's refusal. Last, the check refuses a build whose
+# recorder's library holds more than the recorder, or lacks it, and one whose
+# main it did not read.
+# Usage: recorder_test.sh <check_recorder.sh> <source root> <c++ compiler> <ar> <nm> <Qt's include folders>
+# (the last one word, the folders separated by spaces)
 set -euo pipefail
 check=$1
 source_root=$(cd "$2" && pwd)
 cxx=$3
 ar=$4
-export NM=$5
+export NM=$5 AR=$4
+qt=()
+# The compiler's own system folder stays where it is (named with -I it would
+# come before the C++ library's wrappers of the C headers).
+for folder in $6; do
+    if [ "$folder" != /usr/include ]; then qt+=("-I$folder"); fi
+done
 tree=$(mktemp -d)
 trap 'rm -rf "$tree"' EXIT
 mkdir -p "$tree/src/tools"
@@ -26,8 +38,9 @@ for folder in scene render app platform dialogs; do
     touch "$tree/src/$folder/CMakeLists.txt"
 done
 
-# folder|member|compile flags|what the check reports (empty: nothing; "!"
-# and a text: the compiler refuses the source, saying that text)|source
+# folder[/library]|member|compile flags|what the check reports (empty:
+# nothing; "!" and a text: the compiler refuses the source, saying that
+# text)|source. The library is libvx_<folder>.a unless the row names one.
 rows=(
 'render|ColonColon.cpp.o|-O2|glBegin|void F() { ::glBegin(GL_LINES); }'
 'render|Parenthesised.cpp.o|-O2|glBegin|void F() { (glBegin)(GL_LINES); }'
@@ -46,7 +59,7 @@ void F() { B(GL_LINES); }'
 'render|Paint.cpp.o|-O2||void F() { GlNow::MatrixMode(GL_PROJECTION); GlNow::Begin(GL_QUADS); GlNow::Vertex2i(0, 0); GlNow::End(); }'
 'render|Drawing.cpp.o|-O2||void F() { Gl::PushMatrix(); Gl::Begin(GL_LINES); Gl::Vertex3d(0, 0, 0); Gl::End(); Gl::PopMatrix(); }'
 'render|DrawingNotInlined.cpp.o|-O0||void F() { Gl::RecordList(1, [] { Gl::Begin(GL_LINES); Gl::Vertex3f(0, 0, 0); Gl::End(); }); }'
-'scene|ListElements.cpp.o|-O2||void F() { glNewList(1, GL_COMPILE); glBegin(GL_LINES); glVertex3d(0, 0, 0); glEnd(); glEndList(); }'
+'scene/libvx_recorder.a|ListElements.cpp.o|-O2||void F() { glNewList(1, GL_COMPILE); glBegin(GL_LINES); glVertex3d(0, 0, 0); glEnd(); glEndList(); }'
 'app|Paint.cpp.o|-O2|glClear glClearColor|void F() { glClearColor(1, 1, 1, 1); glClear(GL_COLOR_BUFFER_BIT); }'
 'app|PaintNow.cpp.o|-O2||void F() { GlNow::ClearColor(1, 1, 1, 1); GlNow::Clear(GL_COLOR_BUFFER_BIT); glFinish(); }'
 'app|Body.cpp.o|-O2|glVertex3f|void F() { Gl::RecordList(1, [] { Gl::Begin(GL_POINTS); glVertex3f(0, 0, 0); Gl::End(); }); }'
@@ -76,19 +89,66 @@ void F() { glBegin(GL_TRIANGLES); glEnd(); dlsym(RTLD_DEFAULT, "glEnd"); }'
 'render|OwnRow.cpp.o|-O2|!is private within this context|void F() { Gl::PaidRow row(4, 0); row.Vertex3d(0, 0, 0); }'
 'render|RowCall.cpp.o|-O2|!is private within this context|void F() { Gl::PaidRow::RecordVertex3d(0, 0, 0); }'
 'render|CopiedRow.cpp.o|-O2|!use of deleted function|void F() { Gl::PaidRow a = Gl::PayVertices(1, 0); Gl::PaidRow b = a; }'
+'scene|ListElements.cpp.o|-O2|glBegin glEnd glVertex3d|void F() { glBegin(GL_LINES); glVertex3d(0, 0, 0); glEnd(); }'
+'app|Version11.cpp.o|-O2|_ZN20QOpenGLFunctions_1_125initializeOpenGLFunctionsEv _ZN20QOpenGLFunctions_1_1C1Ev _ZN20QOpenGLFunctions_1_1D1Ev|#include <QOpenGLFunctions_1_1>
+void F() {
+    QOpenGLFunctions_1_1 f;
+    f.initializeOpenGLFunctions();
+    Gl::RecordList(1, [&] { f.glBegin(GL_LINES); f.glVertex3d(0, 0, 0); f.glEnd(); });
+}'
+'app|ClientArrays.cpp.o|-O2|_ZN16QOpenGLFunctionsC1EP14QOpenGLContext|#include <QOpenGLFunctions>
+void F() {
+    static const GLfloat v[] = {0, 0, 0, 1, 1, 1};
+    glEnableClientState(GL_VERTEX_ARRAY);
+    glVertexPointer(3, GL_FLOAT, 0, v);
+    QOpenGLFunctions f(QOpenGLContext::currentContext());
+    Gl::RecordList(1, [&] { f.glDrawArrays(GL_LINES, 0, 2); });
+    glDisableClientState(GL_VERTEX_ARRAY);
+}'
+'render|Extra.cpp.o|-O2|_ZN21QOpenGLExtraFunctionsC1EP14QOpenGLContext|#include <QOpenGLExtraFunctions>
+void F(QOpenGLContext* c) { QOpenGLExtraFunctions f(c); f.glDrawArrays(GL_LINES, 0, 2); }'
+'scene|Inherits.cpp.o|-O2|_ZN16QOpenGLFunctions25initializeOpenGLFunctionsEv _ZN16QOpenGLFunctionsC2Ev|#include <QOpenGLFunctions>
+class Drawer : protected QOpenGLFunctions {
+public:
+    void Draw() { initializeOpenGLFunctions(); glDrawArrays(GL_LINES, 0, 2); }
+};
+void F() { Drawer().Draw(); }'
+'render|ByReference.cpp.o|-O2|_Z1FR16QOpenGLFunctions|#include <QOpenGLFunctions>
+void F(QOpenGLFunctions& f) { f.glDrawArrays(GL_LINES, 0, 2); }'
+'app|Abstract.cpp.o|-O2|_Z1FP24QAbstractOpenGLFunctions|#include <QOpenGLVersionFunctions>
+bool F(QAbstractOpenGLFunctions* f) { return f->initializeOpenGLFunctions(); }'
+'render|Functions.cpp.o|-O2|_ZNK14QOpenGLContext9functionsEv|#include <QOpenGLContext>
+#include <QOpenGLFunctions>
+void F() { QOpenGLContext::currentContext()->functions()->glClear(GL_COLOR_BUFFER_BIT); }'
+'app/libvx_main.a|main.cpp.o|-O2|_ZNK14QOpenGLContext14extraFunctionsEv|#include <QOpenGLContext>
+#include <QOpenGLExtraFunctions>
+int main() { QOpenGLContext::currentContext()->extraFunctions()->glDrawArrays(GL_LINES, 0, 2); }'
+'app|Factory.cpp.o|-O2|_ZN30QOpenGLVersionFunctionsFactory3getERK21QOpenGLVersionProfileP14QOpenGLContext|#include <QOpenGLVersionFunctionsFactory>
+#include <QOpenGLVersionProfile>
+void* F() { return QOpenGLVersionFunctionsFactory::get(QOpenGLVersionProfile(), nullptr); }'
+'platform|Table.cpp.o|-O2||#include <QOpenGLFunctions>
+void F(QOpenGLContext* c) { QOpenGLFunctions f(c); f.initializeOpenGLFunctions(); f.glDrawArrays(GL_LINES, 0, 2); }'
 )
 
-# Every row compiled at once (a few at a time), then judged in order.
-mkdir -p "$tree/rows"
+# Every row compiled at once (a few at a time), then judged in order; and a
+# main of nothing, which stands for the program's once the planted one is
+# taken out.
+mkdir -p "$tree/rows" "$tree/clean"
+compile() { # source object said
+    LC_ALL=C "$cxx" -std=c++20 $flags -fPIC "${qt[@]}" -I"$source_root" -c "$1" -o "$2" > "$3" 2>&1
+}
+flags=-O2
+printf 'int main() { return 0; }\n' > "$tree/clean/main.cpp"
+compile "$tree/clean/main.cpp" "$tree/clean/main.cpp.o" "$tree/clean/said" || { cat "$tree/clean/said"; exit 1; }
 for i in "${!rows[@]}"; do
     row=${rows[$i]}
-    IFS='|' read -r folder member flags report _ <<<"${row%%$'\n'*}"
+    IFS='|' read -r place member flags report _ <<<"${row%%$'\n'*}"
     body=${row#*|*|*|*|}
     mkdir -p "$tree/rows/$i"
     src=$tree/rows/$i/${member%.o}
     printf '#include "scene/ListElements.h"\n#include <GL/gl.h>\n%s\n' "$body" > "$src"
-    (if LC_ALL=C "$cxx" -std=c++20 $flags -I"$source_root" -c "$src" -o "$tree/rows/$i/$member" \
-        > "$tree/rows/$i/said" 2>&1; then echo 0; else echo 1; fi > "$tree/rows/$i/status") &
+    (if compile "$src" "$tree/rows/$i/$member" "$tree/rows/$i/said"; then echo 0; else echo 1; fi \
+        > "$tree/rows/$i/status") &
     while [ "$(jobs -rp | wc -l)" -ge 4 ]; do wait -n; done
 done
 wait
@@ -97,8 +157,11 @@ expected=()
 declare -A members reported
 for i in "${!rows[@]}"; do
     row=${rows[$i]}
-    IFS='|' read -r folder member flags report _ <<<"${row%%$'\n'*}"
+    IFS='|' read -r place member flags report _ <<<"${row%%$'\n'*}"
     body=${row#*|*|*|*|}
+    folder=${place%%/*}
+    library=libvx_$folder.a
+    if [ "$place" != "$folder" ]; then library=${place#*/}; fi
     status=$(cat "$tree/rows/$i/status")
     if [ "${report:0:1}" = "!" ]; then
         if [ "$status" = 0 ]; then
@@ -112,13 +175,14 @@ for i in "${!rows[@]}"; do
     if [ "$status" != 0 ]; then
         echo "FAIL: $member did not compile:"; cat "$tree/rows/$i/said"; exit 1
     fi
-    cp "$tree/rows/$i/$member" "$tree/build/$folder/$member"
-    members[$folder]+=" $member"
-    if [ -n "$report" ]; then reported[$folder]+=" $member"; fi
-    for symbol in $report; do expected+=("libvx_$folder.a($member): $symbol"); done
-done
-for folder in "${!members[@]}"; do
-    (cd "$tree/build/$folder" && "$ar" qc "libvx_$folder.a" ${members[$folder]})
+    # Members of one name in one library (a planted recorder's name) each
+    # come from a folder of their own.
+    mkdir -p "$tree/build/$folder/$i"
+    cp "$tree/rows/$i/$member" "$tree/build/$folder/$i/$member"
+    (cd "$tree/build/$folder" && "$ar" q "$library" "$i/$member" 2>/dev/null)
+    members["$folder/$library"]+=" $member"
+    if [ -n "$report" ]; then reported["$folder/$library"]+=" $member"; fi
+    for symbol in $report; do expected+=("$library($member): $symbol"); done
 done
 
 if out=$("$check" "$tree/src" "$tree/build"); then
@@ -133,11 +197,37 @@ if [ "$(tail -1 <<<"$out")" != "${#expected[@]} GL reference(s) outside the reco
     echo "FAIL: unexpected count:"; echo "$out"; exit 1
 fi
 
-# Without the reported members the planted build passes.
-for folder in "${!reported[@]}"; do
-    (cd "$tree/build/$folder" && "$ar" d "libvx_$folder.a" ${reported[$folder]})
+# Without the reported members (main's a clean one in its place) the planted
+# build passes.
+for place in "${!reported[@]}"; do
+    (cd "$tree/build/${place%%/*}" && "$ar" d "${place#*/}" ${reported[$place]})
 done
+(cd "$tree/clean" && "$ar" q "$tree/build/app/libvx_main.a" main.cpp.o)
 if ! out=$("$check" "$tree/src" "$tree/build"); then
     echo "FAIL: the recorder, Gl::, GlNow::, queries and unfenced GL were refused:"; echo "$out"; exit 1
 fi
-echo "the recorder's fence reports every spelling of a direct call, GL found by name and lists opened outside the recorder, and passes the recorder's faces"
+
+# The build the check refuses as a whole: a recorder's library that holds
+# another member besides the recorder, or none, and a program whose main it
+# does not read.
+refused() { # what, the check's message
+    if out=$("$check" "$tree/src" "$tree/build" 2>&1); then
+        echo "FAIL: $1 passed:"; echo "$out"; exit 1
+    fi
+    if [ "$(tail -1 <<<"$out")" != "$2" ]; then
+        echo "FAIL: $1: unexpected message:"; echo "$out"; echo "expected: $2"; exit 1
+    fi
+}
+cp "$tree/build/scene/libvx_recorder.a" "$tree/recorder.a"
+(cd "$tree/clean" && "$ar" q "$tree/build/scene/libvx_recorder.a" main.cpp.o)
+refused "a second member in the recorder's library" \
+    "check_recorder: libvx_recorder.a holds 2 members (ListElements.cpp.o main.cpp.o): the recorder's library holds the recorder alone"
+rm "$tree/build/scene/libvx_recorder.a"
+refused "no recorder's library" "check_recorder: $tree/build/scene/libvx_recorder.a is not built"
+mv "$tree/recorder.a" "$tree/build/scene/libvx_recorder.a"
+mv "$tree/build/app/libvx_main.a" "$tree/main.a"
+refused "a build without main" "check_recorder: 0 members define the program's main; it must be read with the rest"
+(cd "$tree/clean" && "$ar" q "$tree/build/platform/libvx_platform.a" main.cpp.o)
+mv "$tree/main.a" "$tree/build/app/libvx_main.a"
+refused "two mains" "check_recorder: 2 members define the program's main; it must be read with the rest"
+echo "the recorder's fence reports every spelling of a direct call, GL found by name, Qt's GL function tables and lists opened outside the recorder, in main too, and passes the recorder's library alone"

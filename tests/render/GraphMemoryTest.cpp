@@ -617,7 +617,7 @@ TEST_F(GraphMemoryTest, TexturesNotUploadedYetAreCountedOncePerFile) {
     ASSERT_GT(loadPhoto.passing, 16 * loadPhoto.kept);
     ASSERT_GT(loadPhoto.passing, loadSmall.passing);
     ASSERT_GT(loadSmall.passing, loadB.Peak());
-    ASSERT_EQ(TextureLoadBytes(lying), 0);
+    ASSERT_EQ(TextureLoadMemory(lying).Peak(), 0);
 
     struct Shown {
         std::int32_t kind;

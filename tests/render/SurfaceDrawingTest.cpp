@@ -349,7 +349,7 @@ TEST_F(SurfaceDrawingTest, EachQuadDrawnIsChargedWithItsCommands) {
 }
 
 // Each row of quads records exactly what it paid for (a vertex or an
-// attribute beyond it would raise; one paid and left unrecorded is counted):
+// attribute beyond it would raise, and so would one paid and left unrecorded):
 // smooth, smoother and faceted, with each way of giving the colour, whole and
 // with corners of the inside and the edge left out.
 TEST_F(SurfaceDrawingTest, EachRowRecordsWhatItPaidFor) {
@@ -375,9 +375,7 @@ TEST_F(SurfaceDrawingTest, EachRowRecordsWhatItPaidFor) {
             g->ShowTex = c.textured;
             g->TexName = texture;
             for (const auto& [i, j] : undefined) g->Vert3D(i, j).z = UndefinedValue;
-            const std::int64_t unrecorded = Gl::PaidUnrecorded();
             EXPECT_NO_THROW(Gl::RecordList(1, [&] { g->Draw(); }));
-            EXPECT_EQ(Gl::PaidUnrecorded(), unrecorded);
         }
     glDeleteLists(1, 1);
 }

@@ -16,7 +16,12 @@
 #include <GL/gl.h>
 
 #include <array>
+#include <fstream>
 #include <functional>
+#include <new>
+#include <regex>
+#include <set>
+#include <sstream>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -27,6 +32,23 @@ std::array<float, 4> FrontMaterial(GLenum what) {
     std::array<float, 4> v{-9, -9, -9, -9};
     glGetMaterialfv(GL_FRONT, what, v.data());
     return v;
+}
+
+// The paint-time commands the recorder's header declares (namespace GlNow).
+std::set<std::string> DeclaredPaintTimeCommands() {
+    std::ifstream in(std::string(VEXILON_SOURCE_DIR) + "/scene/ListElements.h");
+    std::stringstream text;
+    text << in.rdbuf();
+    const std::string header = text.str();
+    const std::size_t begin = header.find("namespace GlNow {");
+    const std::size_t end = header.find("} // namespace GlNow", begin);
+    std::set<std::string> commands;
+    if (begin == std::string::npos || end == std::string::npos) return commands;
+    const std::string body = header.substr(begin, end - begin);
+    const std::regex declaration(R"(\n\s*void\s+(\w+)\s*\()");
+    for (auto it = std::sregex_iterator(body.begin(), body.end(), declaration); it != std::sregex_iterator(); ++it)
+        commands.insert((*it)[1]);
+    return commands;
 }
 
 class Recorder : public ProgramStateTest {
@@ -143,7 +165,13 @@ TEST_F(Recorder, EveryPaintTimeCommandRefusesWhileAListRecords) {
         {"Vertex2i", [] { GlNow::Vertex2i(1, 1); }},
         {"CallList", [] { GlNow::CallList(1); }},
     };
-    EXPECT_EQ(rows.size(), 34u);
+    // A row for every command the header declares, and none besides.
+    std::set<std::string> named;
+    for (const Row& row : rows) EXPECT_TRUE(named.insert(row.command).second) << row.command << " twice";
+    const std::set<std::string> declared = DeclaredPaintTimeCommands();
+    ASSERT_FALSE(declared.empty());
+    for (const std::string& command : declared) EXPECT_TRUE(named.count(command)) << "GlNow::" << command << " has no row";
+    for (const std::string& command : named) EXPECT_TRUE(declared.count(command)) << command << " is no GlNow command";
     const GLuint list = glGenLists(1);
     std::array<float, 16> before{};
     glGetFloatv(GL_MODELVIEW_MATRIX, before.data());
@@ -201,8 +229,7 @@ TEST_F(Recorder, TellsTheListItRecordsAndRecordsOneAtATime) {
 
 // A paid row: charged at once at the open primitive's prices (a grid's up to
 // GridReachNodes nodes a row, beyond them its far prices), recording what
-// was paid into the list and refusing anything more; what it leaves
-// unrecorded is counted.
+// was paid into the list and refusing anything more, or less.
 TEST_F(Recorder, APaidRowRecordsWhatWasPaidAndNoMore) {
     struct Case {
         const char* what;
@@ -218,8 +245,7 @@ TEST_F(Recorder, APaidRowRecordsWhatWasPaidAndNoMore) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         std::int64_t charged = 0;
-        const std::int64_t unrecorded = Gl::PaidUnrecorded();
-        Gl::RecordList(list, [&] {
+        EXPECT_NO_THROW(Gl::RecordList(list, [&] {
             if (c.rowNodes == 0) Gl::Begin(GL_TRIANGLES);
             else Gl::BeginGrid(GL_TRIANGLES, c.rowNodes);
             const std::int64_t before = MemoryJudge::TotalCharged();
@@ -245,9 +271,8 @@ TEST_F(Recorder, APaidRowRecordsWhatWasPaidAndNoMore) {
                 EXPECT_EQ(std::string(e.what()), "Gl::PaidRow: a colour beyond what was paid");
             }
             Gl::End();
-        });
+        }));
         EXPECT_EQ(charged, 3 * (c.vertexBytes + 2 * c.attributeBytes) + c.attributeBytes);
-        EXPECT_EQ(Gl::PaidUnrecorded(), unrecorded);
 
         // The list holds the one triangle paid for.
         std::vector<GLfloat> buffer(256);
@@ -260,19 +285,23 @@ TEST_F(Recorder, APaidRowRecordsWhatWasPaidAndNoMore) {
         EXPECT_EQ(GLint(buffer[1]), 3);
     }
 
-    // A row left part recorded counts what it left; one outside a primitive
-    // is refused.
-    const std::int64_t unrecorded = Gl::PaidUnrecorded();
-    Gl::RecordList(list, [] {
-        Gl::Begin(GL_POINTS);
-        {
-            Gl::PaidRow row = Gl::PayVertices(2, 1);
-            row.Color3d(1, 1, 1);
-            row.Vertex3d(0, 0, 0);
-        }
-        Gl::End();
-    });
-    EXPECT_EQ(Gl::PaidUnrecorded() - unrecorded, 2);
+    // A row left part recorded is refused when its primitive ends, and the
+    // list is ended; one outside a primitive is refused.
+    try {
+        Gl::RecordList(list, [] {
+            Gl::Begin(GL_POINTS);
+            {
+                Gl::PaidRow row = Gl::PayVertices(2, 1);
+                row.Color3d(1, 1, 1);
+                row.Vertex3d(0, 0, 0);
+            }
+            Gl::End();
+        });
+        ADD_FAILURE() << "a row left part recorded passed";
+    } catch (const std::logic_error& e) {
+        EXPECT_EQ(std::string(e.what()), "Gl::End: paid rows left 2 commands unrecorded");
+    }
+    EXPECT_EQ(Gl::RecordingList(), 0u);
     try {
         Gl::RecordList(list, [] { (void)Gl::PayVertices(1, 0); });
         ADD_FAILURE() << "vertices were paid outside a primitive";
@@ -280,6 +309,63 @@ TEST_F(Recorder, APaidRowRecordsWhatWasPaidAndNoMore) {
         EXPECT_EQ(std::string(e.what()), "Gl::PayVertices outside a primitive");
     }
     EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
+    glDeleteLists(list, 1);
+}
+
+// A list stopped inside a primitive (a plain one, a grid's row within and
+// beyond reach) leaves nothing of it behind: the next list is charged plain
+// prices (a colour outside a primitive a state command of its nodes, a new
+// run, two plain vertices: 334 bytes), and a payment outside a primitive is
+// refused.
+TEST_F(Recorder, AListAfterOneStoppedInsideAPrimitiveIsChargedPlainPrices) {
+    struct Case {
+        const char* what;
+        std::int64_t rowNodes; // 0: a plain primitive
+    };
+    const Case cases[] = {
+        {"plain", 0},
+        {"a grid's row within reach", Gl::GridReachNodes},
+        {"a grid's row beyond reach", Gl::GridReachNodes + 1},
+    };
+    const GLuint list = glGenLists(1);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_THROW(Gl::RecordList(list,
+                                    [&] {
+                                        if (c.rowNodes == 0) {
+                                            Gl::Begin(GL_LINES);
+                                            Gl::Vertex3d(0, 0, 0);
+                                        } else {
+                                            Gl::BeginGrid(GL_QUADS, c.rowNodes);
+                                            Gl::PaidRow row = Gl::PayVertices(4, 1);
+                                            row.Color3d(1, 0, 0);
+                                            row.Vertex3d(0, 0, 0);
+                                        }
+                                        throw std::bad_alloc();
+                                    }),
+                     std::bad_alloc);
+        EXPECT_EQ(Gl::RecordingList(), 0u);
+
+        const std::int64_t before = MemoryJudge::TotalCharged();
+        EXPECT_NO_THROW(Gl::RecordList(list, [] {
+            Gl::Color3d(0, 1, 0);
+            Gl::Begin(GL_LINES);
+            Gl::Vertex3d(0, 0, 0);
+            Gl::Vertex3d(1, 1, 0);
+            Gl::End();
+        }));
+        EXPECT_EQ(MemoryJudge::TotalCharged() - before, 6 * Gl::NodeBytes + Gl::NewRunBytes + 2 * Gl::VertexBytes);
+        try {
+            Gl::RecordList(list, [] { (void)Gl::PayVertices(1, 0); });
+            ADD_FAILURE() << "vertices were paid outside a primitive";
+        } catch (const std::logic_error& e) {
+            EXPECT_EQ(std::string(e.what()), "Gl::PayVertices outside a primitive");
+        }
+        GLint open = -1;
+        glGetIntegerv(GL_LIST_INDEX, &open);
+        EXPECT_EQ(open, 0);
+        EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
+    }
     glDeleteLists(list, 1);
 }
 

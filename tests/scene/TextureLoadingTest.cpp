@@ -416,7 +416,7 @@ TEST_F(TextureLoadingTest, WhatALoadTakesIsToldFromTheFileAlone) {
             const TextureLoad load = TextureLoadMemory(c.file);
             EXPECT_EQ(load.kept, c.kept);
             EXPECT_EQ(load.passing, c.passing);
-            EXPECT_EQ(TextureLoadBytes(c.file), c.kept + c.passing);
+            EXPECT_EQ(load.Peak(), c.kept + c.passing);
         }
         EXPECT_EQ(pictures.PixelReads(), 0);
         EXPECT_EQ(pictures.sizeReads.size(), 10u); // the names with a picture's ending
@@ -429,8 +429,8 @@ TEST_F(TextureLoadingTest, WhatALoadTakesIsToldFromTheFileAlone) {
 
     // Without a current context GL gives no limit: the one last read holds.
     QOpenGLContext::currentContext()->doneCurrent();
-    EXPECT_EQ(TextureLoadBytes(Path("exact.mot")), 16 * 7 + PerTexture);
-    EXPECT_EQ(TextureLoadBytes(Path("wider.mot")), 0);
+    EXPECT_EQ(TextureLoadMemory(Path("exact.mot")).Peak(), 16 * 7 + PerTexture);
+    EXPECT_EQ(TextureLoadMemory(Path("wider.mot")).Peak(), 0);
     ASSERT_TRUE(Gl().MakeCurrent());
 }
 
@@ -560,7 +560,7 @@ TEST_F(TextureLoadingTest, ASceneTextureThatDoesNotFitStopsThePass) {
         g->TexName = file;
         scene.FunSurfs.Add(g, GraphKey(*g));
     }
-    const std::int64_t bytes = TextureLoadBytes(big);
+    const std::int64_t bytes = TextureLoadMemory(big).Peak();
     const GlTestContext::OutermostWorks works(Gl());
     {
         FakeAvailableMemory memory(FakeAvailableMemory::AvailableFor(bytes - 1));
