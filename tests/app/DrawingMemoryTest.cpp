@@ -360,11 +360,17 @@ TEST_F(DrawingMemory, EveryKindAndAnalysisDrawsWithinItsEstimate) {
         // ---- plane documents ----
         // Curves that never merge, each within its allowance of runs.
         {"curves that never merge", 1, 10, [] { return Many(15, [](int) { return Zigzag(20000); }); }},
-        // The curve flat beside its derivative, which never merges.
+        // Curves whose derivative graphs never merge either: y = 6 sin(pi x /
+        // s + 1) over -400..400 in segments of s = 1/25 is +5 and -5 in turn
+        // at the samples, and y' = 471 cos(pi x / s + 1) is +254 and -254,
+        // within the view's range of 500 (the sampling leaves out what lies
+        // beyond it). The view fits x's range, against which the curve's
+        // segments still span some pixels: both draw a run a segment, as the
+        // estimate counts them.
         {"their derivative graphs", 1, 10,
          [] {
              return Many(15, [](int) {
-                 auto g = PlaneCurve("sin(150000*x)/150000", 20000);
+                 auto g = PlaneCurve("sin(78.539816*x+1)*6", 20000, -400, 400);
                  g->ShowDev = true;
                  g->DevWidth = 1;
                  return g;
