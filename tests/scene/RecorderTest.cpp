@@ -16,10 +16,10 @@
 #include <GL/gl.h>
 
 #include <array>
+#include <cctype>
 #include <fstream>
 #include <functional>
 #include <new>
-#include <regex>
 #include <set>
 #include <sstream>
 #include <stdexcept>
@@ -44,10 +44,22 @@ std::set<std::string> DeclaredPaintTimeCommands() {
     const std::size_t end = header.find("} // namespace GlNow", begin);
     std::set<std::string> commands;
     if (begin == std::string::npos || end == std::string::npos) return commands;
-    const std::string body = header.substr(begin, end - begin);
-    const std::regex declaration(R"(\n\s*void\s+(\w+)\s*\()");
-    for (auto it = std::sregex_iterator(body.begin(), body.end(), declaration); it != std::sregex_iterator(); ++it)
-        commands.insert((*it)[1]);
+    // Each line "void Name(...", read by hand: <regex> does not build warning
+    // free under the sanitizer's flags.
+    std::istringstream lines(header.substr(begin, end - begin));
+    const auto word = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; };
+    for (std::string line; std::getline(lines, line);) {
+        std::size_t at = line.find_first_not_of(" \t");
+        if (at == std::string::npos || line.compare(at, 4, "void") != 0) continue;
+        at += 4;
+        const std::size_t name = line.find_first_not_of(" \t", at);
+        if (name == at || name == std::string::npos) continue;
+        std::size_t after = name;
+        while (after < line.size() && word(line[after])) ++after;
+        const std::size_t open = line.find_first_not_of(" \t", after);
+        if (after > name && open != std::string::npos && line[open] == '(')
+            commands.insert(line.substr(name, after - name));
+    }
     return commands;
 }
 
