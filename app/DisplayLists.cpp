@@ -128,6 +128,8 @@ void DisplayLists::Compile(const ViewMagnification& magnification) {
     frames_ = FrameCount;
     if (animated_) {
         CompileFrameLists(view);
+        // The list of a scene still before is emptied: its memory goes back.
+        EmptyList(sceneList_);
     } else {
         CompileSceneList(view);
         // The frame lists of a scene animated before, or of a build that

@@ -217,6 +217,16 @@ TEST_F(DisplayListTest, AnimatedSceneHasOneListPerFrameAndShowsTheFrame) {
         EXPECT_TRUE(IsList(list)) << list;
         EXPECT_EQ(DrawnPixels(list), 0) << list;
     }
+
+    // An animated scene after the still one: the still scene's list is
+    // emptied alike, its name kept.
+    const GLuint still = Window().ShownList();
+    Animated(3, frames);
+    Window().BuildDisplayLists();
+    EXPECT_GT(Window().FrameListsHeld(), 0);
+    EXPECT_NE(Window().ShownList(), still);
+    EXPECT_TRUE(IsList(still));
+    EXPECT_EQ(DrawnPixels(still), 0);
 }
 
 TEST_F(DisplayListTest, ModelRotationIsTakenByEveryBuild) {
