@@ -23,6 +23,14 @@
 //   tiny_tables.pgp             200,000 one-point plane tables
 //   busy_contours.pgp           1,000 level lines of a function that crosses every level at
 //                               nearly every cell of its 1824 x 1824 grid
+// and those whose paint bins far more than they record (llvmpipe bins each
+// primitive into every 64 x 64 tile its box or its line crosses):
+//   folded_surface.pgp          z = 80 sin(2865x) over -3..3 on the 1824 x 1824 grid: a fold,
+//                               tall as the view, at nearly every cell
+//   folded_surfaces.pgp         two of them (the second z = 80 sin(2865x + 1))
+//   crossing_curves.pgp         ten curves y = 50 cos(52360x) over -10..10 at 333,333
+//                               segments, nearly each segment crossing the whole view
+//   crossing_curves_N.pgp       N of them (N from 1 to 9)
 // and those whose textures take more than everything else:
 //   sixteen_textures.pgp        16 small surfaces, each textured with a raw picture of its own
 //                               of 16384 x 16384 texels (texture1.mot ... texture16.mot, written
@@ -196,6 +204,18 @@ std::shared_ptr<Cls9> BusyContours() {
     return BuildGraph(b, kept);
 }
 
+// z = 80 sin(2865x + k) over -3..3 at the cap: nearly every cell a fold from
+// the bottom of the view to its top.
+std::shared_ptr<Cls9> FoldedSurface(int k) {
+    return BuildGraph(SurfaceBoxes(SpaceCoord::Cartesian,
+                                   k == 0 ? "80*sin(2865*x)" : "80*sin(2865*x+" + std::to_string(k) + ")", "-3", "3",
+                                   CapSegments));
+}
+
+// y = 50 cos(52360x) over -10..10 at 333,333 segments: half a period a
+// segment, so nearly every segment runs from above the view to below it.
+std::shared_ptr<Cls9> CrossingCurve() { return BuildGraph(PlaneFunction("50*cos(52360*x)", "333333")); }
+
 // A raw texture of side x side texels at `path`: its header, then its rows
 // as zeros the file system does not store.
 bool WriteSparseTexture(const QString& path, std::int32_t side) {
@@ -360,6 +380,11 @@ int main(int argc, char** argv) {
         },
         ShownAxes());
     ok &= Write(folder, "busy_contours.pgp", 7, 1, BusyContours);
+    ok &= Write(folder, "folded_surface.pgp", 3, 1, [](int) { return FoldedSurface(0); }, ShownAxes());
+    ok &= Write(folder, "folded_surfaces.pgp", 3, 2, [](int k) { return FoldedSurface(k - 1); }, ShownAxes());
+    ok &= Write(folder, "crossing_curves.pgp", 1, 10, CrossingCurve);
+    for (int n = 1; n <= 9; ++n)
+        ok &= Write(folder, ("crossing_curves_" + std::to_string(n) + ".pgp").c_str(), 1, n, CrossingCurve);
     const auto texture = [&folder](int k) {
         return QDir(folder).absoluteFilePath(QStringLiteral("texture%1.mot").arg(k));
     };
