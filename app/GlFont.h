@@ -21,6 +21,11 @@
 bool CreateGLFont(std::int32_t& base, const std::string& faceName, std::int32_t height, std::int32_t weight,
                   bool italic, std::int32_t colour);
 
+// What the two fonts' lists take at the start, as their judges count them
+// (some 3.6 MB each for Liberation Sans), with room: the start is judged
+// with it before the window is made (app/main.cpp, StartFits).
+inline constexpr std::int64_t StartFontBytes = std::int64_t{16} << 20;
+
 // The em of the pixel glyphs for a font height: twice its size, in device
 // pixels (12 for the labels' -6, 16 for the titles' -8 on an ordinary screen).
 int ScreenFontPixels(std::int32_t height);

@@ -1,4 +1,5 @@
 #include "app/CommandLine.h"
+#include "app/GlFont.h"
 #include "app/RegionalFormat.h"
 #include "app/frmF1.h"
 #include "core/ClipboardService.h"
@@ -32,16 +33,21 @@
 #include <cstdlib>
 
 int main(int argc, char** argv) {
-    // Before any thread starts (Qt's and the graphics driver's come later).
+    // Before any thread starts (Qt's and the graphics driver's come later):
+    // few malloc arenas, stacks of a size of the program's own, and the
+    // driver's rasteriser threads only where memory holds all they may bin.
     KeepAllocatorArenasFew();
+    const int threads = PrepareDrawingThreads();
     InstallDrawingSurfaceFormat();
     QApplication app(argc, argv);
     InstallTerminationHandler();
     // Message boxes and Qt's dialogs speak the interface's language.
     const QtChineseTranslation qtTexts;
     // A start without the memory its window, drawing context and fonts take
-    // would end in the graphics driver: it says so and ends.
-    if (AvailableMemory().AvailableBytes() < StartNeedHere()) {
+    // would end in the graphics driver: it says so and ends. The fonts are
+    // judged as their own judges will judge them once the context exists.
+    if (!StartFits(AvailableMemory().AvailableBytes(), StartNeed(threads), StartFontBytes,
+                   DriverNeed("llvmpipe", threads))) {
         QtMessageBox messages;
         SetMessageService(&messages);
         ShowOutOfMemory();

@@ -10,8 +10,9 @@
 // at once, and all that the paints binned (what a rasteriser too slow to free
 // any would hold); the growth of the mapped and resident sizes over the
 // paints (a thread reads them every 100 us) and the mapped size at rest
-// before the document; and what the program's DriverNeed counts, fixed and
-// for the paint of what was charged.
+// before the document; and what the program's DriverNeed keeps back for it
+// (one scene without threads, the whole cap with them), and whether the
+// scenes held stayed within it.
 // Usage: driver_memory [--size=WxH] DOCUMENT [THREADS ...] (bench/memory_documents
 // writes the documents: roots_400000.pgp, never_merging.pgp, ...). Needs a
 // display (xvfb-run).
@@ -128,7 +129,6 @@ Sizes Now() {
 struct Growth {
     long atRest = 0;
     long charged = 0;
-    long lines = 0;
     long mapped = -1;
     long resident = -1;
     long sceneMost = 0;
@@ -156,7 +156,6 @@ Growth Measure(const char* document, int threads, int width, int height) {
         // The open compiles the lists; their first paint waits.
         window.picDraw()->setUpdatesEnabled(false);
         const std::int64_t chargedBefore = MemoryJudge::TotalCharged();
-        const std::int64_t linesBefore = MemoryJudge::TotalLinesCharged();
         window.OpenDocument(document);
         for (int k = 0; k < 20; ++k) QApplication::processEvents();
         std::atomic<bool> done{false};
@@ -173,7 +172,6 @@ Growth Measure(const char* document, int threads, int width, int height) {
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
         const Sizes before = Now();
         g.charged = long(MemoryJudge::TotalCharged() - chargedBefore);
-        g.lines = long(MemoryJudge::TotalLinesCharged() - linesBefore);
         mapped = before.mapped;
         resident = before.resident;
         const long madeBefore = madeBlocks;
@@ -218,14 +216,14 @@ int main(int argc, char** argv) {
     std::printf("%s at %dx%d\n", argv[first], width, height);
     for (const int threads : counts) {
         const Growth g = InChild([&] { return Measure(argv[first], threads, width, height); }, Growth{});
-        std::printf("  LP_NUM_THREADS=%d: charged %.0f MB (%.0f MB lines); scenes at most %.0f MB at once, %.0f MB a paint "
+        const long need = long(DriverNeed("llvmpipe", threads).fixed - ShaderCompiles);
+        std::printf("  LP_NUM_THREADS=%d: charged %.0f MB; scenes at most %.0f MB at once, %.0f MB a paint "
                     "(%.2f, %.2f of the charge); the paint took %.0f MB mapped, %.0f MB resident, %.2f s; "
-                    "at rest %.0f MB mapped; DriverNeed %.0f MB fixed, %.0f MB for the paint\n",
-                    threads, Mb(g.charged), Mb(g.lines), Mb(g.sceneMost), Mb(g.sceneAll),
+                    "at rest %.0f MB mapped; DriverNeed keeps %.0f MB for scenes: %s\n",
+                    threads, Mb(g.charged), Mb(g.sceneMost), Mb(g.sceneAll),
                     g.charged > 0 ? double(g.sceneMost) / double(g.charged) : 0.0,
                     g.charged > 0 ? double(g.sceneAll) / double(g.charged) : 0.0, Mb(g.mapped), Mb(g.resident),
-                    g.seconds, Mb(g.atRest), Mb(DriverNeed("llvmpipe", threads).fixed),
-                    Mb(DriverNeed("llvmpipe", threads).Paint(g.charged, g.lines)));
+                    g.seconds, Mb(g.atRest), Mb(need), g.sceneMost <= need ? "within" : "BEYOND");
         std::fflush(stdout);
     }
     return 0;

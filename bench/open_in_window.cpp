@@ -73,6 +73,7 @@ int main(int argc, char** argv) {
     if (document == nullptr) return Usage();
     // Before any thread starts, as the program does.
     KeepAllocatorArenasFew();
+    PrepareDrawingThreads();
     InstallDrawingSurfaceFormat();
     QApplication app(argc, argv);
     PrintedMessages messages;

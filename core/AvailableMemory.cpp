@@ -148,19 +148,30 @@ DriverMemory driver;
 
 void SetDriverMemory(const DriverMemory& d) { driver = d; }
 const DriverMemory& InstalledDriverMemory() { return driver; }
-std::int64_t PaintMemory(std::int64_t listBytes, std::int64_t lineBytes) {
-    return driver.Paint(listBytes, lineBytes);
-}
 
-std::int64_t MemoryMargin(std::int64_t available) {
+namespace {
+std::int64_t MarginWith(std::int64_t available, const DriverMemory& d) {
     const std::int64_t margin =
         std::min(std::max<std::int64_t>(available / 10, 256 * MiB), std::max<std::int64_t>(available, 0) / 2);
     // Never less than two judgements' steps: what a work makes between two
     // judgements, and the step the last one let in.
     const std::int64_t kept = std::max(margin, 2 * MemoryJudge::Step);
-    const std::int64_t fixed = std::max<std::int64_t>(driver.fixed, 0);
+    const std::int64_t fixed = std::max<std::int64_t>(d.fixed, 0);
     const std::int64_t withDriver = kept > Unbounded - fixed ? Unbounded : kept + fixed;
     return std::min(withDriver, std::max<std::int64_t>(available, 0));
+}
+} // namespace
+
+std::int64_t MemoryMargin(std::int64_t available) { return MarginWith(available, driver); }
+
+int PrepareDrawingThreads() {
+    SetThreadStacks();
+    return ChooseRasteriserThreads(AvailableMemory().AvailableBytes());
+}
+
+bool StartFits(std::int64_t available, std::int64_t startNeed, std::int64_t fontBytes, const DriverMemory& d) {
+    const std::int64_t after = available - startNeed;
+    return after >= 0 && after - MarginWith(after, d) >= fontBytes;
 }
 
 std::int64_t MemoryForGraphs() {

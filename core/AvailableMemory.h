@@ -58,23 +58,27 @@ void SetAvailableMemoryService(AvailableMemoryService* service);
 // on a machine with little memory left; and never less than two steps of the
 // memory judge (core/MemoryJudge.h); and above that what the graphics driver
 // always needs (SetDriverMemory: its shaders' compiles, the scenes any paint
-// holds); all of it when less is left. It covers what a work makes between
+// holds, whatever it paints); all of it when less is left. It covers what a work makes between
 // two judgements of its judge, the drawing's passing buffers, the allocator's
 // waste, the windows and message boxes still to come, the other programs that
 // take memory meanwhile, and the driver's fixed need. A judged work keeps back
 // the margin of what was available when it began (MemoryJudge::Reserve).
 std::int64_t MemoryMargin(std::int64_t available);
 // What the graphics driver needs beyond the lists it keeps
-// (core/DriverMemory.h), set once the drawing area's context tells it:
-// its fixed part is in every margin from now on, and the paint of the lists a
-// work records is judged with them (PaintMemory). Nothing until then.
+// (core/DriverMemory.h), set once the drawing area's context tells it: it is
+// in every margin from now on. Nothing until then.
 void SetDriverMemory(const DriverMemory& driver);
 const DriverMemory& InstalledDriverMemory();
-// What painting lists charged `listBytes` (`lineBytes` of them to lines)
-// holds in the driver beyond its fixed need: asked with the lists by the
-// estimate (render/GraphMemory.h) and by the memory judge as the lists are
-// recorded.
-std::int64_t PaintMemory(std::int64_t listBytes, std::int64_t lineBytes);
+// What the program does first, before any thread starts (core/DriverMemory.h):
+// gives the threads to come stacks of ThreadStackBytes and chooses llvmpipe's
+// rasteriser threads from the memory available now (ChooseRasteriserThreads).
+// Answers the threads.
+int PrepareDrawingThreads();
+// Whether the program starts in `available` bytes: its window, drawing
+// context and the driver's threads take `startNeed` (StartNeed), and its
+// fonts' lists then take `fontBytes` above the margin that the driver
+// `driver` sets (the rule the fonts' own judge applies, made ahead).
+bool StartFits(std::int64_t available, std::int64_t startNeed, std::int64_t fontBytes, const DriverMemory& driver);
 // The bytes graphs may still take: the available memory less the margin (0
 // at least); while a judged work lives, less the work's reserve.
 std::int64_t MemoryForGraphs();

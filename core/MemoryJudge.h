@@ -5,14 +5,14 @@
 // graphs (every graph it makes). The work owns a MemoryJudge for its length,
 // and what it makes is charged to it (MemoryJudge::Charge) at what it keeps.
 // After every Step bytes charged the memory left is judged against the
-// work's reserve (core/AvailableMemory.h, MemoryMargin), set once when the
-// judge is made from the memory available then: when as much again, and what
-// the graphics driver will hold to paint the lists recorded so far with it
-// (PaintMemory), would not fit above it, std::bad_alloc stops the work before
-// the memory is asked for (the driver does not check its own allocations: a
-// failing one ends the program). A reserve worked out again at every
-// judgement would shrink as the work grows, down to what the driver then
-// cannot paint with.
+// work's reserve (core/AvailableMemory.h, MemoryMargin: what the graphics
+// driver needs to paint is part of it), set once when the outermost judge is
+// made, from the memory available then: when as much again would not fit
+// above it, std::bad_alloc stops the work before the memory is asked for (the
+// driver does not check its own allocations: a failing one ends the program).
+// A reserve worked out again at every judgement, or by a work within the
+// work, would shrink as the work grows, down to what the driver then cannot
+// paint with.
 // The command that started the work undoes what it began
 // (dialogs/SceneChange.h). When the outermost judge goes, memory the work
 // freed goes back to the system if it was much (core/FreedMemory.h).
@@ -28,10 +28,9 @@ public:
     static constexpr std::int64_t Step = std::int64_t{16} << 20;
 
     // The judge of what is charged while it lives; its first judgement comes
-    // a full step after its start. One made while another lives is a work of
-    // its own within it: it judges alone, with a reserve of its own (what the
-    // outer work made is out of the memory available already), until it goes;
-    // then the one before goes on where it was, with its reserve.
+    // a full step after its start. One made while another lives is a work
+    // within it: it judges alone, with the outer work's reserve, until it
+    // goes; then the one before goes on where it was.
     MemoryJudge();
     ~MemoryJudge();
     MemoryJudge(const MemoryJudge&) = delete;
@@ -49,8 +48,6 @@ public:
     // The bytes charged since the program started (a work's charge is the
     // difference over it).
     static std::int64_t TotalCharged();
-    // The part of it charged to lines within judged works.
-    static std::int64_t TotalLinesCharged();
     // Whether a judge lives.
     static bool Judging();
     // The number of the judge that lives (each judge made has its own), 0
@@ -60,42 +57,12 @@ public:
     // The reserve of the judge that lives (kept back from the memory
     // available at every judgement of its work), -1 when none does.
     static std::int64_t Reserve();
-    // A display list begins or ends being recorded (scene/ListElements.h):
-    // what is charged in between is the list's. A paint shows a list and the
-    // lists it calls (a frame calls the axes' list), so the paint judged with
-    // the work is that of its two largest lists.
-    static void ListBegins();
-    static void ListEnds();
-    // A primitive of lines begins or ends: what is charged in between is the
-    // list's lines, which the graphics driver paints at a cost of their own.
-    static void LinesBegin();
-    static void LinesEnd();
-    // What the graphics driver holds to paint the two largest lists of the
-    // work that lives, the one being recorded among them, with `more` bytes
-    // charged to it (PaintMemory, core/AvailableMemory.h); 0 when none lives.
-    static std::int64_t PaintOfLists(std::int64_t more = 0);
-    // Whether a list is being recorded within the work that lives.
-    static bool RecordingList();
 
 private:
-    // A list's bytes and those of its lines.
-    struct ListBytes {
-        std::int64_t bytes = 0;
-        std::int64_t lines = 0;
-    };
-    ListBytes Recording() const;
-
     MemoryJudge* outer_;
     std::int64_t reserve_;
     std::int64_t outerUntilJudged_;
     std::int64_t work_;
-    // The charge when the list being recorded began, -1 while none is; when
-    // its open primitive of lines began, -1 while none is; its lines so far.
-    std::int64_t listStart_ = -1;
-    std::int64_t linesStart_ = -1;
-    std::int64_t listLines_ = 0;
-    // The two largest lists recorded (by their paint), the largest first.
-    ListBytes largest_[2];
 };
 
 namespace memory_judge_detail {

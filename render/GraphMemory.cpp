@@ -317,32 +317,6 @@ std::int64_t DrawingBytes(const Cls9& graph, std::int32_t documentKind) {
     return bytes;
 }
 
-namespace {
-// The elements drawn as lines, which the graphics driver paints at a cost of
-// their own (core/DriverMemory.h).
-bool DrawnAsLines(DrawnElement element) {
-    switch (element) {
-    case DrawnElement::PlaneLine:
-    case DrawnElement::PlaneSegment:
-    case DrawnElement::StepLine:
-    case DrawnElement::ImplicitNode:
-    case DrawnElement::SpaceCurve:
-    case DrawnElement::Arrows:
-    case DrawnElement::ContourCrossing:
-    case DrawnElement::TableCurve:
-    case DrawnElement::AxisInterval: return true;
-    default: return false;
-    }
-}
-} // namespace
-
-std::int64_t DrawingLineBytes(const Cls9& graph, std::int32_t documentKind) {
-    std::int64_t bytes = 0;
-    for (const DrawnPart& part : DrawnParts(graph, documentKind))
-        if (DrawnAsLines(part.element)) bytes = Add(bytes, Times(part.count, Cost(part.element).kept));
-    return bytes;
-}
-
 std::int64_t DrawingWorkingBytes(const Cls9& graph, std::int32_t documentKind) {
     std::int64_t bytes = 0;
     for (const DrawnPart& part : DrawnParts(graph, documentKind))
@@ -429,7 +403,6 @@ void GraphMemory::AddShown(Cls9& graph) {
     // A graph its sampling refuses has no samples to draw.
     if (SampledKind(graph.GraphType) && PlannedSamplePoints(graph, frames) == 0) return;
     perList = Add(perList, DrawingBytes(graph, documentKind));
-    perListLines = Add(perListLines, DrawingLineBytes(graph, documentKind));
     // The graphs are drawn one after the other: what one holds meanwhile is
     // given back before the next.
     working = std::max(working, DrawingWorkingBytes(graph, documentKind));
@@ -463,9 +436,7 @@ std::int64_t MemoryAsked(const GraphMemory& held, const GraphMemory& next) {
         const std::int64_t heldLists = held.ListBytes();
         lists = Add(lists > heldLists ? lists - heldLists : 0, next.perList);
     }
-    // A paint shows one list (a frame's, with the axes' list it calls): what
-    // the graphics driver holds to paint it, the axes counted as lines.
-    const std::int64_t axes = next.anyShown ? next.axes : 0;
-    const std::int64_t paint = PaintMemory(Add(next.perList, axes), Add(next.perListLines, axes));
-    return Add(Add(Add(Add(next.samples, lists), next.working), next.TextureBytes()), paint);
+    // What the graphics driver holds to paint them is in every reserve
+    // (core/DriverMemory.h), whatever they hold.
+    return Add(Add(Add(next.samples, lists), next.working), next.TextureBytes());
 }

@@ -63,9 +63,6 @@ std::int64_t WorkingBytesPerDrawn(DrawnElement element);
 // meanwhile.
 std::int64_t DrawingBytes(const Cls9& graph, std::int32_t documentKind);
 std::int64_t DrawingWorkingBytes(const Cls9& graph, std::int32_t documentKind);
-// The part of DrawingBytes drawn as lines (curves, segments, level lines,
-// arrows, axes).
-std::int64_t DrawingLineBytes(const Cls9& graph, std::int32_t documentKind);
 // Bytes the coordinate system of a document of `documentKind` takes in the
 // lists: drawn once, into a still scene's list or into the list every frame
 // of an animation calls; its ticks, labels, grid lines and titles.
@@ -78,10 +75,8 @@ std::int64_t SampleBytes(Cls9& graph, std::int32_t frames);
 struct GraphMemory {
     // Bytes of the sample arrays still to be made.
     std::int64_t samples = 0;
-    // Bytes one list keeps of the drawing of every graph shown, and the part
-    // of them drawn as lines.
+    // Bytes one list keeps of the drawing of every graph shown.
     std::int64_t perList = 0;
-    std::int64_t perListLines = 0;
     // The most one graph's drawing holds while it compiles.
     std::int64_t working = 0;
     // One list per frame (0..frames) when a graph shown is animated.
@@ -120,6 +115,6 @@ struct GraphMemory {
 // next's samples, its lists and what its drawing holds meanwhile, less what
 // next's lists free as they are compiled (frame lists replace the same
 // frames' lists one by one, while a list replaced whole is freed only once
-// its successor is finished), its textures not uploaded yet, and what the
-// graphics driver holds to paint next's list (PaintMemory, core/AvailableMemory.h).
+// its successor is finished), and its textures not uploaded yet. What the
+// graphics driver holds to paint them is in every reserve (core/DriverMemory.h).
 std::int64_t MemoryAsked(const GraphMemory& held, const GraphMemory& next);

@@ -17,9 +17,6 @@ GLuint recordingList = 0;
 std::int64_t stateMark = 0;
 std::int64_t markAtEnd = -1;
 bool inPrimitive = false;
-// Whether the open primitive draws lines, which the graphics driver paints at
-// a cost of their own (core/DriverMemory.h).
-bool lines = false;
 // The pushes of the list being recorded not yet popped (see RecordList).
 std::int64_t openMatrices = 0;
 std::int64_t openAttribs = 0;
@@ -39,10 +36,6 @@ void ForgetState() { ++stateMark; }
 
 void ForgetPrimitive() {
     inPrimitive = false;
-    if (lines) {
-        lines = false;
-        MemoryJudge::LinesEnd();
-    }
     vertexBytes = Gl::VertexBytes;
     attributeBytes = Gl::AttributeBytes;
 }
@@ -76,7 +69,6 @@ void Now(const char* command) {
 
 void EndList() {
     glEndList();
-    MemoryJudge::ListEnds();
     recordingList = 0;
     ForgetPushes();
     ForgetState();
@@ -103,8 +95,6 @@ GLuint RecordingList() { return recordingList; }
 void Begin(GLenum mode) {
     // Charged first: a charge refused leaves no primitive open.
     MemoryJudge::Charge(markAtEnd == stateMark ? MergedBeginBytes : NewRunBytes);
-    lines = mode == GL_LINES || mode == GL_LINE_STRIP || mode == GL_LINE_LOOP;
-    if (lines) MemoryJudge::LinesBegin();
     inPrimitive = true;
     glBegin(mode);
 }
@@ -272,7 +262,6 @@ void RecordListOf(GLuint list, void (*body)(void*), void* context) {
         throw std::logic_error("Gl::RecordList while list " + std::to_string(recordingList) +
                                " is being recorded");
     glNewList(list, GL_COMPILE);
-    MemoryJudge::ListBegins();
     recordingList = list;
     ForgetPushes();
     ForgetState();

@@ -1,23 +1,51 @@
 // What the graphics driver needs beyond its lists: llvmpipe's threads from
 // its variable when it holds a number, else one a processor (none for one),
-// at most 32; its fixed need (the shaders' compiles and the scenes any paint
-// holds: two with rasteriser threads, one without) and its paint of what the
-// lists hold, up to its 64 scenes; another renderer's shaders alone. The
-// fixed need is part of every margin; the paint is judged with the lists.
+// at most 32; the program keeps them only where the memory at the start holds
+// all the scenes they may let wait, four times over. Its need: the shaders'
+// compiles and one scene without threads, the whole cap of scenes with them,
+// whatever the lists hold; another renderer's shaders alone. It is part of
+// every margin, and the start is judged with it.
 #include "core/AvailableMemory.h"
 #include "core/DriverMemory.h"
 #include "core/MemoryJudge.h"
 #include "tests/support/RecordingServices.h"
 
+#include <pthread.h>
+#include <sched.h>
+
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <new>
+#include <optional>
+#include <string>
+#include <thread>
 
 namespace {
 
 constexpr std::int64_t MiB = 1024 * 1024;
 constexpr std::int64_t Step = MemoryJudge::Step;
 const std::string llvmpipe = "llvmpipe (LLVM 15.0.6, 256 bits)";
+// llvmpipe's whole cap of scenes, 64 of 37 MiB.
+constexpr std::int64_t Cap = 64 * 37 * MiB;
+
+// Sets or clears an environment variable for a test's length.
+class ScopedVariable {
+public:
+    ScopedVariable(const char* name, const char* value) : name_(name) {
+        if (const char* old = std::getenv(name)) old_ = old;
+        if (value) setenv(name, value, 1);
+        else unsetenv(name);
+    }
+    ~ScopedVariable() {
+        if (old_) setenv(name_, old_->c_str(), 1);
+        else unsetenv(name_);
+    }
+
+private:
+    const char* name_;
+    std::optional<std::string> old_;
+};
 
 TEST(DriverMemory, LlvmpipeThreadsFollowTheVariableElseTheProcessors) {
     const struct {
@@ -30,58 +58,84 @@ TEST(DriverMemory, LlvmpipeThreadsFollowTheVariableElseTheProcessors) {
     };
     for (const auto& c : cases)
         EXPECT_EQ(LlvmpipeThreads(c.setting, c.cpus), c.threads) << (c.setting ? c.setting : "unset") << ", " << c.cpus;
-    EXPECT_GE(UsableCpus(), 1);
 }
 
-// A scene is 37 MiB; the shaders' compiles 32 MiB; a paint's scenes hold seven
-// bytes a byte of the lists' lines and one a byte of the rest (up to four
-// scenes), up to the 62 scenes beyond the fixed two.
-TEST(DriverMemory, TheNeedIsTheShadersScenesAndThePaintOfTheLists) {
-    const std::int64_t cap = 62 * 37 * MiB;
-    const std::int64_t rest = 4 * 37 * MiB;
+// The processors are those of the process's affinity, and without the
+// variable llvmpipe's threads here are those of that count.
+TEST(DriverMemory, TheProcessorsAreTheProcessAffinity) {
+    cpu_set_t set;
+    CPU_ZERO(&set);
+    ASSERT_EQ(sched_getaffinity(0, sizeof set, &set), 0);
+    EXPECT_EQ(UsableCpus(), CPU_COUNT(&set));
+    const ScopedVariable unset("LP_NUM_THREADS", nullptr);
+    EXPECT_EQ(LlvmpipeThreadsHere(), LlvmpipeThreads(nullptr, CPU_COUNT(&set)));
+    EXPECT_EQ(DriverNeedHere(llvmpipe).fixed, DriverNeed(llvmpipe, LlvmpipeThreads(nullptr, CPU_COUNT(&set))).fixed);
+    {
+        const ScopedVariable one("LP_NUM_THREADS", "1");
+        EXPECT_EQ(LlvmpipeThreadsHere(), 1);
+        EXPECT_EQ(DriverNeedHere(llvmpipe).fixed, 32 * MiB + Cap);
+    }
+    {
+        const ScopedVariable none("LP_NUM_THREADS", "0");
+        EXPECT_EQ(DriverNeedHere(llvmpipe).fixed, 32 * MiB + 37 * MiB);
+    }
+}
+
+// Threads are kept where the memory at the start holds four caps, a byte
+// either side; the program then sets the variable to what it chose.
+TEST(DriverMemory, ThreadsAreKeptOnlyWhereTheMemoryHoldsTheirScenes) {
+    const struct {
+        int wanted;
+        std::int64_t available;
+        int threads;
+    } cases[] = {
+        {8, 4 * Cap, 8},     {8, 4 * Cap - 1, 0}, {1, 4 * Cap, 1},    {1, 4 * Cap - 1, 0},
+        {2, 64 * Cap, 2},    {0, 64 * Cap, 0},    {40, 4 * Cap, 32},  {8, 0, 0},
+        {8, -1, 0},          {32, 2 * Cap, 0},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(RasteriserThreads(c.wanted, c.available), c.threads) << c.wanted << ", " << c.available;
+
+    const ScopedVariable eight("LP_NUM_THREADS", "8");
+    EXPECT_EQ(ChooseRasteriserThreads(4 * Cap - 1), 0);
+    EXPECT_STREQ(std::getenv("LP_NUM_THREADS"), "0");
+    // Chosen once: what was set is what the driver reads.
+    EXPECT_EQ(LlvmpipeThreadsHere(), 0);
+    setenv("LP_NUM_THREADS", "8", 1);
+    EXPECT_EQ(ChooseRasteriserThreads(4 * Cap), 8);
+    EXPECT_STREQ(std::getenv("LP_NUM_THREADS"), "8");
+    const ScopedVariable unset("LP_NUM_THREADS", nullptr);
+    EXPECT_EQ(ChooseRasteriserThreads(4 * Cap), RasteriserThreads(LlvmpipeThreads(nullptr, UsableCpus()), 4 * Cap));
+}
+
+// One scene without threads, the whole cap with any, whatever the lists
+// hold; the shaders' 32 MiB always; a graphics card's driver paints from its
+// own buffers.
+TEST(DriverMemory, TheNeedIsTheShadersAndTheScenesAPaintMayHold) {
     const struct {
         std::string renderer;
         int threads;
-        std::int64_t fixed, listBytes, lineBytes, paint;
+        std::int64_t fixed;
     } cases[] = {
-        // Rasteriser threads: two scenes at once, more as the lists grow.
-        {llvmpipe, 1, 106 * MiB, 0, 0, 0},
-        {llvmpipe, 8, 106 * MiB, 1, 1, 7},
-        {llvmpipe, 8, 106 * MiB, 1, 0, 1},
-        {llvmpipe, 2, 106 * MiB, 100 * MiB, 40 * MiB, 280 * MiB + 60 * MiB},
-        // More lines than the list: all of it lines.
-        {llvmpipe, 2, 106 * MiB, 100 * MiB, 200 * MiB, 700 * MiB},
-        // The cap, a byte either side of where the lines and the rest reach it.
-        {llvmpipe, 8, 106 * MiB, cap / 7, cap / 7, cap / 7 * 7},
-        {llvmpipe, 8, 106 * MiB, cap / 7 + 1, cap / 7 + 1, cap},
-        // The rest holds four scenes at most, a byte either side.
-        {llvmpipe, 8, 106 * MiB, rest, 0, rest},
-        {llvmpipe, 8, 106 * MiB, rest + 1, 0, rest},
-        {llvmpipe, 8, 106 * MiB, cap, 0, rest},
-        {llvmpipe, 8, 106 * MiB, cap / 2, cap / 14, rest + cap / 14 * 7},
-        {llvmpipe, 8, 106 * MiB, rest + cap / 7, cap / 7 + 1, cap},
-        {llvmpipe, 32, 106 * MiB, std::int64_t(1) << 40, std::int64_t(1) << 39, cap},
-        // None: each scene rasterised before the next is binned.
-        {llvmpipe, 0, 69 * MiB, 100 * MiB, 100 * MiB, 0},
-        // A graphics card's driver paints from its own buffers.
-        {"Mesa Intel(R) UHD Graphics 620 (KBL GT2)", 8, 32 * MiB, 100 * MiB, 100 * MiB, 0},
-        {"", 8, 32 * MiB, 100 * MiB, 100 * MiB, 0},
+        {llvmpipe, 0, 69 * MiB},
+        {llvmpipe, -1, 69 * MiB},
+        {llvmpipe, 1, 32 * MiB + Cap},
+        {llvmpipe, 2, 32 * MiB + Cap},
+        {llvmpipe, 32, 32 * MiB + Cap},
+        {"Mesa Intel(R) UHD Graphics 620 (KBL GT2)", 8, 32 * MiB},
+        {"Mesa Intel(R) UHD Graphics 620 (KBL GT2)", 0, 32 * MiB},
+        {"", 8, 32 * MiB},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.renderer + ", " + std::to_string(c.threads) + " threads, " + std::to_string(c.listBytes) +
-                     " bytes, " + std::to_string(c.lineBytes) + " of lines");
-        const DriverMemory d = DriverNeed(c.renderer, c.threads);
-        EXPECT_EQ(d.fixed, c.fixed);
-        EXPECT_EQ(d.Paint(c.listBytes, c.lineBytes), c.paint);
-    }
-    EXPECT_LT(StartNeed(1), StartNeed(2));
+    for (const auto& c : cases)
+        EXPECT_EQ(DriverNeed(c.renderer, c.threads).fixed, c.fixed) << c.renderer << ", " << c.threads;
     EXPECT_EQ(StartNeed(8) - StartNeed(0), 8 * 16 * MiB);
+    EXPECT_EQ(StartNeed(40), StartNeed(32));
 }
 
 // The driver's fixed need is part of every margin, above the rule's, and
 // never more than all that is left.
 TEST(DriverMemory, TheMarginHoldsTheDriversFixedNeed) {
-    SetDriverMemory(DriverMemory{100 * MiB, 7, 1, 1000 * MiB});
+    SetDriverMemory(DriverMemory{100 * MiB});
     const struct {
         std::int64_t available, margin;
     } cases[] = {
@@ -93,7 +147,6 @@ TEST(DriverMemory, TheMarginHoldsTheDriversFixedNeed) {
         {10240 * MiB, 1124 * MiB},
     };
     for (const auto& c : cases) EXPECT_EQ(MemoryMargin(c.available), c.margin) << c.available;
-    EXPECT_EQ(PaintMemory(10 * MiB, 5 * MiB), 40 * MiB);
     // What the tests' fake leaves for graphs holds it too.
     const std::int64_t available = FakeAvailableMemory::AvailableFor(40 * MiB);
     EXPECT_EQ(available - MemoryMargin(available), 40 * MiB);
@@ -101,89 +154,73 @@ TEST(DriverMemory, TheMarginHoldsTheDriversFixedNeed) {
     EXPECT_GT(available, 270 * MiB);
     SetDriverMemory(DriverMemory{});
     EXPECT_EQ(MemoryMargin(1000 * MiB), 256 * MiB);
-    EXPECT_EQ(PaintMemory(10 * MiB, 5 * MiB), 0);
 }
 
-// As a list is recorded, each judgement asks for the next step and the paint
-// of the lists with it: a list of n steps is stopped at the judgement where
-// that no longer fits, a byte either side; its lines are painted at their own
-// cost. What is charged outside the lists (a texture, a result line) is not
-// painted; a paint shows the two largest lists (a frame and the axes' list it
-// calls), not all of them.
-TEST(DriverMemory, TheJudgeHoldsThePaintOfTheListsRecorded) {
-    // Three bytes a byte of lines, one a byte of the rest.
-    SetDriverMemory(DriverMemory{0, 3, 1, 1000 * MiB});
-    const struct {
-        const char* what;
-        std::int64_t room;
-        int listSteps;    // the list being recorded
-        bool lines;       // drawn as lines
-        int outsideSteps; // charged before it, outside any list
-        bool stopped;
-    } cases[] = {
-        // The last judgement, at 5 steps charged: the sixth and the paint of
-        // six, 1 + 18 steps of lines, 1 + 6 of the rest.
-        {"5 steps of lines in their room", 19 * Step, 5, true, 0, false},
-        {"5 steps of lines a byte short", 19 * Step - 1, 5, true, 0, true},
-        {"6 steps of lines", 19 * Step, 6, true, 0, true},
-        {"5 steps of quads in their room", 7 * Step, 5, false, 0, false},
-        {"5 steps of quads a byte short", 7 * Step - 1, 5, false, 0, true},
-        // A texture of 30 steps before the list: judged, not painted.
-        {"a texture before the list", 19 * Step, 5, true, 30, false},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.what);
-        FakeAvailableMemory memory(FakeAvailableMemory::AvailableFor(c.room));
+// A judgement asks for the next step above the reserve and no more, however
+// much the work recorded: what the driver paints with is in the reserve.
+TEST(DriverMemory, TheJudgeAsksForTheStepWhateverTheListsHold) {
+    SetDriverMemory(DriverMemory{Cap});
+    for (const std::int64_t room : {Step, Step - 1}) {
+        FakeAvailableMemory memory(FakeAvailableMemory::AvailableFor(room + 40 * Step));
         const MemoryJudge judge;
-        memory.bytes = FakeAvailableMemory::AvailableFor(std::max(c.room, 31 * Step));
-        for (int k = 0; k < c.outsideSteps; ++k) MemoryJudge::Charge(Step);
-        memory.bytes = FakeAvailableMemory::AvailableFor(c.room);
-        MemoryJudge::ListBegins();
-        if (c.lines) MemoryJudge::LinesBegin();
-        bool stopped = false;
+        // 40 steps of a list, each judged with what it leaves.
+        memory.DrawingTakesIt(memory.bytes);
+        int steps = 0;
         try {
-            for (int k = 0; k < c.listSteps; ++k) MemoryJudge::Charge(Step);
+            for (; steps < 41; ++steps) MemoryJudge::Charge(Step);
         } catch (const std::bad_alloc&) {
-            stopped = true;
         }
-        MemoryJudge::LinesEnd();
-        MemoryJudge::ListEnds();
-        EXPECT_EQ(stopped, c.stopped);
+        // The 40th step is judged with the room left: a step fits, a byte
+        // short of one does not.
+        EXPECT_EQ(steps, room == Step ? 40 : 39) << room;
     }
-    {
-        // Frames of two steps of quads each, and an axes' list of three steps
-        // of lines: the paint of 2 + 9 steps whatever the frames' count.
-        FakeAvailableMemory memory(FakeAvailableMemory::AvailableFor(std::int64_t(1) << 40));
-        const MemoryJudge judge;
-        const auto list = [](int steps, int lineSteps) {
-            MemoryJudge::ListBegins();
-            for (int k = 0; k < steps - lineSteps; ++k) MemoryJudge::Charge(Step);
-            MemoryJudge::LinesBegin();
-            for (int k = 0; k < lineSteps; ++k) MemoryJudge::Charge(Step);
-            MemoryJudge::LinesEnd();
-            MemoryJudge::ListEnds();
-        };
-        list(3, 3);
-        for (int frame = 0; frame < 10; ++frame) list(2, 0);
-        EXPECT_EQ(MemoryJudge::PaintOfLists(), 11 * Step);
-        // A frame that paints more than the axes: it and the axes.
-        list(5, 1);
-        list(1, 0);
-        EXPECT_EQ(MemoryJudge::PaintOfLists(), (4 + 3) * Step + 9 * Step);
-        // The list being recorded counts as it grows, with what comes next,
-        // beside whichever of the two paints the more with it (the axes).
-        MemoryJudge::ListBegins();
-        MemoryJudge::LinesBegin();
-        for (int k = 0; k < 5; ++k) MemoryJudge::Charge(Step);
-        EXPECT_TRUE(MemoryJudge::RecordingList());
-        EXPECT_EQ(MemoryJudge::PaintOfLists(), 15 * Step + 9 * Step);
-        EXPECT_EQ(MemoryJudge::PaintOfLists(Step), 18 * Step + 9 * Step);
-        MemoryJudge::LinesEnd();
-        MemoryJudge::ListEnds();
-        EXPECT_FALSE(MemoryJudge::RecordingList());
-    }
-    EXPECT_EQ(MemoryJudge::PaintOfLists(), 0);
     SetDriverMemory(DriverMemory{});
+}
+
+// The start fits when, after the window's own need, the fonts fit above the
+// margin their judge keeps: the rule the fonts meet once the context exists,
+// a byte either side, for the driver with and without threads.
+TEST(DriverMemory, TheStartIsJudgedAsItsFontsWillBe) {
+    for (const int threads : {0, 8}) {
+        const DriverMemory driver = DriverNeed(llvmpipe, threads);
+        const std::int64_t start = StartNeed(threads);
+        const std::int64_t fonts = 16 * MiB;
+        // The least room after the window's need in which the start fits.
+        std::int64_t low = 0, high = 64 * 1024 * MiB;
+        while (high - low > 1) {
+            const std::int64_t mid = low + (high - low) / 2;
+            (StartFits(start + mid, start, fonts, driver) ? high : low) = mid;
+        }
+        EXPECT_TRUE(StartFits(start + high, start, fonts, driver)) << threads;
+        EXPECT_FALSE(StartFits(start + high - 1, start, fonts, driver)) << threads;
+        // The fonts' own judge agrees on both sides.
+        SetDriverMemory(driver);
+        EXPECT_GE(high - MemoryMargin(high), fonts);
+        EXPECT_LT((high - 1) - MemoryMargin(high - 1), fonts);
+        SetDriverMemory(DriverMemory{});
+        EXPECT_FALSE(StartFits(start - 1, start, fonts, driver));
+        EXPECT_FALSE(StartFits(0, start, fonts, driver));
+    }
+    // Without threads the start needs some 490 MiB; with eight, the cap.
+    EXPECT_TRUE(StartFits(500 * MiB, StartNeed(0), 16 * MiB, DriverNeed(llvmpipe, 0)));
+    EXPECT_FALSE(StartFits(480 * MiB, StartNeed(0), 16 * MiB, DriverNeed(llvmpipe, 0)));
+    EXPECT_FALSE(StartFits(2 * 1024 * MiB, StartNeed(8), 16 * MiB, DriverNeed(llvmpipe, 8)));
+}
+
+// Every thread started after the program's first step gets its own stack
+// size, whatever the stack limit.
+TEST(DriverMemory, ThreadsGetTheProgramsStackSize) {
+    ASSERT_TRUE(SetThreadStacks());
+    std::size_t size = 0;
+    std::thread t([&size] {
+        pthread_attr_t attr;
+        if (pthread_getattr_np(pthread_self(), &attr) == 0) {
+            pthread_attr_getstacksize(&attr, &size);
+            pthread_attr_destroy(&attr);
+        }
+    });
+    t.join();
+    EXPECT_EQ(size, std::size_t(ThreadStackBytes));
 }
 
 } // namespace

@@ -107,8 +107,9 @@ TEST(MemoryJudge, PassingMemoryIsJudgedAtOnceAndNotCharged) {
 // The reserve is set as the work begins, from the memory available then, and
 // holds while the work fills the memory: a work on 1000 MiB keeps back 256 MiB
 // to its end (a margin worked out again from what is left would shrink, down
-// to the last 32 MiB). A work begun within it keeps a reserve of its own, from
-// what is left when it begins; the outer one's comes back when it goes.
+// to the last 32 MiB). A work begun within it keeps the outer one's reserve,
+// whatever is left when it begins: a command's compile keeps back what the
+// command kept.
 TEST(MemoryJudge, TheReserveIsSetWhenTheWorkBeginsAndHoldsToItsEnd) {
     FakeAvailableMemory memory(1000 * MiB);
     const MemoryJudge judge;
@@ -124,17 +125,48 @@ TEST(MemoryJudge, TheReserveIsSetWhenTheWorkBeginsAndHoldsToItsEnd) {
     EXPECT_EQ(steps, 45);
     EXPECT_EQ(MemoryJudge::Reserve(), 256 * MiB);
     {
-        // 280 MiB left: its own reserve, half of it.
+        // 280 MiB left: the outer reserve still, not half of what is left.
         memory.drawingTakesIt = false;
         memory.bytes = 280 * MiB;
         const MemoryJudge inner;
-        EXPECT_EQ(MemoryJudge::Reserve(), 140 * MiB);
-        EXPECT_TRUE(FitsInMemory(140 * MiB));
-        EXPECT_FALSE(FitsInMemory(140 * MiB + 1));
+        EXPECT_EQ(MemoryJudge::Reserve(), 256 * MiB);
+        EXPECT_TRUE(FitsInMemory(24 * MiB));
+        EXPECT_FALSE(FitsInMemory(24 * MiB + 1));
+        {
+            const MemoryJudge innermost;
+            EXPECT_EQ(MemoryJudge::Reserve(), 256 * MiB);
+        }
     }
     EXPECT_EQ(MemoryJudge::Reserve(), 256 * MiB);
     EXPECT_FALSE(FitsInMemory(24 * MiB + 1));
     EXPECT_TRUE(FitsInMemory(24 * MiB));
+}
+
+// A command begun with 8192 MiB available keeps back a tenth of it and the
+// driver's fixed need to its end; its compile, begun when 2048 MiB are left,
+// keeps the same, not a margin of what is left then; the next command sets
+// its own from what it begins with.
+TEST(MemoryJudge, AWorkWithinACommandKeepsTheCommandsReserve) {
+    SetDriverMemory(DriverMemory{106 * MiB});
+    FakeAvailableMemory memory(8192 * MiB);
+    const std::int64_t kept = 8192 * MiB / 10 + 106 * MiB;
+    {
+        const MemoryJudge command;
+        EXPECT_EQ(MemoryJudge::Reserve(), kept);
+        memory.bytes = 2048 * MiB;
+        {
+            const MemoryJudge compile;
+            EXPECT_EQ(MemoryJudge::Reserve(), kept);
+            EXPECT_TRUE(FitsInMemory(2048 * MiB - kept));
+            EXPECT_FALSE(FitsInMemory(2048 * MiB - kept + 1));
+        }
+    }
+    // The next command begins with 2048 MiB: its own reserve.
+    {
+        const MemoryJudge command;
+        EXPECT_EQ(MemoryJudge::Reserve(), 256 * MiB + 106 * MiB);
+    }
+    SetDriverMemory(DriverMemory{});
 }
 
 // The judge made within another starts a full step of its own; the outer one
@@ -145,8 +177,8 @@ TEST(MemoryJudge, AJudgeWithinAnotherJudgesAloneUntilItGoes) {
     MemoryJudge::Charge(Step - 10);
     {
         const MemoryJudge inner;
-        // Each asked for its reserve as it began.
-        EXPECT_EQ(memory.asked, 2);
+        // Only the outer asked for its reserve as it began: the inner keeps it.
+        EXPECT_EQ(memory.asked, 1);
         memory.asked = 0;
         MemoryJudge::Charge(Step - 1);
         EXPECT_EQ(memory.asked, 0);

@@ -332,14 +332,11 @@ TEST_F(GraphMemoryTest, WhatARebuildAsksFor) {
     // Fewer: one frame.
     EXPECT_EQ(MemoryAsked(more, frames), grid + working);
 
-    // The graphics driver's paint of the list shown (a frame's, with the
-    // axes' list it calls), here three bytes a byte of lines (the axes) and
-    // one of the rest (the surfaces), besides.
-    SetDriverMemory(DriverMemory{0, 3, 1, std::int64_t(1) << 40});
-    EXPECT_EQ(MemoryAsked(none, one), one.samples + grid + axes + working + grid + 3 * axes);
-    EXPECT_EQ(MemoryAsked(none, frames), 11 * grid + axes + working + grid + 3 * axes);
-    EXPECT_EQ(MemoryAsked(frames, more), 13 * grid + working + 2 * grid + 3 * axes);
-    // Nothing shown: nothing painted.
+    // What the graphics driver holds to paint is in the reserve, not asked
+    // with the lists, however large it is.
+    SetDriverMemory(DriverMemory{std::int64_t(1) << 40});
+    EXPECT_EQ(MemoryAsked(none, frames), 11 * grid + axes + working);
+    EXPECT_EQ(MemoryAsked(frames, more), 11 * grid + 2 * grid + working);
     EXPECT_EQ(MemoryAsked(one, none), 0);
     SetDriverMemory(DriverMemory{});
 }
