@@ -25,10 +25,11 @@ failed=0
 run() {
   local threads=$1 mib=$2 document=$3 graphs=$4 out status said
   shift 4
-  local what="$document $* with $threads threads under $mib MiB"
+  local what="$document $* with $threads threads under $mib MiB" started=$SECONDS
   out=$(LP_NUM_THREADS=$threads timeout 600 prlimit --as=$((mib << 20)) \
         "$bench/open_in_window" "$@" "$folder/$document" 2>&1)
   status=$?
+  what="$what ($((SECONDS - started)) s)"
   if [ $status -ne 0 ]; then
     if [ $status -gt 128 ] && [ $status -ne 124 ]; then
       echo "$what: ended by signal $((status - 128))"
