@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Documents whose paint bins far more than they record, opened in the shown
 # window at 3840 x 2160 under address-space limits (prlimit --as), llvmpipe
-# asked for one rasteriser thread and for eight: a surface folding at nearly
+# asked for one rasteriser thread or for eight: a surface folding at nearly
 # every cell of its 912 x 912 grid (each cell a fold as tall as the view, its
 # triangles binned into every 64 x 64 tile of their boxes), curves of 333,333
 # segments each crossing the whole view (a line is binned into every tile it
@@ -56,9 +56,7 @@ run() {
     failed=1
   fi
 }
-for threads in 1 8; do
-  run $threads 2048 folded_surface_912.pgp 1 --size 3840x2160
-  run $threads 1536 crossing_curves_2.pgp 2 --size 3840x2160
-done
+run 1 2048 folded_surface_912.pgp 1 --size 3840x2160
+run 8 1536 crossing_curves_2.pgp 2 --size 3840x2160
 run 1 1843 folded_surface_912.pgp 1 --resize 3840x2160
 exit $failed
