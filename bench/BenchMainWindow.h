@@ -1,6 +1,6 @@
 #pragma once
-// The benchmarks that drive the main window: shows it at 800 x 600 and waits
-// (at most 5 s) for its drawing area's GL context.
+// The benchmarks that drive the main window: shows it at 800 x 600 (or the
+// size given) and waits (at most 5 s) for its drawing area's GL context.
 #include "app/frmF1.h"
 #include "platform/GlDrawingArea.h"
 
@@ -8,8 +8,8 @@
 #include <QElapsedTimer>
 
 // True once the window's drawing area has its context.
-inline bool ShowWithContext(frmF1& w) {
-    w.resize(800, 600);
+inline bool ShowWithContext(frmF1& w, QSize size = QSize(800, 600)) {
+    w.resize(size);
     w.show();
     QElapsedTimer waited;
     waited.start();

@@ -8,8 +8,11 @@
 // a plane line of 10,000 and of 1,666,665 segments, for a strip beside an
 // empty scene, and one trackball mouse move over a
 // 100 x 100 surface; and opening a plane document of n point graphs (each
-// row ticked, its graph put into view, the lists built once).
-// Runs in the shown main window; needs a display (xvfb-run).
+// row ticked, its graph put into view, the lists built once). The 200 x 200
+// surface and the line of 1,666,665 segments are redrawn as well with the
+// drawing area at 3840 x 2160 pixels, where filling the pixels costs most.
+// Runs in the shown main window; needs a display (xvfb-run), one of at least
+// 3840 x 2160 for those rows (-screen 0 3840x2160x24).
 #include "app/frmF1.h"
 #include "bench/BenchMainWindow.h"
 #include "core/Globals.h"
@@ -24,6 +27,7 @@
 #include "scene/Cls8.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <benchmark/benchmark.h>
 
 #include <GL/gl.h>
@@ -92,6 +96,24 @@ void RedrawLoop(benchmark::State& state) {
         glFinish();
         area->doneCurrent();
     }
+}
+
+// Runs `redraw` with the window grown until its drawing area is w x h
+// pixels, then gives the window back its size.
+void AtAreaSize(benchmark::State& state, int w, int h, void (*redraw)(benchmark::State&)) {
+    GlDrawingArea* area = window->picDraw();
+    const QSize before = window->size();
+    window->resize(before.width() + w - area->width(), before.height() + h - area->height());
+    QElapsedTimer waited;
+    waited.start();
+    while ((area->width() != w || area->height() != h) && waited.elapsed() < 5000) QApplication::processEvents();
+    if (area->width() != w || area->height() != h)
+        state.SkipWithError("the drawing area did not take the size asked");
+    else
+        redraw(state);
+    window->resize(before);
+    waited.restart();
+    while (window->size() != before && waited.elapsed() < 5000) QApplication::processEvents();
 }
 
 void BM_RebuildPointScene(benchmark::State& state) {
@@ -186,6 +208,13 @@ void BM_RedrawSurfaceScene(benchmark::State& state) {
 }
 BENCHMARK(BM_RedrawSurfaceScene)->Unit(benchmark::kMillisecond);
 
+void BM_RedrawSurfaceSceneLarge(benchmark::State& state) {
+    MakeSurfaceScene();
+    AtAreaSize(state, 3840, 2160, RedrawLoop);
+    state.SetLabel("200x200 surface, 3840x2160");
+}
+BENCHMARK(BM_RedrawSurfaceSceneLarge)->Unit(benchmark::kMillisecond);
+
 // A special-graph document with one 200 x 200 contour plot of sin(u)*cos(v)
 // in 10 level steps (GraphType 14) or vector field of it (15).
 void MakeSpecialScene(std::int32_t type) {
@@ -268,6 +297,13 @@ void BM_RedrawPlaneLine(benchmark::State& state) {
     state.SetLabel("y=x+3, " + std::to_string(state.range(0)) + " segments");
 }
 BENCHMARK(BM_RedrawPlaneLine)->Arg(10'000)->Arg(1'666'665)->Unit(benchmark::kMillisecond);
+
+void BM_RedrawPlaneLineLarge(benchmark::State& state) {
+    MakePlaneLineScene(1'666'665);
+    AtAreaSize(state, 3840, 2160, RedrawLoop);
+    state.SetLabel("y=x+3, 1666665 segments, 3840x2160");
+}
+BENCHMARK(BM_RedrawPlaneLineLarge)->Unit(benchmark::kMillisecond);
 
 // y = 0 over -10..10 in the given number of segments with its roots: one
 // result line per segment written into the window's result box.

@@ -23,6 +23,15 @@
 //   tiny_tables.pgp             200,000 one-point plane tables
 //   busy_contours.pgp           1,000 level lines of a function that crosses every level at
 //                               nearly every cell of its 1824 x 1824 grid
+// and those whose paint bins far more than they record (llvmpipe bins each
+// primitive into every 64 x 64 tile its box or its line crosses):
+//   folded_surface.pgp          z = 80 sin(2865x) over -3..3 on the 1824 x 1824 grid: a fold,
+//                               tall as the view, at nearly every cell
+//   folded_surfaces.pgp         two of them (the second z = 80 sin(2865x + 1))
+//   folded_surface_N.pgp        the one on an N x N grid, folding as often (written when named)
+//   crossing_curves.pgp         ten curves y = 50 cos(52360x) over -10..10 at 333,333
+//                               segments, nearly each segment crossing the whole view
+//   crossing_curves_N.pgp       N of them (written when named)
 // and those whose textures take more than everything else:
 //   sixteen_textures.pgp        16 small surfaces, each textured with a raw picture of its own
 //                               of 16384 x 16384 texels (texture1.mot ... texture16.mot, written
@@ -62,6 +71,7 @@
 #include <QtCore/QString>
 #include <QtGui/QImage>
 
+#include <cmath>
 #include <cstdio>
 #include <functional>
 #include <set>
@@ -195,6 +205,34 @@ std::shared_ptr<Cls9> BusyContours() {
     FieldDialogValues kept;
     return BuildGraph(b, kept);
 }
+
+// z = 80 sin(2865x + k) over -3..3 at the cap: nearly every cell a fold from
+// the bottom of the view to its top. On a grid of n x n cells, the frequency
+// scaled so that each cell takes as much of a period.
+std::shared_ptr<Cls9> FoldedSurface(int k, int n = 1824) {
+    std::string z = "80*sin(";
+    z += std::to_string(std::lround(2865.0 * n / 1824));
+    z += "*x";
+    if (k != 0) {
+        z += '+';
+        z += std::to_string(k);
+    }
+    z += ')';
+    return BuildGraph(SurfaceBoxes(SpaceCoord::Cartesian, std::move(z), "-3", "3", std::to_string(n)));
+}
+
+// The number in a wanted name `prefix`N".pgp"; 0 when none.
+int NumberIn(const std::string& name, const std::string& prefix) {
+    if (name.rfind(prefix, 0) != 0 || name.size() <= prefix.size() + 4 || name.substr(name.size() - 4) != ".pgp")
+        return 0;
+    const std::string digits = name.substr(prefix.size(), name.size() - prefix.size() - 4);
+    if (digits.find_first_not_of("0123456789") != std::string::npos || digits.size() > 5) return 0;
+    return std::stoi(digits);
+}
+
+// y = 50 cos(52360x) over -10..10 at 333,333 segments: half a period a
+// segment, so nearly every segment runs from above the view to below it.
+std::shared_ptr<Cls9> CrossingCurve() { return BuildGraph(PlaneFunction("50*cos(52360*x)", "333333")); }
 
 // A raw texture of side x side texels at `path`: its header, then its rows
 // as zeros the file system does not store.
@@ -360,6 +398,15 @@ int main(int argc, char** argv) {
         },
         ShownAxes());
     ok &= Write(folder, "busy_contours.pgp", 7, 1, BusyContours);
+    ok &= Write(folder, "folded_surface.pgp", 3, 1, [](int) { return FoldedSurface(0); }, ShownAxes());
+    ok &= Write(folder, "folded_surfaces.pgp", 3, 2, [](int k) { return FoldedSurface(k - 1); }, ShownAxes());
+    ok &= Write(folder, "crossing_curves.pgp", 1, 10, CrossingCurve);
+    for (const std::string& name : wanted) {
+        if (const int n = NumberIn(name, "folded_surface_"); n > 0 && n <= 1824)
+            ok &= Write(folder, name.c_str(), 3, 1, [n](int) { return FoldedSurface(0, n); }, ShownAxes());
+        if (const int n = NumberIn(name, "crossing_curves_"); n > 0)
+            ok &= Write(folder, name.c_str(), 1, n, CrossingCurve);
+    }
     const auto texture = [&folder](int k) {
         return QDir(folder).absoluteFilePath(QStringLiteral("texture%1.mot").arg(k));
     };

@@ -7,7 +7,12 @@
 // judges it by). Pictures are read with Qt's decoders, as in the program. Run under
 // `prlimit --as=...` it shows how the program meets a machine without the
 // memory a document asks for: the message, or a signal (bench/memory_limits.sh).
-// Needs a display (xvfb-run); prints its figures, not a Google Benchmark.
+// Options: --size WxH shows the window at that size instead of 800 x 600
+// ("screen": the screen's available size, as a maximised window takes with
+// no window manager); --resize WxH (or "screen") resizes the window once the
+// document has drawn and paints it again, a paint with no compile, and
+// prints the drawing area's new size. Needs a display (xvfb-run) as large as
+// the sizes asked; prints its figures, not a Google Benchmark.
 #include "app/frmF1.h"
 #include "bench/BenchMainWindow.h"
 #include "bench/ChildMeasure.h"
@@ -27,16 +32,45 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QScreen>
 
 #include <cstdio>
+#include <optional>
 #include <set>
 #include <string>
 
+namespace {
+
+// "WxH", or "screen" for the screen's available size; empty when neither.
+std::optional<QSize> SizeOption(const std::string& text) {
+    if (text == "screen") return QApplication::primaryScreen()->availableGeometry().size();
+    int w = 0, h = 0;
+    char x = 0, rest = 0;
+    if (std::sscanf(text.c_str(), "%d%c%d%c", &w, &x, &h, &rest) != 3 || x != 'x' || w <= 0 || h <= 0)
+        return std::nullopt;
+    return QSize(w, h);
+}
+
+int Usage() {
+    std::fprintf(stderr, "usage: open_in_window [--size WxH|screen] [--resize WxH|screen] DOCUMENT\n");
+    return 2;
+}
+
+} // namespace
+
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: open_in_window DOCUMENT\n");
-        return 2;
+    std::string sizeText = "800x600", resizeText;
+    const char* document = nullptr;
+    for (int k = 1; k < argc; ++k) {
+        const std::string a = argv[k];
+        if ((a == "--size" || a == "--resize") && k + 1 < argc)
+            (a == "--size" ? sizeText : resizeText) = argv[++k];
+        else if (a.rfind("--", 0) != 0 && document == nullptr)
+            document = argv[k];
+        else
+            return Usage();
     }
+    if (document == nullptr) return Usage();
     // Before any thread starts, as the program does.
     KeepAllocatorArenasFew();
     PrepareDrawingThreads();
@@ -46,9 +80,12 @@ int main(int argc, char** argv) {
     SetMessageService(&messages);
     QtPictureReader pictures;
     SetPictureService(&pictures);
+    const std::optional<QSize> size = SizeOption(sizeText);
+    const std::optional<QSize> resized = resizeText.empty() ? std::optional<QSize>() : SizeOption(resizeText);
+    if (!size || (!resizeText.empty() && !resized)) return Usage();
     frmF1 window;
-    window.SetCommandLine(argv[1]);
-    if (!ShowWithContext(window)) {
+    window.SetCommandLine(document);
+    if (!ShowWithContext(window, *size)) {
         std::fprintf(stderr, "no GL context\n");
         return 1;
     }
@@ -56,7 +93,7 @@ int main(int argc, char** argv) {
     // the document is read.
     std::printf("memory for graphs: %lld MB\n", static_cast<long long>(MemoryForGraphs() / 1000000));
     // What opening it asks, judged as frmF1::ApplyDocument judges it.
-    if (std::optional<LoadedDocument> d = LoadDocument(argv[1], Axes)) {
+    if (std::optional<LoadedDocument> d = LoadDocument(document, Axes)) {
         GraphMemory next(d->Animation ? d->Animation->FrameCount : FrameCount);
         next.TakeDocument(d->DocumentKind, d->Axes);
         for (DocumentRow& row : d->Rows) {
@@ -72,6 +109,19 @@ int main(int argc, char** argv) {
     // The paint after the open.
     for (int k = 0; k < 20; ++k) QApplication::processEvents();
     window.picDraw()->repaint();
+    std::printf("drawing area: %dx%d\n", window.picDraw()->width(), window.picDraw()->height());
+    if (resized) {
+        // The window resized after the drawing: the lists as they are,
+        // painted at the new size.
+        const QSize before = window.picDraw()->size();
+        window.resize(*resized);
+        QElapsedTimer laidOut;
+        laidOut.start();
+        while (window.picDraw()->size() == before && laidOut.elapsed() < 5000) QApplication::processEvents();
+        for (int k = 0; k < 20; ++k) QApplication::processEvents();
+        window.picDraw()->repaint();
+        std::printf("resized: drawing area %dx%d\n", window.picDraw()->width(), window.picDraw()->height());
+    }
     std::set<std::string> textured, uploaded;
     for (const auto& e : VisibleScene.FunSurfs)
         if (DrawsTexture(*e.graph)) {
@@ -83,6 +133,7 @@ int main(int argc, char** argv) {
                 StatusBytes("VmHWM:") / 1000000, double(waited.nsecsElapsed()) / 1e9);
     // What the process has mapped (what an address-space limit counts).
     std::printf("address space: %ld MiB\n", StatusBytes("VmSize:") >> 20);
+    std::printf("address space at its peak: %ld MiB\n", StatusBytes("VmPeak:") >> 20);
     SetPictureService(nullptr);
     SetMessageService(nullptr);
     return 0;

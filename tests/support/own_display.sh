@@ -3,10 +3,11 @@
 # by side, and every dialog a program shows takes the keyboard focus of its
 # display: a program whose tests type into a window must not share it. The
 # server picks a free display number itself (-displayfd), so programs started
-# at the same moment never race for one.
+# at the same moment never race for one. VEXILON_TEST_SCREEN: the screen's
+# width x height x depth (1280x1024x24 unless set).
 set -u
 numfile=$(mktemp)
-Xvfb -displayfd 3 -noreset -nolisten tcp -screen 0 1280x1024x24 3>"$numfile" 2>/dev/null &
+Xvfb -displayfd 3 -noreset -nolisten tcp -screen 0 "${VEXILON_TEST_SCREEN:-1280x1024x24}" 3>"$numfile" 2>/dev/null &
 server=$!
 trap 'kill "$server" 2>/dev/null; wait "$server" 2>/dev/null; rm -f "$numfile"' EXIT
 for _ in $(seq 1 200); do

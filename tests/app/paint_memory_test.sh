@@ -1,0 +1,62 @@
+#!/usr/bin/env bash
+# Documents whose paint bins far more than they record, opened in the shown
+# window at 3840 x 2160 under address-space limits (prlimit --as), llvmpipe
+# asked for one rasteriser thread or for eight: a surface folding at nearly
+# every cell of its 912 x 912 grid (each cell a fold as tall as the view, its
+# triangles binned into every 64 x 64 tile of their boxes), curves of 333,333
+# segments each crossing the whole view (a line is binned into every tile it
+# crosses), and the surface drawn in a small window that is then enlarged (a
+# paint with no compile). Each run must end drawn, or with the one memory
+# message, never by a signal. The limits are those under which painting
+# without a bound on the driver's scenes ended by a signal.
+# Needs a screen of 3840 x 2160 (VEXILON_TEST_SCREEN=3840x2160x24 for
+# own_display.sh).
+# Usage: paint_memory_test.sh BENCH_FOLDER (memory_documents, open_in_window)
+set -u
+bench=$1
+folder=$(mktemp -d)
+trap 'rm -rf "$folder"' EXIT
+if ! "$bench/memory_documents" "$folder" folded_surface_912.pgp crossing_curves_2.pgp > /dev/null; then
+  echo "the documents were not written"
+  exit 1
+fi
+failed=0
+# threads, limit in MiB, document, the graphs it holds, open_in_window's options
+run() {
+  local threads=$1 mib=$2 document=$3 graphs=$4 out status said
+  shift 4
+  local what="$document $* with $threads threads under $mib MiB" started=$SECONDS
+  out=$(LP_NUM_THREADS=$threads timeout 600 prlimit --as=$((mib << 20)) \
+        "$bench/open_in_window" "$@" "$folder/$document" 2>&1)
+  status=$?
+  what="$what ($((SECONDS - started)) s)"
+  if [ $status -ne 0 ]; then
+    if [ $status -gt 128 ] && [ $status -ne 124 ]; then
+      echo "$what: ended by signal $((status - 128))"
+    else
+      echo "$what: exit $status"
+    fi
+    printf '%s\n' "$out" | tail -5
+    failed=1
+    return
+  fi
+  said=$(grep -c '^ *message:' <<<"$out")
+  if [ "$said" = 0 ] && grep -q "^graphs in view: $graphs," <<<"$out"; then
+    echo "$what: drawn"
+  elif [ "$said" = 1 ] && grep -q '^ *message: 图形需要的内存超过了这台计算机可用的内存。$' <<<"$out"; then
+    echo "$what: the memory message"
+  else
+    echo "$what: neither drawn nor the memory message"
+    printf '%s\n' "$out"
+    failed=1
+    return
+  fi
+  if [[ " $* " == *" --resize "* ]] && ! grep -q '^resized: drawing area' <<<"$out"; then
+    echo "$what: not resized"
+    failed=1
+  fi
+}
+run 1 2048 folded_surface_912.pgp 1 --size 3840x2160
+run 8 1536 crossing_curves_2.pgp 2 --size 3840x2160
+run 1 1843 folded_surface_912.pgp 1 --resize 3840x2160
+exit $failed
