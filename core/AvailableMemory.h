@@ -58,7 +58,8 @@ void SetAvailableMemoryService(AvailableMemoryService* service);
 // on a machine with little memory left; and never less than two steps of the
 // memory judge (core/MemoryJudge.h); and above that what the graphics driver
 // always needs (SetDriverMemory: its shaders' compiles, the scenes any paint
-// holds, whatever it paints); all of it when less is left. It covers what a work makes between
+// holds, whatever it paints, and the buffers of the largest drawable); all of
+// it when less is left. It covers what a work makes between
 // two judgements of its judge, the drawing's passing buffers, the allocator's
 // waste, the windows and message boxes still to come, the other programs that
 // take memory meanwhile, and the driver's fixed need. A judged work keeps back

@@ -22,8 +22,8 @@
 
 // The driver's memory beyond its lists.
 struct DriverMemory {
-    // Kept back by every work: the shaders' compiles and the scenes any paint
-    // holds.
+    // Kept back by every work: the shaders' compiles, the scenes any paint
+    // holds and the buffers of the largest drawable.
     std::int64_t fixed = 0;
 };
 

@@ -45,8 +45,9 @@ if [ ! -f "$recorder" ]; then
     exit 1
 fi
 held=$("$ar" t "$recorder")
-if [ "$(wc -l <<<"$held")" != 1 ]; then
-    echo "check_recorder: $recorder_library holds $(wc -l <<<"$held") members (${held//$'\n'/ }): the recorder's library holds the recorder alone" >&2
+members=$(grep -c . <<<"$held" || true)
+if [ "$members" != 1 ] || [ "$held" != ListElements.cpp.o ]; then
+    echo "check_recorder: $recorder_library holds $members members (${held//$'\n'/ }): the recorder's library holds the recorder, ListElements.cpp.o, alone" >&2
     exit 1
 fi
 listing=$(mktemp)

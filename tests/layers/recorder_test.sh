@@ -221,7 +221,15 @@ refused() { # what, the check's message
 cp "$tree/build/scene/libvx_recorder.a" "$tree/recorder.a"
 (cd "$tree/clean" && "$ar" q "$tree/build/scene/libvx_recorder.a" main.cpp.o)
 refused "a second member in the recorder's library" \
-    "check_recorder: libvx_recorder.a holds 2 members (ListElements.cpp.o main.cpp.o): the recorder's library holds the recorder alone"
+    "check_recorder: libvx_recorder.a holds 2 members (ListElements.cpp.o main.cpp.o): the recorder's library holds the recorder, ListElements.cpp.o, alone"
+rm "$tree/build/scene/libvx_recorder.a"
+(cd "$tree/clean" && "$ar" q "$tree/build/scene/libvx_recorder.a" main.cpp.o)
+refused "another member alone in the recorder's library" \
+    "check_recorder: libvx_recorder.a holds 1 members (main.cpp.o): the recorder's library holds the recorder, ListElements.cpp.o, alone"
+rm "$tree/build/scene/libvx_recorder.a"
+"$ar" q "$tree/build/scene/libvx_recorder.a" 2>/dev/null
+refused "an empty recorder's library" \
+    "check_recorder: libvx_recorder.a holds 0 members (): the recorder's library holds the recorder, ListElements.cpp.o, alone"
 rm "$tree/build/scene/libvx_recorder.a"
 refused "no recorder's library" "check_recorder: $tree/build/scene/libvx_recorder.a is not built"
 mv "$tree/recorder.a" "$tree/build/scene/libvx_recorder.a"
