@@ -105,11 +105,14 @@ void BeginGrid(GLenum mode, std::int64_t rowNodes) {
     attributeBytes = GridAttributeBytes;
 }
 void End() {
-    if (leftUnrecorded > 0)
-        throw std::logic_error("Gl::End: paid rows left " + std::to_string(leftUnrecorded) + " commands unrecorded");
+    // The primitive is ended first: a row left short is told after it, with
+    // the recorder and GL out of the primitive either way.
+    const std::int64_t unrecorded = leftUnrecorded;
     ForgetPrimitive();
     markAtEnd = stateMark;
     glEnd();
+    if (unrecorded > 0)
+        throw std::logic_error("Gl::End: paid rows left " + std::to_string(unrecorded) + " commands unrecorded");
 }
 
 void Vertex3d(GLdouble x, GLdouble y, GLdouble z) {

@@ -13,6 +13,7 @@
 # own_display.sh).
 # Usage: paint_memory_test.sh BENCH_FOLDER (memory_documents, open_in_window)
 set -u
+. "$(dirname "$0")/../support/ended_badly.sh"
 bench=$1
 folder=$(mktemp -d)
 trap 'rm -rf "$folder"' EXIT
@@ -30,13 +31,7 @@ run() {
         "$bench/open_in_window" "$@" "$folder/$document" 2>&1)
   status=$?
   what="$what ($((SECONDS - started)) s)"
-  if [ $status -ne 0 ]; then
-    if [ $status -gt 128 ] && [ $status -ne 124 ]; then
-      echo "$what: ended by signal $((status - 128))"
-    else
-      echo "$what: exit $status"
-    fi
-    printf '%s\n' "$out" | tail -5
+  if ended_badly "$what" $status "$out"; then
     failed=1
     return
   fi

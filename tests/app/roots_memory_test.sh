@@ -8,6 +8,7 @@
 # on (or drawn), never by a signal.
 # Usage: roots_memory_test.sh BENCH_FOLDER (memory_documents, open_in_window)
 set -u
+. "$(dirname "$0")/../support/ended_badly.sh"
 bench=$1
 folder=$(mktemp -d)
 trap 'rm -rf "$folder"' EXIT
@@ -29,13 +30,7 @@ run() {
   local out status
   out=$(timeout 300 prlimit --as=$limit "$bench/open_in_window" "$folder/$1" 2>&1)
   status=$?
-  if [ $status -ne 0 ]; then
-    if [ $status -gt 128 ] && [ $status -ne 124 ]; then
-      echo "$1 under $((limit >> 20)) MiB: ended by signal $((status - 128))"
-    else
-      echo "$1 under $((limit >> 20)) MiB: exit $status"
-    fi
-    printf '%s\n' "$out" | tail -5
+  if ended_badly "$1 under $((limit >> 20)) MiB" $status "$out"; then
     failed=1
     return
   fi
