@@ -51,19 +51,28 @@ bool GlOutOfMemory() {
     return out;
 }
 
-// Compiles `body` into list `list` (Gl::RecordList), the list's texts
+// An empty list under `list`: the name stays taken and shows nothing.
+void EmptyList(GLuint list) {
+    ClearScreenTexts(list);
+    Gl::RecordList(list, [] {});
+}
+
+// Compiles `body` into `picture` in parts (Gl::RecordParts), its texts
 // forgotten first. A list GL could not hold raises std::bad_alloc: memory ran
 // out while it was compiled.
 template <class Body>
-void CompileList(GLuint list, Body&& body) {
-    ClearScreenTexts(list);
+void CompilePicture(Gl::Parts& picture, Body&& body) {
+    ClearScreenTexts(picture.Key());
     GlOutOfMemory();
-    Gl::RecordList(list, std::forward<Body>(body));
+    Gl::RecordParts(picture, std::forward<Body>(body));
     if (GlOutOfMemory()) throw std::bad_alloc();
 }
 
-// An empty list under `list`: the name stays taken and shows nothing.
-void EmptyList(GLuint list) { CompileList(list, [] {}); }
+// An emptied picture: its lists deleted, its texts forgotten.
+void EmptyPicture(Gl::Parts& picture) {
+    ClearScreenTexts(picture.Key());
+    picture.Delete();
+}
 
 // The seconds since it was made, by the fault service's clock.
 class Stopwatch {
@@ -81,8 +90,7 @@ DisplayLists::DisplayLists(const bool& trackballActive, Vec4& viewQuat)
     : trackballActive_(trackballActive), viewQuat_(viewQuat) {}
 
 void DisplayLists::TakeFixedNames() {
-    frameListCount_ = 0;
-    sceneList_ = SceneList;
+    ForgetPictures();
     EmptyList(SceneList);
     EmptyList(OtherSceneList);
     EmptyList(FrameBackgroundList);
@@ -91,6 +99,11 @@ void DisplayLists::TakeFixedNames() {
 }
 
 void DisplayLists::DeleteFixedNames() {
+    for (Gl::Parts& p : scenes_) p.Delete();
+    frameBackground_.Delete();
+    frameAxes_.Delete();
+    for (Gl::Parts& p : framePictures_) p.Delete();
+    ForgetPictures();
     glDeleteLists(SceneList, 1);
     glDeleteLists(OtherSceneList, 1);
     glDeleteLists(FrameBackgroundList, 1);
@@ -100,7 +113,22 @@ void DisplayLists::DeleteFixedNames() {
 
 void DisplayLists::Forget() {
     compiled_ = partial_ = false;
+    ForgetPictures();
+}
+
+void DisplayLists::ForgetPictures() {
+    for (Gl::Parts& p : scenes_) p.Forget();
+    frameBackground_.Forget();
+    frameAxes_.Forget();
+    for (Gl::Parts& p : framePictures_) p.Forget();
+    shownScene_ = 0;
     frameListCount_ = 0;
+}
+
+Gl::Parts& DisplayLists::Frame(std::int64_t f) {
+    while (std::int64_t(framePictures_.size()) <= f)
+        framePictures_.emplace_back(FirstFrameList + GLuint(framePictures_.size()));
+    return framePictures_[std::size_t(f)];
 }
 
 bool DisplayLists::TakeRotationOnly() {
@@ -128,16 +156,16 @@ void DisplayLists::Compile(const ViewMagnification& magnification) {
     frames_ = FrameCount;
     if (animated_) {
         CompileFrameLists(view);
-        // The list of a scene still before is emptied: its memory goes back.
-        EmptyList(sceneList_);
+        // The picture of a scene still before is emptied: its memory goes back.
+        EmptyPicture(scenes_[shownScene_]);
     } else {
         CompileSceneList(view);
-        // The frame lists of a scene animated before, or of a build that
-        // memory stopped, are emptied: their memory goes back.
-        for (std::int64_t f = 0; f < frameListCount_; ++f) EmptyList(FirstFrameList + GLuint(f));
+        // The frames of a scene animated before, or of a build that memory
+        // stopped, are emptied: their memory goes back.
+        for (std::int64_t f = 0; f < frameListCount_; ++f) EmptyPicture(Frame(f));
         frameListCount_ = 0;
-        EmptyList(FrameBackgroundList);
-        EmptyList(FrameAxesList);
+        EmptyPicture(frameBackground_);
+        EmptyPicture(frameAxes_);
     }
     compiled_ = true;
     magnification_ = magnification;
@@ -146,9 +174,9 @@ void DisplayLists::Compile(const ViewMagnification& magnification) {
     paintSeconds = watch.Seconds();
 }
 
-// GL replaces a list only at its end, so after a failed compile of an
-// animated scene the frame lists already ended hold the new view and the one
-// it failed in holds a part (a still scene's list shown stays whole).
+// After a failed compile of an animated scene the frames already recorded
+// hold the new view and the one it failed in holds a part (a still scene's
+// picture shown stays whole).
 std::optional<std::string> DisplayLists::CompileForView(const ViewMagnification& wanted) {
     const ViewMagnification shown = magnification_;
     MemoryPane scratch;
@@ -194,18 +222,29 @@ void DisplayLists::ForgetFailedViewUnless(const ViewMagnification& now) {
     if (failedView_ && (failedView_->least != now.least || failedView_->most != now.most)) failedView_.reset();
 }
 
-std::uint32_t DisplayLists::Shown(std::int32_t shownFrame) const {
-    if (!VisibleScene.Animation()) return sceneList_;
+const Gl::Parts& DisplayLists::Shown(std::int32_t shownFrame) const {
+    if (!VisibleScene.Animation()) return scenes_[shownScene_];
     // Frame 0 shows step 0, also when the paint comes after the player has
-    // moved on from it; a frame beyond the last list (a repeating play between
-    // ticks, a reverse play before its first) shows the last step.
+    // moved on from it; a frame beyond the last picture (a repeating play
+    // between ticks, a reverse play before its first) shows the last step.
+    // Frame f's step is f - 1 (step 0 at frame 1).
     const std::int64_t frame = std::min<std::int64_t>(shownFrame, std::max<std::int64_t>(frameListCount_, 1));
-    return CurrentFrame == 0 || frame <= 0 ? FirstFrameList : std::uint32_t(1000 + frame);
+    const std::int64_t step = CurrentFrame == 0 || frame <= 0 ? 0 : frame - 1;
+    static const Gl::Parts none(FirstFrameList);
+    return step < std::int64_t(framePictures_.size()) ? framePictures_[std::size_t(step)] : none;
+}
+
+const Gl::Parts* DisplayLists::Picture(std::uint32_t key) const {
+    for (const Gl::Parts* p : {&scenes_[0], &scenes_[1], &frameBackground_, &frameAxes_})
+        if (p->Key() == key) return p;
+    if (key >= FirstFrameList && key < FirstFrameList + framePictures_.size())
+        return &framePictures_[std::size_t(key - FirstFrameList)];
+    return nullptr;
 }
 
 std::uint32_t DisplayLists::TextsOf(std::int32_t shownFrame) const {
-    // The frames' axes, and with them their texts, are in a list of their own.
-    return VisibleScene.Animation() && compiled_ && animated_ ? FrameAxesList : Shown(shownFrame);
+    // The frames' axes, and with them their texts, are in a picture of their own.
+    return VisibleScene.Animation() && compiled_ && animated_ ? FrameAxesList : Shown(shownFrame).Key();
 }
 
 void DisplayLists::DrawGraphs(std::int32_t frame, CurveView& view) {
@@ -226,38 +265,37 @@ void DisplayLists::CompileFrameLists(CurveView& view) {
     const bool background = hasGraphs && PlaneDocument();
     const bool axes = hasGraphs && Axes.Show;
     // The same in every frame: compiled once, called by each.
-    CompileList(FrameBackgroundList, [&] {
+    CompilePicture(frameBackground_, [&] {
         if (background) DrawPlaneBackgroundAndGrid(box);
     });
-    CompileList(FrameAxesList, [&] {
+    CompilePicture(frameAxes_, [&] {
         if (axes) DrawCoordinateSystem(box);
     });
     const std::int64_t built = frameListCount_;
     for (std::int32_t f = 0; f <= FrameCount; ++f) {
-        CompileList(FirstFrameList + GLuint(f), [&] {
-            if (background) Gl::CallList(FrameBackgroundList);
+        CompilePicture(Frame(f), [&] {
+            if (background) Gl::CallParts(frameBackground_);
             if (!graphsLeftOut_) DrawGraphs(f, view);
             if (hasGraphs) {
-                if (axes) Gl::CallList(FrameAxesList);
+                if (axes) Gl::CallParts(frameAxes_);
                 if (!graphsLeftOut_) DrawPointGraphsAgain();
             }
         });
         if (f + 1 > frameListCount_) frameListCount_ = f + 1;
     }
-    // No list of a step that no longer exists may be shown: it is emptied,
-    // its name kept.
+    // No picture of a step that no longer exists may be shown: it is emptied.
     const std::int64_t frames = std::int64_t(FrameCount) + 1;
-    for (std::int64_t f = frames; f < built; ++f) EmptyList(FirstFrameList + GLuint(f));
+    for (std::int64_t f = frames; f < built; ++f) EmptyPicture(Frame(f));
     frameListCount_ = frames;
 }
 
 void DisplayLists::CompileSceneList(CurveView& view) {
     const bool hasGraphs = VisibleScene.FunSurfs.Count() > 0;
-    // GL ends a list the drawing stopped with what it recorded: the scene is
-    // compiled beside the list shown, which stays whole until this one is.
-    const std::uint32_t into = sceneList_ == SceneList ? OtherSceneList : SceneList;
+    // A picture the drawing stopped keeps what it recorded: the scene is
+    // compiled beside the picture shown, which stays whole until this one is.
+    const std::size_t into = 1 - shownScene_;
     try {
-        CompileList(into, [&] {
+        CompilePicture(scenes_[into], [&] {
             if (hasGraphs && PlaneDocument()) {
                 SceneBox = VisibleScene.GetBox(0);
                 DrawPlaneBackgroundAndGrid(SceneBox);
@@ -273,15 +311,12 @@ void DisplayLists::CompileSceneList(CurveView& view) {
         });
     } catch (...) {
         // The part recorded is dropped, and its memory with it.
-        try {
-            EmptyList(into);
-        } catch (...) {
-        }
+        EmptyPicture(scenes_[into]);
         throw;
     }
-    const std::uint32_t before = sceneList_;
-    sceneList_ = into;
-    EmptyList(before);
+    const std::size_t before = shownScene_;
+    shownScene_ = into;
+    EmptyPicture(scenes_[before]);
 }
 
 // The model rotation, the same for every list: the trackball's, or the

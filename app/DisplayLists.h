@@ -1,34 +1,39 @@
 #pragma once
 // The display lists of the visible scene and what the window knows of them:
-// SceneList or OtherSceneList for a still scene, one list per frame from
-// FirstFrameList for an animated one, the model rotation the frames apply, the view the plane
-// curves were drawn for with the views at which they still look so, a view a
-// compile failed at, and how long the next paint is expected to take. The
-// window's handlers (frmF1) keep their names and call this; every method that
-// compiles or deletes runs with the drawing area's context current.
+// a still scene's picture (recorded in parts, scene/ListElements.h: Gl::Parts,
+// under the key SceneList or OtherSceneList), or one picture per frame of an
+// animated one (keys from FirstFrameList), the model rotation the frames
+// apply, the view the plane curves were drawn for with the views at which
+// they still look so, a view a compile failed at, and how long the next paint
+// is expected to take. The window's handlers (frmF1) keep their names and
+// call this; every method that compiles or deletes runs with the drawing
+// area's context current.
 //
 // An animated scene draws the same plane background and grid, and the same
-// axes with their texts, in every frame: they are compiled once into lists of
-// their own (FrameBackgroundList, FrameAxesList) that every frame list calls,
-// so that 1,000 frames hold them once.
+// axes with their texts, in every frame: they are compiled once into
+// pictures of their own (keys FrameBackgroundList, FrameAxesList) that every
+// frame calls, so that 1,000 frames hold them once.
 #include "core/Globals.h"
 #include "graph/Cls1.h"
 #include "render/CurveView.h"
+#include "scene/ListElements.h"
 #include "scene/Trackball.h"
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
-// The fixed list names. They are held for the whole life of the context, as
-// empty lists until compiled and emptied rather than deleted when fewer steps
-// are needed, so that glGenLists, from which the fonts and the points'
-// spheres take their names, never hands one of them out (a list under such a
-// name would be overwritten by a later compile or deleted by a trim).
+// The fixed keys of the pictures: the axis texts they record are filed under
+// them (render/ScreenText.h). They are held as empty lists for the whole life
+// of the context, so that glGenLists, from which the pictures' parts, the
+// fonts and the points' spheres take their names, never hands one of them
+// out (a list under such a name would take texts filed under the key).
 inline constexpr std::uint32_t SceneList = 900;
 // A still scene is compiled into whichever of SceneList and OtherSceneList it
-// does not show, and shown from it once that list is whole: a compile that
-// fails leaves the list shown as it was.
+// does not show, and shown from it once that picture is whole: a compile that
+// fails leaves the picture shown as it was.
 inline constexpr std::uint32_t OtherSceneList = 903;
 // The background and grid, and the axes, of every frame of an animated scene.
 inline constexpr std::uint32_t FrameBackgroundList = 901;
@@ -50,7 +55,7 @@ public:
     // ---- The context's life ----
     // Takes every fixed name as an empty list (before any glGenLists).
     void TakeFixedNames();
-    // Deletes the fixed names' lists.
+    // Deletes the fixed names' lists and the pictures' parts.
     void DeleteFixedNames();
     // The context has gone: nothing is compiled.
     void Forget();
@@ -81,11 +86,14 @@ public:
     // A view a compile failed at is tried again once the view has changed:
     // forgets it when `now` differs from it in either magnification.
     void ForgetFailedViewUnless(const ViewMagnification& now);
-    // The list a frame shows: the still scene's, or that of frame `shownFrame`
-    // (CurrentFrame 0 shows step 0; a frame beyond the last list the last).
-    std::uint32_t Shown(std::int32_t shownFrame) const;
-    // The list whose axis texts frame `shownFrame` draws over it.
+    // The picture a frame shows: the still scene's, or that of frame
+    // `shownFrame` (CurrentFrame 0 shows step 0; a frame beyond the last
+    // picture the last).
+    const Gl::Parts& Shown(std::int32_t shownFrame) const;
+    // The key of the picture whose axis texts frame `shownFrame` draws over it.
     std::uint32_t TextsOf(std::int32_t shownFrame) const;
+    // The picture under `key` (a fixed key), nullptr for another.
+    const Gl::Parts* Picture(std::uint32_t key) const;
     // How many frame lists hold steps (none for a still scene).
     std::int64_t FrameListsHeld() const { return frameListCount_; }
     // The magnification the lists were compiled for.
@@ -106,6 +114,9 @@ public:
     bool failureWaiting = false;
 
 private:
+    // The frame picture of step f (made empty where none was).
+    Gl::Parts& Frame(std::int64_t f);
+    void ForgetPictures();
     void CompileFrameLists(CurveView& view);
     void CompileSceneList(CurveView& view);
     // The visible scene's graphs at step `frame`, for the list being compiled.
@@ -118,14 +129,19 @@ private:
     // Whether the lists hold the scene as it was last compiled (animated or
     // not, with its frame count).
     bool compiled_ = false;
-    // The list of SceneList and OtherSceneList that holds the still scene
-    // last compiled whole; the other holds an empty list.
-    std::uint32_t sceneList_ = SceneList;
+    // The still scene's pictures: the one shown (the scene last compiled
+    // whole) and the other, empty but while a compile records into it.
+    std::array<Gl::Parts, 2> scenes_{Gl::Parts(SceneList), Gl::Parts(OtherSceneList)};
+    std::size_t shownScene_ = 0;
+    // An animated scene's pictures: the background and the axes every frame
+    // calls, and the frames, frame f under the key FirstFrameList + f.
+    Gl::Parts frameBackground_{FrameBackgroundList};
+    Gl::Parts frameAxes_{FrameAxesList};
+    std::vector<Gl::Parts> framePictures_;
     bool graphsLeftOut_ = false;
     bool animated_ = false;
     std::int32_t frames_ = 0;
-    // Frame lists FirstFrameList .. FirstFrameList + frameListCount_ - 1 hold
-    // steps; the rest of the fixed names hold empty lists.
+    // Frames 0 .. frameListCount_ - 1 hold steps; the rest are empty.
     std::int64_t frameListCount_ = 0;
     // The view the lists' curves were drawn for, and the views at which they
     // look as drawn (render/CurveView.h).

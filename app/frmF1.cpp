@@ -28,6 +28,7 @@
 
 #include <GL/gl.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <exception>
 #include <optional>
@@ -74,10 +75,14 @@ void frmF1::SetUpContext() {
     contextUsable_ = red >= 8 && green >= 8 && blue >= 8 && depth >= 16;
     if (!contextUsable_) return;
     // Every work keeps back what this driver needs to paint and compile
-    // shaders, in a window as large as the desktop shows.
+    // shaders, in a window as large as the desktop shows (or the drawing
+    // area, where it is larger).
     const GLubyte* renderer = glGetString(GL_RENDERER);
-    SetDriverMemory(
-        DriverNeedHere(renderer ? reinterpret_cast<const char*>(renderer) : "", LargestDrawablePixels()));
+    renderer_ = renderer ? reinterpret_cast<const char*>(renderer) : "";
+    const DrawableSize largest = LargestDrawable();
+    const DrawableSize shown = ShownDrawable();
+    reservedDrawable_ = {std::max(largest.width, shown.width), std::max(largest.height, shown.height)};
+    InstallDriverMemory();
 
     // Messages wait until the context is fully set up.
     MessageHoldBack hold;
@@ -186,12 +191,66 @@ void frmF1::PaintFrame() {
     GlNow::Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     GlNow::PushMatrix();
     ApplyModelRotation();
-    GlNow::CallList(ShownList());
-    // The axes' texts, upright in pixels where the list's anchors fall now.
-    DrawScreenTexts(lists_->TextsOf(shownFrame_));
+    PaintShown();
     GlNow::PopMatrix();
-    glFinish();
+    GlNow::Finish();
     lists_->paintSeconds = Faults().ClockSeconds() - start;
+}
+
+void frmF1::PaintShown() {
+    // What a frame's own commands bin: its clears, the light, the camera.
+    constexpr BinnedCount FrameCommands{0, 16};
+    const Gl::Parts& picture = lists_->Shown(shownFrame_);
+    const std::uint32_t texts = lists_->TextsOf(shownFrame_);
+    GLint viewport[4] = {0, 0, 0, 0};
+    glGetIntegerv(GL_VIEWPORT, viewport);
+    const std::int64_t tiles = Tiles(DrawableSize{viewport[2], viewport[3]});
+    BinnedCount count = picture.Count();
+    count += ScreenTextsCount(texts);
+    count += FrameCommands;
+    // The room for graphs is read only for a paint the reserve alone may not hold.
+    lastPaintBytes_ = BinnedBytes(count, tiles);
+    PaintPacer pacer(tiles,
+                     PaintBudget(InstalledDriverMemory(), tiles, lastPaintBytes_, [] { return MemoryForGraphs(); }));
+    pacer.WaitBefore(FrameCommands);
+    picture.ForEachList([&pacer](GLuint list, const BinnedCount& holds) {
+        if (pacer.WaitBefore(holds)) GlNow::Finish();
+        GlNow::CallList(list);
+    });
+    // The axes' texts, upright in pixels where the picture's anchors fall now.
+    DrawScreenTexts(texts, &pacer);
+    lastPaintWaits_ = pacer.Waits();
+    lastPaintBudget_ = pacer.Budget();
+}
+
+void frmF1::InstallDriverMemory() { SetDriverMemory(DriverNeed(renderer_, DrawingThreads(), reservedDrawable_)); }
+
+bool frmF1::ReserveDrawable(const DrawableSize& wanted) {
+    const DrawableSize grown{std::max(reservedDrawable_.width, wanted.width),
+                             std::max(reservedDrawable_.height, wanted.height)};
+    if (grown == reservedDrawable_) return true;
+    const int threads = DrawingThreads();
+    const DrawableSize shown = ShownDrawable();
+    const std::int64_t more = DriverReserve(DriverNeed(renderer_, threads, grown), shown) -
+                              DriverReserve(DriverNeed(renderer_, threads, reservedDrawable_), shown);
+    if (!FitsInMemory(more)) return false;
+    reservedDrawable_ = grown;
+    InstallDriverMemory();
+    return true;
+}
+
+void frmF1::TakeLargestDrawable() {
+    if (!contextUsable_) return;
+    const DrawableSize largest = LargestDrawable();
+    const DrawableSize shown = ShownDrawable();
+    const DrawableSize wanted{std::max(largest.width, shown.width), std::max(largest.height, shown.height)};
+    if (wanted.width <= reservedDrawable_.width && wanted.height <= reservedDrawable_.height) {
+        // Smaller screens: the reserve gives back what it held beyond them.
+        reservedDrawable_ = wanted;
+        InstallDriverMemory();
+        return;
+    }
+    ReserveDrawable(wanted);
 }
 
 void frmF1::BuildDisplayLists(bool bolOnlyTurning) {
@@ -241,7 +300,11 @@ void frmF1::CompileListsForNewView() {
     if (failed) MsgBox(*failed, MsgIcon::Critical, ErrorTitle);
 }
 
-std::uint32_t frmF1::ShownList() const { return lists_->Shown(shownFrame_); }
+std::uint32_t frmF1::ShownList() const { return lists_->Shown(shownFrame_).Key(); }
+
+const Gl::Parts& frmF1::ShownPicture() const { return lists_->Shown(shownFrame_); }
+
+const Gl::Parts* frmF1::Picture(std::uint32_t key) const { return lists_->Picture(key); }
 
 void frmF1::TakeModelRotation() { lists_->TakeModelRotation(); }
 

@@ -43,6 +43,7 @@ class QCloseEvent;
 class QLabel;
 class QMenu;
 class QPlainTextEdit;
+class QScreen;
 class QShowEvent;
 class QTimer;
 class ResultPane;
@@ -112,6 +113,18 @@ public:
     std::int64_t FrameListsHeld() const;
     // The list the next frame shows: the still scene's, or the shown frame's.
     std::uint32_t ShownList() const;
+    // The picture the frame shown paints (its key is ShownList()), and the
+    // picture under a fixed key (app/DisplayLists.h; nullptr for another).
+    const Gl::Parts& ShownPicture() const;
+    const Gl::Parts* Picture(std::uint32_t key) const;
+    // The last paint: how often it waited for the driver between its parts,
+    // and the budget it was paced by (0: not paced).
+    std::int64_t LastPaintWaits() const { return lastPaintWaits_; }
+    std::int64_t LastPaintBudget() const { return lastPaintBudget_; }
+    // What the last paint could bin at most (core/DriverMemory.h, BinnedBytes).
+    std::int64_t LastPaintBytes() const { return lastPaintBytes_; }
+    // The drawable the reserve holds the buffers and bins of (device pixels).
+    const DrawableSize& ReservedDrawable() const { return reservedDrawable_; }
     // A paint expected to take this long or longer shows the wait cursor:
     // one after a paint of the same lists that took as long, or after a
     // compilation that did (measured by the fault service's clock,
@@ -418,6 +431,20 @@ private:
     void SetUpContext();
     void PaintFrame();
     void ReleaseContext();
+    // Paints the shown picture and its axis texts, paced (core/DriverMemory.h).
+    void PaintShown();
+    // The reserve holds the drawable `wanted` (its buffers and a paint's bins
+    // there): true when it did already, or memory takes the growth (the
+    // reserve grows); false when it does not.
+    bool ReserveDrawable(const DrawableSize& wanted);
+    // The screens changed: the reserve takes the largest drawable they show
+    // (and the drawing area's), judged where it grows; a refusal keeps the
+    // reserve as it was.
+    void TakeLargestDrawable();
+    // Watches `screen` for changes of its size.
+    void WatchScreen(QScreen* screen);
+    // The driver's need for the reserved drawable, installed.
+    void InstallDriverMemory();
 
     // Compiles the lists with their plane curves drawn for the view given
     // (by default the camera's).
@@ -467,4 +494,12 @@ private:
     std::int32_t shownFrame_ = 1;
     // The compiled lists and what is known of them.
     std::unique_ptr<DisplayLists> lists_;
+    // The renderer the context named, and the drawable the reserve holds.
+    std::string renderer_;
+    DrawableSize reservedDrawable_;
+    // A refused growth of the drawing area waits to be said.
+    bool drawableRefusalWaiting_ = false;
+    std::int64_t lastPaintWaits_ = 0;
+    std::int64_t lastPaintBudget_ = 0;
+    std::int64_t lastPaintBytes_ = 0;
 };

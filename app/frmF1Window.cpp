@@ -3,6 +3,7 @@
 #include "app/DocumentCommands.h"
 #include "app/ResultBox.h"
 #include "app/frmF1.h"
+#include "core/AvailableMemory.h"
 #include "core/BusyWork.h"
 #include "core/FileAssociation.h"
 #include "core/FileErrorText.h"
@@ -25,6 +26,8 @@
 #include "scene/Cls8.h"
 
 #include <QCloseEvent>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QEvent>
 #include <QLabel>
 #include <QMenuBar>
@@ -155,6 +158,16 @@ void frmF1::CreateControls() {
     picDraw_->onPaint = [this] { RunGuarded([this] { PaintFrame(); }); };
     picDraw_->onContextLost = [this] { RunGuarded([this] { ReleaseContext(); }); };
     HookDrawingAreaMouse();
+
+    // The largest drawable is read again when the screens change.
+    for (QScreen* screen : QGuiApplication::screens()) WatchScreen(screen);
+    connect(qApp, &QGuiApplication::screenAdded, this, [this](QScreen* screen) {
+        RunGuarded([&] {
+            WatchScreen(screen);
+            TakeLargestDrawable();
+        });
+    });
+    connect(qApp, &QGuiApplication::screenRemoved, this, Guarded([this] { TakeLargestDrawable(); }));
 
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
@@ -287,6 +300,13 @@ void frmF1::LayOut(QWidget* control, int left, int top, int width, int height) {
     PlaceTwips(control, left, top, std::max(width, 0), std::max(height, 0));
 }
 
+void frmF1::WatchScreen(QScreen* screen) {
+    const auto changed = Guarded([this] { TakeLargestDrawable(); });
+    connect(screen, &QScreen::virtualGeometryChanged, this, changed);
+    connect(screen, &QScreen::geometryChanged, this, changed);
+    connect(screen, &QScreen::logicalDotsPerInchChanged, this, changed);
+}
+
 void frmF1::Form_Resize() {
     const int W = ScaleWidth(), Hc = ScaleHeight();
     const int L = splitterLeft_, T = splitter2Top_;
@@ -300,9 +320,28 @@ void frmF1::Form_Resize() {
     LayOut(Splitter, L, 2 * H, SplitterWidth, Hc - 2 * H - S);
     LayOut(Splitter2, 0, T, L, Splitter2Height);
     // The drawing area is hidden while it has no room (GlDrawingArea::Place).
-    picDraw_->Place(QRect(TwipsToPixels(L + SplitterWidth), TwipsToPixels(2 * H),
-                          TwipsToPixels(std::max(W - L - SplitterWidth - H, 0)),
-                          TwipsToPixels(std::max(Hc - 2 * H - S, 0))));
+    QRect area(TwipsToPixels(L + SplitterWidth), TwipsToPixels(2 * H), TwipsToPixels(std::max(W - L - SplitterWidth - H, 0)),
+               TwipsToPixels(std::max(Hc - 2 * H - S, 0)));
+    // An area that grows past the drawable the reserve holds is judged: where
+    // memory does not take its buffers and bins, it keeps the size it had,
+    // and that is said once.
+    const double ratio = picDraw_->devicePixelRatioF();
+    const auto device = [ratio](const QSize& size) {
+        return DrawableSize{std::int64_t(std::ceil(size.width() * ratio)), std::int64_t(std::ceil(size.height() * ratio))};
+    };
+    if (contextUsable_ && !area.isEmpty() && !ReserveDrawable(device(area.size()))) {
+        area.setSize(picDraw_->size());
+        if (!drawableRefusalWaiting_) {
+            drawableRefusalWaiting_ = true;
+            QTimer::singleShot(0, this, [this] {
+                ShowOutOfMemory();
+                drawableRefusalWaiting_ = false;
+            });
+        }
+    }
+    picDraw_->Place(area);
+    // Its buffers are in the memory used from now on.
+    ShowDrawable(device(picDraw_->size()));
     const int resultHeight = std::max(Hc - 60 - S - T, 0);
     LayOut(Result, 0, T + Splitter2Height, L, resultHeight);
     LayOut(List1, 0, 2 * H, L, Hc - 2 * H - S - Splitter2Height - resultHeight);

@@ -35,7 +35,7 @@
 int main(int argc, char** argv) {
     // Before any thread starts (Qt's and the graphics driver's come later):
     // few malloc arenas, stacks of a size of the program's own, and the
-    // driver's rasteriser threads only where memory holds all they may bin.
+    // driver's rasteriser threads read as llvmpipe will read them.
     KeepAllocatorArenasFew();
     const int threads = PrepareDrawingThreads();
     InstallDrawingSurfaceFormat();
@@ -46,8 +46,8 @@ int main(int argc, char** argv) {
     // A start without the memory its window, drawing context and fonts take
     // would end in the graphics driver: it says so and ends. The fonts are
     // judged as their own judges will judge them once the context exists.
-    if (!StartFits(AvailableMemory().AvailableBytes(), StartNeed(threads), StartFontBytes,
-                   DriverNeed("llvmpipe", threads, LargestDrawablePixels()))) {
+    if (!StartFits(AvailableMemory().AvailableBytes(), StartNeed(threads, DefaultThreadStackBytes()), StartFontBytes,
+                   DriverNeed("llvmpipe", threads, LargestDrawable()))) {
         QtMessageBox messages;
         SetMessageService(&messages);
         ShowOutOfMemory();

@@ -2,24 +2,30 @@
 // the shaders for it, beyond the lists it keeps: the figures the reserve of
 // every judged work holds for it (core/DriverMemory.h). For each rasteriser
 // thread count (LP_NUM_THREADS, 1, 2 and 8 unless others are named), in a
-// process of its own: the main window shown at the size asked, the document
-// opened with its paints held back (read, sampled, its lists compiled), then
-// the first paints of those lists. Printed for each: what the drawing budget
-// charged; llvmpipe's scene memory over the paints (its bin data blocks of
-// 64 KiB, counted through this program's own malloc and free): the most held
-// at once, and all that the paints binned (what a rasteriser too slow to free
-// any would hold); the growth of the mapped and resident sizes over the
-// paints (a thread reads them every 100 us) and the mapped size at rest
-// before the document; and what the program's DriverNeed keeps back for it
-// (one scene without threads, the whole cap with them), and whether the
-// scenes held stayed within it.
-// Usage: driver_memory [--size=WxH] DOCUMENT [THREADS ...] (bench/memory_documents
-// writes the documents: roots_400000.pgp, never_merging.pgp, ...). Needs a
-// display (xvfb-run).
+// process of its own that starts as the program does (PrepareDrawingThreads):
+// the main window shown at the size asked, the document opened with its
+// paints held back (read, sampled, its lists compiled), then the first paints
+// of those lists. Printed for each: what the drawing budget charged;
+// llvmpipe's scene memory over the paints (its bin data blocks of 64 KiB,
+// counted through this program's own malloc and free): the most held at once,
+// and all that the paints binned (what a rasteriser too slow to free any
+// would hold); the growth of the mapped and resident sizes over the paints (a
+// thread reads them every 100 us) and the mapped size at rest before the
+// document; how the paint went (paced by its budget with so many waits, or
+// whole, and what its parts could bin at most); and what the program allowed
+// the paint's scenes (a paced paint's budget, a paint whole its bound or
+// llvmpipe's cap, one scene without threads, each with a scene beside) and
+// whether the scenes held stayed within it.
+// Usage: driver_memory [--size=WxH] [--room=MIB] DOCUMENT [THREADS ...]
+// (bench/memory_documents writes the documents: roots_400000.pgp,
+// never_merging.pgp, ...; --room makes the memory available at most MIB
+// MiB, so that the paint is paced as under a limit). Needs a display
+// (xvfb-run).
 #include "app/frmF1.h"
 #include "bench/BenchMainWindow.h"
 #include "bench/ChildMeasure.h"
 #include "bench/PrintedMessages.h"
+#include "core/AvailableMemory.h"
 #include "core/DriverMemory.h"
 #include "core/FreedMemory.h"
 #include "core/MemoryJudge.h"
@@ -39,6 +45,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -134,11 +141,32 @@ struct Growth {
     long sceneMost = 0;
     long sceneAll = 0;
     double seconds = 0;
+    long budget = 0;
+    long waits = 0;
+    long bound = 0;
 };
 
-Growth Measure(const char* document, int threads, int width, int height) {
+// The memory available, at most `most` bytes.
+class AtMost : public AvailableMemoryService {
+public:
+    explicit AtMost(std::int64_t most) : most_(most) {}
+    std::int64_t AvailableBytes() override { return std::min(system_.AvailableBytes(), most_); }
+
+private:
+    SystemMemory system_;
+    std::int64_t most_;
+};
+
+Growth Measure(const char* document, int threads, int width, int height, long roomMib) {
     setenv("LP_NUM_THREADS", std::to_string(threads).c_str(), 1);
+    // The program's first steps.
     KeepAllocatorArenasFew();
+    PrepareDrawingThreads();
+    std::optional<AtMost> room;
+    if (roomMib > 0) {
+        room.emplace(std::int64_t(roomMib) << 20);
+        SetAvailableMemoryService(&*room);
+    }
     int argc = 1;
     char name[] = "driver_memory";
     char* argv[] = {name, nullptr};
@@ -191,8 +219,12 @@ Growth Measure(const char* document, int threads, int width, int height) {
         g.sceneMost = (mostBlocks - liveBefore) * long(SceneBlock);
         // One paint's blocks: the three paints bin the same.
         g.sceneAll = (madeBlocks - madeBefore) / 3 * long(SceneBlock);
+        g.budget = long(window.LastPaintBudget());
+        g.waits = long(window.LastPaintWaits());
+        g.bound = long(window.LastPaintBytes());
     }
     SetMessageService(nullptr);
+    SetAvailableMemoryService(nullptr);
     return g;
 }
 
@@ -200,13 +232,19 @@ Growth Measure(const char* document, int threads, int width, int height) {
 
 int main(int argc, char** argv) {
     int width = 800, height = 600;
+    long roomMib = 0;
     int first = 1;
-    if (argc > 1 && std::strncmp(argv[1], "--size=", 7) == 0) {
-        if (std::sscanf(argv[1] + 7, "%dx%d", &width, &height) != 2) width = 0;
-        first = 2;
+    for (; first < argc && std::strncmp(argv[first], "--", 2) == 0; ++first) {
+        if (std::strncmp(argv[first], "--size=", 7) == 0) {
+            if (std::sscanf(argv[first] + 7, "%dx%d", &width, &height) != 2) width = 0;
+        } else if (std::strncmp(argv[first], "--room=", 7) == 0) {
+            roomMib = std::atol(argv[first] + 7);
+        } else {
+            width = 0;
+        }
     }
     if (argc <= first || width <= 0 || height <= 0) {
-        std::fprintf(stderr, "usage: driver_memory [--size=WxH] DOCUMENT [THREADS ...]\n");
+        std::fprintf(stderr, "usage: driver_memory [--size=WxH] [--room=MIB] DOCUMENT [THREADS ...]\n");
         return 2;
     }
     std::vector<int> counts;
@@ -215,15 +253,22 @@ int main(int argc, char** argv) {
     const auto Mb = [](long bytes) { return double(bytes) / 1e6; };
     std::printf("%s at %dx%d\n", argv[first], width, height);
     for (const int threads : counts) {
-        const Growth g = InChild([&] { return Measure(argv[first], threads, width, height); }, Growth{});
-        const long need = long(DriverNeed("llvmpipe", threads, 0).fixed - ShaderCompiles);
+        const Growth g =
+            InChild([&] { return Measure(argv[first], threads, width, height, roomMib); }, Growth{});
+        // What the program let the paint's scenes take: a paced paint its
+        // budget, one whole its parts' bound (at most llvmpipe's cap), without
+        // threads one scene; and the scene llvmpipe rounds up to.
+        const long allowed = (threads <= 0 ? 0 : g.budget > 0 ? g.budget : std::min(g.bound, long(LlvmpipeMostBins))) +
+                             long(LlvmpipeScene);
         std::printf("  LP_NUM_THREADS=%d: charged %.0f MB; scenes at most %.0f MB at once, %.0f MB a paint "
                     "(%.2f, %.2f of the charge); the paint took %.0f MB mapped, %.0f MB resident, %.2f s; "
-                    "at rest %.0f MB mapped; DriverNeed keeps %.0f MB for scenes: %s\n",
+                    "at rest %.0f MB mapped; the parts bin %.0f MB at most, painted %s (budget %.0f MB, %ld waits); "
+                    "allowed %.0f MB for scenes: %s\n",
                     threads, Mb(g.charged), Mb(g.sceneMost), Mb(g.sceneAll),
                     g.charged > 0 ? double(g.sceneMost) / double(g.charged) : 0.0,
                     g.charged > 0 ? double(g.sceneAll) / double(g.charged) : 0.0, Mb(g.mapped), Mb(g.resident),
-                    g.seconds, Mb(g.atRest), Mb(need), g.sceneMost <= need ? "within" : "BEYOND");
+                    g.seconds, Mb(g.atRest), Mb(g.bound), g.budget > 0 ? "paced" : "whole", Mb(g.budget), g.waits,
+                    Mb(allowed), g.sceneMost <= allowed ? "within" : "BEYOND");
         std::fflush(stdout);
     }
     return 0;

@@ -143,35 +143,41 @@ AvailableMemoryService& AvailableMemory() { return *current; }
 void SetAvailableMemoryService(AvailableMemoryService* service) { current = service ? service : &systemMemory; }
 
 namespace {
+// What the drawing context set, and the drawing area shown: set by the
+// window whose context and area they are (not program state a test resets).
 DriverMemory driver;
+DrawableSize shownDrawable;
 } // namespace
 
 void SetDriverMemory(const DriverMemory& d) { driver = d; }
 const DriverMemory& InstalledDriverMemory() { return driver; }
+void ShowDrawable(const DrawableSize& shown) { shownDrawable = shown; }
+const DrawableSize& ShownDrawable() { return shownDrawable; }
+
+std::int64_t DriverReserve(const DriverMemory& d, const DrawableSize& shown) {
+    const std::int64_t beyond = std::max<std::int64_t>(d.drawable.Pixels() - shown.Pixels(), 0);
+    return std::max<std::int64_t>(d.fixed, 0) + beyond * DrawableBytesPerPixel;
+}
 
 namespace {
-std::int64_t MarginWith(std::int64_t available, const DriverMemory& d) {
+std::int64_t MarginWith(std::int64_t available, std::int64_t driverReserve) {
     const std::int64_t margin =
         std::min(std::max<std::int64_t>(available / 10, 256 * MiB), std::max<std::int64_t>(available, 0) / 2);
     // Never less than two judgements' steps: what a work makes between two
     // judgements, and the step the last one let in.
     const std::int64_t kept = std::max(margin, 2 * MemoryJudge::Step);
-    const std::int64_t fixed = std::max<std::int64_t>(d.fixed, 0);
-    const std::int64_t withDriver = kept > Unbounded - fixed ? Unbounded : kept + fixed;
+    const std::int64_t withDriver = kept > Unbounded - driverReserve ? Unbounded : kept + driverReserve;
     return std::min(withDriver, std::max<std::int64_t>(available, 0));
 }
 } // namespace
 
-std::int64_t MemoryMargin(std::int64_t available) { return MarginWith(available, driver); }
-
-int PrepareDrawingThreads() {
-    SetThreadStacks();
-    return ChooseRasteriserThreads(AvailableMemory().AvailableBytes());
+std::int64_t MemoryMargin(std::int64_t available) {
+    return MarginWith(available, DriverReserve(driver, shownDrawable));
 }
 
 bool StartFits(std::int64_t available, std::int64_t startNeed, std::int64_t fontBytes, const DriverMemory& d) {
     const std::int64_t after = available - startNeed;
-    return after >= 0 && after - MarginWith(after, d) >= fontBytes;
+    return after >= 0 && after - MarginWith(after, DriverReserve(d, DrawableSize())) >= fontBytes;
 }
 
 std::int64_t MemoryForGraphs() {

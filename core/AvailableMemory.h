@@ -57,28 +57,34 @@ void SetAvailableMemoryService(AvailableMemoryService* service);
 // 256 MiB, but never more than half of it, so that a small graph still draws
 // on a machine with little memory left; and never less than two steps of the
 // memory judge (core/MemoryJudge.h); and above that what the graphics driver
-// always needs (SetDriverMemory: its shaders' compiles, the scenes any paint
-// holds, whatever it paints, and the buffers of the largest drawable); all of
-// it when less is left. It covers what a work makes between
-// two judgements of its judge, the drawing's passing buffers, the allocator's
-// waste, the windows and message boxes still to come, the other programs that
-// take memory meanwhile, and the driver's fixed need. A judged work keeps back
-// the margin of what was available when it began (MemoryJudge::Reserve).
+// always needs (SetDriverMemory: its shaders' compiles, the bins a paint
+// holds at the least, core/DriverMemory.h, and the buffers of the largest
+// drawable beyond those of the drawable shown); all of it when less is left.
+// It covers what a work makes between two judgements of its judge, the
+// drawing's passing buffers, the allocator's waste, the windows and message
+// boxes still to come, the other programs that take memory meanwhile, and
+// the driver's fixed need. A judged work keeps back the margin of what was
+// available when it began (MemoryJudge::Reserve).
 std::int64_t MemoryMargin(std::int64_t available);
 // What the graphics driver needs beyond the lists it keeps
-// (core/DriverMemory.h), set once the drawing area's context tells it: it is
-// in every margin from now on. Nothing until then.
+// (core/DriverMemory.h), set once the drawing area's context tells it, and
+// again when the screens change: it is in every margin from now on. Nothing
+// until then.
 void SetDriverMemory(const DriverMemory& driver);
 const DriverMemory& InstalledDriverMemory();
-// What the program does first, before any thread starts (core/DriverMemory.h):
-// gives the threads to come stacks of ThreadStackBytes and chooses llvmpipe's
-// rasteriser threads from the memory available now (ChooseRasteriserThreads).
-// Answers the threads.
-int PrepareDrawingThreads();
+// The drawable shown now (the drawing area's size in device pixels; empty
+// while none is shown): its buffers are in the memory used, so the margin
+// keeps back only what the largest drawable holds beyond them.
+void ShowDrawable(const DrawableSize& shown);
+const DrawableSize& ShownDrawable();
+// What the driver's need keeps back with `shown` shown: its fixed need and
+// the largest drawable's buffers beyond those of `shown`.
+std::int64_t DriverReserve(const DriverMemory& driver, const DrawableSize& shown);
 // Whether the program starts in `available` bytes: its window, drawing
 // context and the driver's threads take `startNeed` (StartNeed), and its
 // fonts' lists then take `fontBytes` above the margin that the driver
-// `driver` sets (the rule the fonts' own judge applies, made ahead).
+// `driver` sets with nothing shown yet (the rule the fonts' own judge
+// applies, made ahead).
 bool StartFits(std::int64_t available, std::int64_t startNeed, std::int64_t fontBytes, const DriverMemory& driver);
 // The bytes graphs may still take: the available memory less the margin (0
 // at least); while a judged work lives, less the work's reserve.

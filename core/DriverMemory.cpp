@@ -2,22 +2,54 @@
 
 #include <pthread.h>
 #include <sched.h>
+#include <sys/resource.h>
 
 #include <algorithm>
 #include <cstdlib>
 #include <limits>
-#include <string>
+#include <optional>
 
 namespace {
 constexpr std::int64_t MiB = 1024 * 1024;
 // llvmpipe's greatest thread count.
 constexpr int MostThreads = 32;
 // The start: 164 MB mapped before the main window is made, 456 MB at rest
-// with one rasteriser thread, 573 MB with eight (each thread has its stack),
-// and 32 MiB for the first message box.
+// with one rasteriser thread, 573 MB with eight (each thread its stack of
+// 8 MiB and some 8 MiB beside it), and 32 MiB for the first message box.
 constexpr std::int64_t StartBase = 320 * MiB;
-constexpr std::int64_t StartPerThread = 16 * MiB;
+constexpr std::int64_t StartPerThreadBesideStack = 8 * MiB;
+
+// The threads read once before any thread starts (the process's, not a
+// test's: never reset); nothing until then.
+std::optional<int> drawingThreads;
+
+std::int64_t TilesAlong(std::int64_t pixels) {
+    return pixels <= 0 ? 0 : (pixels + LlvmpipeTileSide - 1) / LlvmpipeTileSide;
+}
 } // namespace
+
+std::int64_t Tiles(const DrawableSize& drawable) { return TilesAlong(drawable.width) * TilesAlong(drawable.height); }
+
+std::int64_t BinnedBytes(const BinnedCount& count, std::int64_t tiles) {
+    const std::int64_t command = std::max<std::int64_t>(tiles, 1) * BinnedCommandBytes;
+    return count.primitives * (command + BinnedPrimitiveBytes) + count.states * (command + BinnedStateBytes);
+}
+
+std::int64_t ReservedPaintBytes(std::int64_t tiles) {
+    // A part of state commands alone bins the most.
+    return std::max(2 * LlvmpipeScene, BinnedBytes(BinnedCount{0, PartUnits}, tiles));
+}
+
+bool PaintPacer::WaitBefore(const BinnedCount& count) {
+    const std::int64_t bytes = BinnedBytes(count, tiles_);
+    const bool wait = budget_ > 0 && inFlight_ > 0 && inFlight_ + bytes > budget_;
+    if (wait) {
+        inFlight_ = 0;
+        ++waits_;
+    }
+    inFlight_ += bytes;
+    return wait;
+}
 
 int LlvmpipeThreads(const char* setting, int cpus) {
     int threads = cpus > 1 ? cpus : 0;
@@ -37,34 +69,33 @@ int UsableCpus() {
     return std::max(CPU_COUNT(&set), 1);
 }
 
-int RasteriserThreads(int wanted, std::int64_t available) {
-    constexpr std::int64_t cap = LlvmpipeMostScenes * LlvmpipeScene;
-    if (wanted <= 0 || available / ThreadsKeptAtShare < cap) return 0;
-    return std::min(wanted, MostThreads);
+int PrepareDrawingThreads() {
+    SetThreadStacks();
+    drawingThreads = LlvmpipeThreads(std::getenv("LP_NUM_THREADS"), UsableCpus());
+    return *drawingThreads;
 }
 
-int ChooseRasteriserThreads(std::int64_t available) {
-    const int threads = RasteriserThreads(LlvmpipeThreadsHere(), available);
-    setenv("LP_NUM_THREADS", std::to_string(threads).c_str(), 1);
-    return threads;
+int DrawingThreads() {
+    return drawingThreads ? *drawingThreads : LlvmpipeThreads(std::getenv("LP_NUM_THREADS"), UsableCpus());
 }
 
-DriverMemory DriverNeed(std::string_view renderer, int threads, std::int64_t drawablePixels) {
+DriverMemory DriverNeed(std::string_view renderer, int threads, const DrawableSize& drawable) {
     DriverMemory d;
-    const std::int64_t pixels = std::clamp<std::int64_t>(drawablePixels, 0, std::int64_t{1} << 36);
-    d.fixed = ShaderCompiles + pixels * DrawableBytesPerPixel;
+    d.drawable = drawable;
+    d.fixed = ShaderCompiles;
     if (renderer.find("llvmpipe") == std::string_view::npos) return d;
-    d.fixed += threads <= 0 ? LlvmpipeScene : LlvmpipeMostScenes * LlvmpipeScene;
+    d.pacesPaint = threads > 0;
+    d.fixed += LlvmpipeScene;
+    // A paced paint holds the bins of the parts in flight and what llvmpipe's
+    // scenes round them up to: a scene beside.
+    if (d.pacesPaint) d.fixed += ReservedPaintBytes(Tiles(drawable));
     return d;
 }
 
-int LlvmpipeThreadsHere() { return LlvmpipeThreads(std::getenv("LP_NUM_THREADS"), UsableCpus()); }
-
-DriverMemory DriverNeedHere(std::string_view renderer, std::int64_t drawablePixels) {
-    return DriverNeed(renderer, LlvmpipeThreadsHere(), drawablePixels);
+std::int64_t StartNeed(int threads, std::int64_t stackBytes) {
+    return StartBase +
+           (std::max<std::int64_t>(stackBytes, 0) + StartPerThreadBesideStack) * std::clamp(threads, 0, MostThreads);
 }
-
-std::int64_t StartNeed(int threads) { return StartBase + StartPerThread * std::clamp(threads, 0, MostThreads); }
 
 bool SetThreadStacks() {
     pthread_attr_t attr;
@@ -73,4 +104,19 @@ bool SetThreadStacks() {
                      pthread_setattr_default_np(&attr) == 0;
     pthread_attr_destroy(&attr);
     return set;
+}
+
+std::int64_t DefaultThreadStackBytes() {
+    pthread_attr_t attr;
+    std::size_t size = 0;
+    if (pthread_getattr_default_np(&attr) == 0) {
+        pthread_attr_getstacksize(&attr, &size);
+        pthread_attr_destroy(&attr);
+    }
+    if (size > 0) return std::int64_t(std::min<std::size_t>(size, std::size_t(std::numeric_limits<std::int64_t>::max())));
+    // glibc's own default: the stack limit.
+    rlimit limit{};
+    if (getrlimit(RLIMIT_STACK, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY)
+        return std::int64_t(std::min<rlim_t>(limit.rlim_cur, rlim_t(std::numeric_limits<std::int64_t>::max())));
+    return ThreadStackBytes;
 }

@@ -1,30 +1,68 @@
 #pragma once
 // What the graphics driver takes beyond the display lists it keeps, without
 // checking its allocations (a failing one ends the program): to compile the
-// shaders a paint meets and to paint. Part of the reserve every judged work
-// keeps back (core/AvailableMemory.h, SetDriverMemory).
+// shaders a paint meets, to bin a paint for rasterising, and the buffers of
+// the drawable it paints into. Part of the reserve every judged work keeps
+// back (core/AvailableMemory.h, SetDriverMemory).
 //
 // Mesa's llvmpipe bins a paint's primitives into scenes of at most 36 MiB of
-// bin data (lp_scene.h, LP_SCENE_MAX_SIZE; a scene's bins for every tile of
-// the largest drawable besides, 1 MiB). Without rasteriser threads it
-// rasterises each scene in the drawing thread as soon as it is full, before
-// it bins the next: a paint holds one scene, whatever it draws, however
-// large the window and however busy the machine. With threads it hands each
-// full scene to them and bins on; how many wait at once depends on how fast
-// the threads fill pixels against how fast the drawing thread bins (a
-// window's size, the machine's load), up to its cap of 64 scenes
-// (lp_setup_context.h, MAX_SCENES). So the bound is one scene without
-// threads and the whole cap with them, and the program keeps threads only
-// where the memory holds the whole cap with room to spare
-// (RasteriserThreads, chosen before any context exists).
+// bin data (lp_scene.h, LP_SCENE_MAX_SIZE). Without rasteriser threads it
+// rasterises each full scene in the drawing thread before it bins the next: a
+// paint holds one scene. With threads, full scenes wait for them, up to 64
+// (lp_setup_context.h, MAX_SCENES: 2.4 GB), how many depending on how fast
+// the threads fill pixels against how fast the drawing thread bins; a scene
+// rasterised keeps its bins until llvmpipe takes it for another.
+//
+// So a picture is recorded in parts (display lists of at most PartUnits
+// primitives and state commands, scene/ListElements.h), and a paint with
+// threads is paced (PaintPacer): between groups of parts it waits for the
+// driver (glFinish), so that what the parts in flight can bin stays within
+// the paint's budget. What a part can bin is bounded by what it holds: a
+// primitive at most a command in every tile of the drawable and its own data,
+// a state command likewise (BinnedBytes). The budget is what memory holds
+// when the paint begins: the part of the reserve kept for the paint's scenes
+// (ReservedPaintBytes: two scenes, or one part at the drawable's tiles) and
+// the room for graphs above the reserve; a paint whose bins memory holds
+// whole never waits, and one that would fill every scene llvmpipe has never
+// does either. Threads kept as llvmpipe chooses them cost no room, and the
+// speed of a paint is only given up where memory is short.
 #include <cstdint>
 #include <string_view>
 
+// The size of a drawable in device pixels.
+struct DrawableSize {
+    std::int64_t width = 0;
+    std::int64_t height = 0;
+    std::int64_t Pixels() const { return width * height; }
+    bool operator==(const DrawableSize&) const = default;
+};
+
+// The primitives (a triangle, a line, a point: what llvmpipe bins, a quad two
+// of them) and state commands a list or a part of a picture holds.
+struct BinnedCount {
+    std::int64_t primitives = 0;
+    std::int64_t states = 0;
+    std::int64_t Units() const { return primitives + states; }
+    BinnedCount& operator+=(const BinnedCount& o) {
+        primitives += o.primitives;
+        states += o.states;
+        return *this;
+    }
+    bool operator==(const BinnedCount&) const = default;
+};
+
 // The driver's memory beyond its lists.
 struct DriverMemory {
-    // Kept back by every work: the shaders' compiles, the scenes any paint
-    // holds and the buffers of the largest drawable.
+    // Kept back by every work: the shaders' compiles and the bins a paint
+    // holds at the least (one scene without threads, ReservedPaintBytes and a
+    // scene with them).
     std::int64_t fixed = 0;
+    // llvmpipe with rasteriser threads: paints are paced.
+    bool pacesPaint = false;
+    // The largest drawable a paint goes into (the desktop's): its buffers
+    // are kept back too, less those of the drawable shown (ShowDrawable in
+    // core/AvailableMemory.h), which the memory used holds already.
+    DrawableSize drawable{};
 };
 
 // One of llvmpipe's scenes, with its bins.
@@ -34,9 +72,21 @@ inline constexpr int LlvmpipeMostScenes = 64;
 // The shaders a paint compiles as it meets new states (LLVM's working memory
 // and the code it maps): a few MB each first paint in bench/driver_memory.
 inline constexpr std::int64_t ShaderCompiles = std::int64_t{32} << 20;
-// The memory available at the start must hold llvmpipe's whole cap of scenes
-// this many times over for its rasteriser threads to be kept.
-inline constexpr int ThreadsKeptAtShare = 4;
+// llvmpipe's tiles are 64 x 64 pixels.
+inline constexpr std::int64_t LlvmpipeTileSide = 64;
+// A command binned into a tile: a block of 29 commands is 512 bytes
+// (lp_scene.h, struct cmd_block).
+inline constexpr std::int64_t BinnedCommandBytes = 18;
+// A primitive's own bin data: its planes and the inputs of the fragment
+// shader with their derivatives (lp_setup_alloc_triangle: at most some 800
+// bytes); a state's: the rasteriser state, the shader's constants and
+// textures llvmpipe copies into the scene.
+inline constexpr std::int64_t BinnedPrimitiveBytes = 1024;
+inline constexpr std::int64_t BinnedStateBytes = 4096;
+// The primitives and state commands of one part of a picture at most (a list
+// the recorder calls, such as a sphere's 2,048 triangles, goes whole into one
+// part).
+inline constexpr std::int64_t PartUnits = 2048;
 
 // What a drawable holds a pixel beyond a small one's: the driver's back
 // buffer, the drawing area's framebuffer (colour, depth and stencil), the
@@ -45,44 +95,78 @@ inline constexpr int ThreadsKeptAtShare = 4;
 // pixel).
 inline constexpr std::int64_t DrawableBytesPerPixel = 24;
 
-// The threads llvmpipe would rasterise with: `setting` (the LP_NUM_THREADS
+// llvmpipe's tiles over a drawable.
+std::int64_t Tiles(const DrawableSize& drawable);
+// What `count` can bin at most into a drawable of `tiles` tiles.
+std::int64_t BinnedBytes(const BinnedCount& count, std::int64_t tiles);
+// The bins the reserve keeps for a paced paint into a drawable of `tiles`
+// tiles: two scenes, or as much as one part can bin there.
+std::int64_t ReservedPaintBytes(std::int64_t tiles);
+// The most bins llvmpipe holds at once, its whole cap of scenes.
+inline constexpr std::int64_t LlvmpipeMostBins = LlvmpipeMostScenes * LlvmpipeScene;
+
+// The budget of a paint into `tiles` tiles that can bin `paintBytes` at most
+// (BinnedBytes of its parts), by the driver `driver`: 0 when it need not be
+// paced (the driver is not paced, or the paint cannot bin beyond what the
+// reserve keeps for it); else the reserve's part and `room()` (the room for
+// graphs now, read only then), or 0 again when that holds the paint whole or
+// llvmpipe's whole cap.
+template <class Room>
+std::int64_t PaintBudget(const DriverMemory& driver, std::int64_t tiles, std::int64_t paintBytes, Room&& room);
+
+// Groups a paced paint's parts: before each, whether the driver must first
+// finish what the parts before it binned, so that the bins in flight stay
+// within the budget (a part larger than the budget alone goes alone).
+class PaintPacer {
+public:
+    // A paint into `tiles` tiles with `budget` bytes of bins in flight at most
+    // (0: never waits).
+    PaintPacer(std::int64_t tiles, std::int64_t budget) : tiles_(tiles), budget_(budget) {}
+    // Counts the part of `count` about to be painted; true when the driver
+    // must finish first.
+    bool WaitBefore(const BinnedCount& count);
+    // The waits asked so far, and the budget.
+    std::int64_t Waits() const { return waits_; }
+    std::int64_t Budget() const { return budget_; }
+
+private:
+    std::int64_t tiles_;
+    std::int64_t budget_;
+    std::int64_t inFlight_ = 0;
+    std::int64_t waits_ = 0;
+};
+
+// The threads llvmpipe rasterises with: `setting` (the LP_NUM_THREADS
 // variable, nullptr when unset) when it starts with a number, else one for
 // each of `cpus` (the processors the process may run on), none for one
 // processor; at most 32, as Mesa keeps them.
 int LlvmpipeThreads(const char* setting, int cpus);
 // The processors this process may run on (its affinity), 1 at least.
 int UsableCpus();
-// The threads the program lets llvmpipe rasterise with, when it would use
-// `wanted` and `available` bytes are available at the start: `wanted` when
-// the whole cap of scenes is at most 1/ThreadsKeptAtShare of `available`,
-// else none.
-int RasteriserThreads(int wanted, std::int64_t available);
-// Chooses the rasteriser threads for this process from its variable, its
-// processors and `available`, and sets LP_NUM_THREADS to them; called first in
-// main, before any thread starts or any drawing context exists (llvmpipe reads
-// the variable once, as its first context is made). Answers the threads.
-int ChooseRasteriserThreads(std::int64_t available);
 // The memory of the driver named by `renderer` (GL_RENDERER): llvmpipe's
 // with `threads` rasteriser threads (none: one scene at a paint; any: its
-// whole cap), or another renderer's (a graphics card's driver, which paints
-// from its own buffers: its shaders' compiles); and for any, the buffers of
-// a drawable of `drawablePixels` (the largest the desktop shows, so that a
-// window resized or maximised stays within it).
-DriverMemory DriverNeed(std::string_view renderer, int threads, std::int64_t drawablePixels);
-// The need of the driver named by `renderer` in this process (the threads
-// as llvmpipe reads them: the variable, else the processors).
-DriverMemory DriverNeedHere(std::string_view renderer, std::int64_t drawablePixels);
+// paced paint's reserve), or another renderer's (a graphics card's driver,
+// which paints from its own buffers: its shaders' compiles); and for any, the
+// buffers of `drawable` (the largest the desktop shows, so that a window
+// resized or maximised stays within it).
+DriverMemory DriverNeed(std::string_view renderer, int threads, const DrawableSize& drawable);
 
 // What the program's start takes beyond what it has before its main window is
 // made (the window, the drawing context, the driver's threads and first
-// shaders), with llvmpipe rasterising with `threads` threads; measured (the
-// mapped size at rest less the size before the window, each thread with the
-// stack the program gives it, ThreadStackBytes), with room for the first
-// message box. The fonts' lists come after it, judged with the margin
-// (StartFits, core/AvailableMemory.h).
-std::int64_t StartNeed(int threads);
-// The threads llvmpipe would use in this process.
-int LlvmpipeThreadsHere();
+// shaders), with llvmpipe rasterising with `threads` threads, each with a
+// stack of `stackBytes`; measured (the mapped size at rest less the size
+// before the window), with room for the first message box. The fonts' lists
+// come after it, judged with the margin (StartFits, core/AvailableMemory.h).
+std::int64_t StartNeed(int threads, std::int64_t stackBytes);
+
+// What the program does first, before any thread starts: gives the threads
+// to come stacks of ThreadStackBytes (SetThreadStacks) and reads the threads
+// llvmpipe will rasterise with (LlvmpipeThreads of LP_NUM_THREADS as the user
+// set it, and of the processors), which it keeps and answers. The
+// environment is left as it was: programs the program starts see the user's.
+int PrepareDrawingThreads();
+// The threads PrepareDrawingThreads read (before it: what it would read).
+int DrawingThreads();
 
 // The stack every thread the program or the driver starts gets (glibc's
 // default would be the stack limit, `ulimit -s`, however large).
@@ -91,3 +175,15 @@ inline constexpr std::int64_t ThreadStackBytes = std::int64_t{8} << 20;
 // called first in main, before any thread starts. False when the system
 // refuses it.
 bool SetThreadStacks();
+// The stack a thread started now gets by default.
+std::int64_t DefaultThreadStackBytes();
+
+template <class Room>
+std::int64_t PaintBudget(const DriverMemory& driver, std::int64_t tiles, std::int64_t paintBytes, Room&& room) {
+    if (!driver.pacesPaint) return 0;
+    const std::int64_t reserved = ReservedPaintBytes(tiles);
+    if (paintBytes <= reserved) return 0;
+    const std::int64_t left = room();
+    const std::int64_t budget = reserved + (left > 0 ? left : 0);
+    return budget >= paintBytes || budget >= LlvmpipeMostBins ? 0 : budget;
+}

@@ -1,5 +1,7 @@
 #include "core/FreedMemory.h"
 
+#include "core/Globals.h"
+
 // A standard header first: it tells whether the C library is glibc.
 #include <cstdlib>
 #if defined(__GLIBC__)
@@ -22,6 +24,14 @@ std::int64_t released = 0;
 // lowered to any smaller one read since: growth past it may be memory freed
 // and kept. 0 before the first look, so that the first work's end looks.
 std::int64_t settled = 0;
+
+// Back to the start between tests (see ResetProgramState): no work running,
+// nothing released, no look yet.
+[[maybe_unused]] const bool resetRegistered = AddProgramStateReset([] {
+    working = false;
+    released = 0;
+    settled = 0;
+});
 
 // Looks at the allocator and gives its free memory back when that is worth
 // it; the resident size afterwards becomes the settled one.
@@ -57,7 +67,6 @@ AllocatorBytes AllocatorHolds() {
     AllocatorBytes b;
 #if defined(__GLIBC__)
     const struct mallinfo2 m = mallinfo2();
-    b.inUse = static_cast<std::int64_t>(m.uordblks + m.hblkhd);
     b.free = static_cast<std::int64_t>(m.fordblks);
 #endif
     return b;

@@ -30,10 +30,8 @@ void KeepAllocatorArenasFew();
 // before it is given back.
 constexpr std::int64_t FreedMemoryWorthReturning = std::int64_t{64} << 20;
 
-// What the allocator holds: the bytes in use (its mapped chunks included) and
-// the free bytes it keeps for later use.
+// What the allocator holds: the free bytes it keeps for later use.
 struct AllocatorBytes {
-    std::int64_t inUse = 0;
     std::int64_t free = 0;
 };
 AllocatorBytes AllocatorHolds();

@@ -22,13 +22,14 @@ QSurfaceFormat DrawingSurfaceFormat() {
 
 void InstallDrawingSurfaceFormat() { QSurfaceFormat::setDefaultFormat(DrawingSurfaceFormat()); }
 
-std::int64_t LargestDrawablePixels() {
-    std::int64_t most = 0;
+DrawableSize LargestDrawable() {
+    DrawableSize most;
     for (const QScreen* screen : QGuiApplication::screens()) {
         const QSize size = screen->virtualSize();
         const double ratio = std::max(screen->devicePixelRatio(), 1.0);
         const auto side = [ratio](int n) { return std::int64_t(std::ceil(double(std::max(n, 0)) * ratio)); };
-        most = std::max(most, side(size.width()) * side(size.height()));
+        most.width = std::max(most.width, side(size.width()));
+        most.height = std::max(most.height, side(size.height()));
     }
     return most;
 }

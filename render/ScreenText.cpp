@@ -281,7 +281,16 @@ std::vector<PlacedText> LayOutScreenTexts(std::uint32_t list) {
 
 const DrawnScreenTexts& LastDrawnScreenTexts() { return LastDrawn(); }
 
-void DrawScreenTexts(std::uint32_t list) {
+BinnedCount ScreenTextsCount(std::uint32_t list) {
+    BinnedCount count;
+    for (const ScreenText& t : ScreenTextsOf(list)) {
+        count.primitives += 2 * std::int64_t(t.text.size());
+        count.states += 3;
+    }
+    return count;
+}
+
+void DrawScreenTexts(std::uint32_t list, PaintPacer* pacer) {
     DrawnScreenTexts& drawn = LastDrawn();
     drawn.list = list;
     drawn.view = CurrentScreenView();
@@ -320,6 +329,7 @@ void DrawScreenTexts(std::uint32_t list) {
 
     for (const PlacedText& p : placed) {
         const ScreenText& t = texts[p.index];
+        if (pacer != nullptr && pacer->WaitBefore(BinnedCount{2 * std::int64_t(t.text.size()), 3})) GlNow::Finish();
         const InstalledFont& font = Fonts().at(t.font);
         const GlyphAtlas& a = t.smooth ? font.smooth : font.plain;
         GlNow::BindTexture(GL_TEXTURE_2D, t.smooth ? font.smoothTexture : font.plainTexture);

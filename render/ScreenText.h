@@ -10,6 +10,7 @@
 // on the side its direction points to, the texts of an axis seen end-on left
 // out, a text that would cover another or leave the drawing area left out or
 // moved inside. Plain GL, no Qt: the glyphs come as GlyphAtlas pictures.
+#include "core/DriverMemory.h"
 #include "core/GlyphAtlas.h"
 
 #include <array>
@@ -82,7 +83,12 @@ ScreenTextLayout LayOutScreenTexts(std::uint32_t list, const ScreenView& view, V
 // Lays the texts of a list out with the current matrices and viewport.
 std::vector<PlacedText> LayOutScreenTexts(std::uint32_t list);
 // Draws them as laid out, on top of the picture; GL state is left as it was.
-void DrawScreenTexts(std::uint32_t list);
+// With `pacer`, each text is counted as a part of a paced paint, the driver
+// finishing first where the pacer says so (core/DriverMemory.h).
+void DrawScreenTexts(std::uint32_t list, PaintPacer* pacer = nullptr);
+// What drawing the texts of a list can bin at most: a quad for each
+// character, and a text's bound texture, colour and primitive.
+BinnedCount ScreenTextsCount(std::uint32_t list);
 // What the last DrawScreenTexts laid out: the list, the view and the layout.
 struct DrawnScreenTexts {
     std::uint32_t list = 0;

@@ -1,23 +1,41 @@
 // The recorder: the one member of the fenced libraries that references the GL
 // commands lists record (tools/check_recorder.sh). Its raw calls are its own
 // (an unnamed namespace, a paid row's private members), so that nothing
-// outside records without a charge.
+// outside records without a charge. It also counts what each list and each
+// part of a picture holds (what llvmpipe may bin of it) and splits a picture
+// recorded in parts where a part is full.
 #include "scene/ListElements.h"
 
 #include "core/Globals.h"
 #include "core/MemoryJudge.h"
 
+#include <algorithm>
+#include <new>
 #include <stdexcept>
 #include <string>
+#include <unordered_map>
+
+namespace Gl {
+// The recorder's access to a picture's lists.
+struct PartsAccess {
+    static std::vector<Parts::Step>& Steps(Parts& p) { return p.steps_; }
+    static std::vector<GLuint>& Made(Parts& p) { return p.made_; }
+};
+} // namespace Gl
 
 namespace {
 
-// The list being recorded, 0 while none is.
+// The list being recorded, 0 while none is (also between two parts of a
+// picture, after a picture it calls).
 GLuint recordingList = 0;
+// What RecordingList answers: the list, or the key of the picture being
+// recorded in parts; 0 while nothing records.
+GLuint recordingKey = 0;
 std::int64_t stateMark = 0;
 std::int64_t markAtEnd = -1;
 bool inPrimitive = false;
-// The pushes of the list being recorded not yet popped (see RecordList).
+// The pushes of the list being recorded not yet popped (see RecordList); a
+// picture's pushes over all its parts.
 std::int64_t openMatrices = 0;
 std::int64_t openAttribs = 0;
 // What a vertex and an attribute in the open primitive are charged.
@@ -25,6 +43,31 @@ std::int64_t vertexBytes = Gl::VertexBytes;
 std::int64_t attributeBytes = Gl::AttributeBytes;
 // What the rows of the open primitive were paid for and left unrecorded.
 std::int64_t leftUnrecorded = 0;
+// The open primitive: its mode, the vertices recorded into it since it began
+// or since its part did, a grid's row of nodes (0: no grid), and the last
+// vertex, with which a line strip split between two parts starts again.
+GLenum primitiveMode = GL_POINTS;
+std::int64_t primitiveVertices = 0;
+std::int64_t gridRowNodes = 0;
+GLdouble lastVertex[3] = {0, 0, 0};
+
+// What the list, or the part of a picture, being recorded holds so far.
+BinnedCount recordingCount;
+// The picture being recorded in parts (nullptr while a single list records or
+// none does), the step of its part being recorded, and the parts it opened.
+Gl::Parts* recordingParts = nullptr;
+std::size_t partStep = 0;
+std::int64_t partsOpened = 0;
+// The list base a call of several lists adds its names to, as recorded in
+// the recording (-1: not recorded there, so not known).
+std::int64_t listBase = -1;
+
+// What the lists the recorder recorded hold, by name, and the most any held.
+std::unordered_map<GLuint, BinnedCount>& RecordedLists() {
+    static std::unordered_map<GLuint, BinnedCount> lists;
+    return lists;
+}
+BinnedCount largestRecorded;
 
 void ForgetPushes() {
     openMatrices = 0;
@@ -40,6 +83,18 @@ void ForgetPrimitive() {
     vertexBytes = Gl::VertexBytes;
     attributeBytes = Gl::AttributeBytes;
     leftUnrecorded = 0;
+    primitiveVertices = 0;
+    gridRowNodes = 0;
+}
+
+void ForgetRecording() {
+    recordingList = 0;
+    recordingKey = 0;
+    recordingCount = BinnedCount();
+    recordingParts = nullptr;
+    partStep = 0;
+    partsOpened = 0;
+    listBase = -1;
 }
 
 [[maybe_unused]] const bool resetRegistered = AddProgramStateReset([] {
@@ -47,12 +102,136 @@ void ForgetPrimitive() {
     markAtEnd = -1;
     ForgetPrimitive();
     ForgetPushes();
-    recordingList = 0;
+    ForgetRecording();
+    RecordedLists().clear();
+    largestRecorded = BinnedCount();
 });
 
-void State(std::int64_t bytes = Gl::StateBytes) {
+// How a primitive of a mode is counted and split: the vertices each of its
+// primitives takes (0: a line strip, a line at every vertex after the first;
+// -1: strips, fans, loops and polygons, counted at every vertex and never
+// split), and what llvmpipe bins of each (a quad two triangles; a line and a
+// point, smoothed, two triangles).
+struct ModeRule {
+    std::int64_t vertices;
+    std::int64_t primitives;
+};
+ModeRule RuleOf(GLenum mode) {
+    switch (mode) {
+    case GL_POINTS: return {1, 2};
+    case GL_LINES: return {2, 2};
+    case GL_TRIANGLES: return {3, 1};
+    case GL_QUADS: return {4, 2};
+    case GL_LINE_STRIP: return {0, 2};
+    default: return {-1, 2};
+    }
+}
+
+// ---- A picture's parts ----
+
+// Opens the next part of the picture: a new list, whose step follows the
+// picture's steps. The steps grow first, so that a refusal leaves no list
+// open that the picture does not know.
+void OpenPart() {
+    auto& steps = Gl::PartsAccess::Steps(*recordingParts);
+    auto& made = Gl::PartsAccess::Made(*recordingParts);
+    steps.push_back({});
+    try {
+        made.push_back(0);
+    } catch (...) {
+        steps.pop_back();
+        throw;
+    }
+    const GLuint list = glGenLists(1);
+    if (list == 0) {
+        steps.pop_back();
+        made.pop_back();
+        // GL gives no name when it has no memory for it.
+        throw std::bad_alloc();
+    }
+    steps.back().list = list;
+    made.back() = list;
+    partStep = steps.size() - 1;
+    glNewList(list, GL_COMPILE);
+    recordingList = list;
+    recordingCount = BinnedCount();
+    ++partsOpened;
+    ForgetState();
+}
+
+// Ends the part being recorded: its step holds what it holds.
+void EndPart() {
+    glEndList();
+    Gl::PartsAccess::Steps(*recordingParts)[partStep].count = recordingCount;
+    recordingList = 0;
+    recordingCount = BinnedCount();
+    ForgetState();
+}
+
+// Room in the part for what comes next (`next`, not yet counted): opens a
+// part where none is open, and ends a part that `next` would fill beyond
+// PartUnits and opens the next (outside a primitive).
+void MakeRoom(const BinnedCount& next) {
+    if (recordingParts == nullptr) return;
+    if (recordingList == 0) {
+        // A part after the first: its list's own room.
+        if (partsOpened > 0) MemoryJudge::Charge(Gl::PartBytes);
+        OpenPart();
+        return;
+    }
+    if (recordingCount.Units() == 0 || recordingCount.Units() + next.Units() <= PartUnits) return;
+    MemoryJudge::Charge(Gl::PartBytes);
+    EndPart();
+    OpenPart();
+}
+
+// A primitive of `primitives` begins within the open primitive (at its
+// vertex about to be recorded): counted, and the part ended first where it
+// would be filled beyond PartUnits: the primitive ends, its part ends, and
+// the next part begins it again (a line strip with its last vertex). The
+// charges come first, so that a refusal leaves the part as it was.
+void PrimitiveBegins(std::int64_t primitives, bool splits, bool strip) {
+    if (recordingParts != nullptr && splits && recordingCount.Units() > 0 &&
+        recordingCount.Units() + primitives > PartUnits) {
+        MemoryJudge::Charge(Gl::PartBytes + Gl::NewRunBytes + (strip ? vertexBytes : 0) +
+                            gridRowNodes * Gl::SplitGridNodeBytes);
+        glEnd();
+        EndPart();
+        OpenPart();
+        glBegin(primitiveMode);
+        primitiveVertices = 0;
+        if (strip) {
+            glVertex3d(lastVertex[0], lastVertex[1], lastVertex[2]);
+            primitiveVertices = 1;
+        }
+    }
+    recordingCount.primitives += primitives;
+}
+
+// Counts a vertex about to be recorded into the open primitive.
+void CountVertex(GLdouble x, GLdouble y, GLdouble z) {
+    if (!inPrimitive) return;
+    const ModeRule rule = RuleOf(primitiveMode);
+    if (rule.vertices > 0) {
+        if (primitiveVertices % rule.vertices == 0) PrimitiveBegins(rule.primitives, true, false);
+    } else if (rule.vertices == 0) {
+        if (primitiveVertices >= 1) PrimitiveBegins(rule.primitives, true, true);
+    } else {
+        PrimitiveBegins(rule.primitives, false, false);
+    }
+    ++primitiveVertices;
+    lastVertex[0] = x;
+    lastVertex[1] = y;
+    lastVertex[2] = z;
+}
+
+// A state command (any but a vertex and its attributes within a primitive):
+// room for it, counted, and charged.
+void State(std::int64_t bytes = Gl::StateBytes, const BinnedCount& holds = BinnedCount{0, 1}) {
+    MakeRoom(holds);
     ++stateMark;
     MemoryJudge::Charge(bytes);
+    recordingCount += holds;
 }
 
 // An attribute within a primitive is one of the vertices after it; one
@@ -62,28 +241,68 @@ void Attribute(std::int64_t nodes) {
     else State(nodes * Gl::NodeBytes);
 }
 
+// What a call of list `list` counts.
+BinnedCount CalledList(GLuint list) {
+    const auto found = RecordedLists().find(list);
+    return found == RecordedLists().end() ? BinnedCount() : found->second;
+}
+
 // GlNow's commands run now and are never recorded.
 void Now(const char* command) {
-    if (recordingList != 0)
+    if (recordingKey != 0)
         throw std::logic_error(std::string("GlNow::") + command + " while a list is being recorded");
 }
 
+// The list recorded ends: what it holds is known from now on.
 void EndList() {
     glEndList();
-    recordingList = 0;
+    const GLuint list = recordingList;
+    const BinnedCount count = recordingCount;
+    ForgetRecording();
     ForgetPushes();
     ForgetState();
+    BinnedCount& held = RecordedLists()[list];
+    held = count;
+    if (count.Units() > largestRecorded.Units()) largestRecorded = count;
 }
 
-// A stopped list: its open primitive ended and its pushes popped first.
-void EndStoppedList() {
+// Pops what a stopped list or picture left pushed, its open primitive ended
+// first.
+void EndStoppedPrimitiveAndPushes() {
     if (inPrimitive) {
         ForgetPrimitive();
         glEnd();
     }
     for (; openMatrices > 0; --openMatrices) glPopMatrix();
     for (; openAttribs > 0; --openAttribs) glPopAttrib();
+}
+
+// A stopped list: its open primitive ended and its pushes popped first.
+void EndStoppedList() {
+    EndStoppedPrimitiveAndPushes();
     EndList();
+}
+
+// A stopped picture: its last part ended as a stopped list is. Between two
+// parts (a refusal as one opened) what is still pushed is popped in a part of
+// its own, where GL gives one.
+void EndStoppedParts() {
+    if (recordingList == 0) {
+        ForgetPrimitive();
+        if (openMatrices > 0 || openAttribs > 0) {
+            try {
+                OpenPart();
+            } catch (...) {
+            }
+        }
+    }
+    if (recordingList != 0) {
+        EndStoppedPrimitiveAndPushes();
+        EndPart();
+    }
+    ForgetRecording();
+    ForgetPushes();
+    ForgetState();
 }
 
 } // namespace
@@ -91,18 +310,25 @@ void EndStoppedList() {
 namespace Gl {
 
 std::int64_t StateMark() { return stateMark; }
-GLuint RecordingList() { return recordingList; }
+GLuint RecordingList() { return recordingKey; }
+BinnedCount Recorded(GLuint list) { return CalledList(list); }
 
 void Begin(GLenum mode) {
+    // Room for the first of its primitives: a full part ends between two
+    // primitives rather than within one.
+    MakeRoom(BinnedCount{RuleOf(mode).primitives, 0});
     // Charged first: a charge refused leaves no primitive open.
     MemoryJudge::Charge(markAtEnd == stateMark ? MergedBeginBytes : NewRunBytes);
     inPrimitive = true;
+    primitiveMode = mode;
+    primitiveVertices = 0;
     glBegin(mode);
 }
 void BeginGrid(GLenum mode, std::int64_t rowNodes) {
     Begin(mode);
     vertexBytes = rowNodes > GridReachNodes ? FarGridVertexBytes : GridVertexBytes;
     attributeBytes = GridAttributeBytes;
+    gridRowNodes = std::max<std::int64_t>(rowNodes, 0);
 }
 void End() {
     // The primitive is ended first: a row left short is told after it, with
@@ -116,13 +342,16 @@ void End() {
 }
 
 void Vertex3d(GLdouble x, GLdouble y, GLdouble z) {
+    CountVertex(x, y, z);
     MemoryJudge::Charge(vertexBytes);
     glVertex3d(x, y, z);
 }
 void Vertex3f(GLfloat x, GLfloat y, GLfloat z) {
+    CountVertex(x, y, z);
     MemoryJudge::Charge(vertexBytes);
     glVertex3f(x, y, z);
 }
+
 void Normal3d(GLdouble x, GLdouble y, GLdouble z) {
     Attribute(5);
     glNormal3d(x, y, z);
@@ -149,7 +378,10 @@ void PaidRow::BeyondPaid(const char* what) {
 }
 void PaidRow::LeftUnrecorded(std::int64_t commands) { leftUnrecorded += commands; }
 
-void PaidRow::RecordVertex3d(GLdouble x, GLdouble y, GLdouble z) { glVertex3d(x, y, z); }
+void PaidRow::RecordVertex3d(GLdouble x, GLdouble y, GLdouble z) {
+    CountVertex(x, y, z);
+    glVertex3d(x, y, z);
+}
 void PaidRow::RecordNormal3d(GLdouble x, GLdouble y, GLdouble z) { glNormal3d(x, y, z); }
 void PaidRow::RecordTexCoord2d(GLdouble s, GLdouble t) { glTexCoord2d(s, t); }
 void PaidRow::RecordColor3d(GLdouble r, GLdouble g, GLdouble b) { glColor3d(r, g, b); }
@@ -242,32 +474,64 @@ void Scalef(GLfloat x, GLfloat y, GLfloat z) {
 void ListBase(GLuint base) {
     State();
     glListBase(base);
+    listBase = base;
 }
 void CallList(GLuint list) {
-    State();
+    State(StateBytes, CalledList(list) += BinnedCount{0, 1});
     glCallList(list);
 }
 void CallLists(GLsizei count, GLenum type, const GLvoid* lists) {
-    State(CallListsBytes + 4 * std::int64_t(count));
-    glCallLists(count, type, lists);
+    if (count <= 0) return;
+    if (type != GL_BYTE && type != GL_UNSIGNED_BYTE) {
+        // Names the recorder does not read: each counted as the largest list.
+        BinnedCount holds{0, 1};
+        for (GLsizei k = 0; k < count; ++k) holds += largestRecorded;
+        State(CallListsBytes + 4 * std::int64_t(count), holds);
+        glCallLists(count, type, lists);
+        return;
+    }
+    // One call for as many of the lists as the part has room for: a part
+    // ends between two of them.
+    const auto* bytes = static_cast<const unsigned char*>(lists);
+    const auto held = [&](GLsizei k) {
+        if (listBase < 0) return largestRecorded;
+        const std::int64_t code = type == GL_BYTE ? std::int64_t(static_cast<signed char>(bytes[k])) : bytes[k];
+        return CalledList(GLuint(listBase + code));
+    };
+    for (GLsizei first = 0; first < count;) {
+        // As many as the part being recorded has room for, one at least (a
+        // part that has none left ends first).
+        const std::int64_t room =
+            PartUnits - (recordingParts != nullptr && recordingList != 0 ? recordingCount.Units() : 0);
+        BinnedCount holds{0, 1};
+        GLsizei last = first;
+        holds += held(last++);
+        while (last < count && (recordingParts == nullptr || holds.Units() + held(last).Units() <= room))
+            holds += held(last++);
+        State(CallListsBytes + 4 * std::int64_t(last - first), holds);
+        glCallLists(last - first, type, bytes + first);
+        first = last;
+    }
 }
 
 void Sphere(GLUquadric* quadric, GLdouble radius, GLint slices, GLint stacks) {
-    State(SphereBytes + SphereQuadBytes * slices * stacks);
+    State(SphereBytes + SphereQuadBytes * slices * stacks, BinnedCount{2 * std::int64_t(slices) * stacks, 1});
     gluSphere(quadric, radius, slices, stacks);
 }
 void Cylinder(GLUquadric* quadric, GLdouble base, GLdouble top, GLdouble height, GLint slices, GLint stacks) {
-    State(CylinderBytes + CylinderQuadBytes * slices * stacks);
+    State(CylinderBytes + CylinderQuadBytes * slices * stacks, BinnedCount{2 * std::int64_t(slices) * stacks, 1});
     gluCylinder(quadric, base, top, height, slices, stacks);
 }
 
 void RecordListOf(GLuint list, void (*body)(void*), void* context) {
     if (list == 0) throw std::logic_error("Gl::RecordList of list 0");
-    if (recordingList != 0)
-        throw std::logic_error("Gl::RecordList while list " + std::to_string(recordingList) +
-                               " is being recorded");
+    if (recordingKey != 0)
+        throw std::logic_error("Gl::RecordList while list " + std::to_string(recordingKey) + " is being recorded");
     glNewList(list, GL_COMPILE);
     recordingList = list;
+    recordingKey = list;
+    recordingCount = BinnedCount();
+    listBase = -1;
     ForgetPushes();
     ForgetState();
     try {
@@ -277,6 +541,56 @@ void RecordListOf(GLuint list, void (*body)(void*), void* context) {
         throw;
     }
     EndList();
+}
+
+BinnedCount Parts::Count() const {
+    BinnedCount total;
+    ForEachList([&total](GLuint, const BinnedCount& count) { total += count; });
+    return total;
+}
+
+void Parts::Delete() {
+    for (const GLuint list : made_) glDeleteLists(list, 1);
+    Forget();
+}
+
+void Parts::Forget() {
+    steps_.clear();
+    made_.clear();
+}
+
+void RecordPartsOf(Parts& into, void (*body)(void*), void* context) {
+    if (into.Key() == 0) throw std::logic_error("Gl::RecordParts of key 0");
+    if (recordingKey != 0)
+        throw std::logic_error("Gl::RecordParts while list " + std::to_string(recordingKey) + " is being recorded");
+    into.Delete();
+    recordingParts = &into;
+    recordingKey = into.Key();
+    recordingCount = BinnedCount();
+    partsOpened = 0;
+    listBase = -1;
+    ForgetPushes();
+    ForgetState();
+    try {
+        body(context);
+    } catch (...) {
+        EndStoppedParts();
+        throw;
+    }
+    if (recordingList != 0) EndPart();
+    ForgetRecording();
+    ForgetPushes();
+    ForgetState();
+}
+
+void CallParts(const Parts& parts) {
+    if (recordingParts == nullptr) throw std::logic_error("Gl::CallParts outside a picture recorded in parts");
+    if (&parts == recordingParts) throw std::logic_error("Gl::CallParts of the picture being recorded");
+    if (inPrimitive) throw std::logic_error("Gl::CallParts within a primitive");
+    auto& steps = PartsAccess::Steps(*recordingParts);
+    steps.reserve(steps.size() + 1);
+    if (recordingList != 0) EndPart();
+    steps.push_back({0, BinnedCount(), &parts});
 }
 
 } // namespace Gl
@@ -420,6 +734,10 @@ void Vertex2i(GLint x, GLint y) {
 void CallList(GLuint list) {
     Now("CallList");
     glCallList(list);
+}
+void Finish() {
+    Now("Finish");
+    glFinish();
 }
 
 } // namespace GlNow

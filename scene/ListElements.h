@@ -24,11 +24,14 @@
 // StateMark() counts the state commands recorded: a drawing that sets the
 // same colour and width before each of many primitives (a plane curve's runs)
 // sets them once, and again only after another state command.
+#include "core/DriverMemory.h"
+
 #include <GL/gl.h>
 #include <GL/glu.h>
 
 #include <cstdint>
 #include <type_traits>
+#include <vector>
 
 namespace Gl {
 
@@ -62,11 +65,23 @@ inline constexpr std::int64_t CylinderQuadBytes = 52;
 inline constexpr std::int64_t MaterialBytes = 7 * NodeBytes;    // a material colour: a node with its face, name, 4 floats (29 kept)
 inline constexpr std::int64_t BindTextureBytes = 3 * NodeBytes; // a texture bound: a node with target and name
 
+// A new part of a picture (RecordParts): the list's own nodes and room,
+// and the copy of the vertices about it that its first primitive keeps again
+// (the charge of its first primitive's run comes on top).
+inline constexpr std::int64_t PartBytes = 2048;
+// A grid split between two parts keeps again the row of nodes its quads
+// share with the quads before (a node, its attributes and its indices).
+inline constexpr std::int64_t SplitGridNodeBytes = 40;
+
 // The state commands recorded so far (any but vertices, their attributes and
 // the primitives' ends).
 std::int64_t StateMark();
-// The list being recorded (within RecordList), 0 while none is.
+// The list being recorded (within RecordList), or the key of the picture
+// being recorded in parts (within RecordParts); 0 while none is.
 GLuint RecordingList();
+// What the recorder recorded into `list` (RecordList; nothing for a list it
+// did not record): what the part that calls it counts.
+BinnedCount Recorded(GLuint list);
 
 // A primitive: charged as a new run of vertices after a state command, or as
 // merged with the primitive before.
@@ -191,6 +206,79 @@ void Cylinder(GLUquadric* quadric, GLdouble base, GLdouble top, GLdouble height,
 // RecordList's work: records `body(context)` into list `list`.
 void RecordListOf(GLuint list, void (*body)(void*), void* context);
 
+// A picture recorded in parts (RecordParts): display lists of at most
+// PartUnits primitives and state commands each (a list it calls counting
+// what that list holds), painted one after another, so that a paint can wait
+// for the driver between them (core/DriverMemory.h, PaintPacer). A primitive
+// of separate triangles, quads, lines or points is split between two of
+// them after a whole one, a line strip at a vertex, which the next part
+// starts again with, so the picture is the same; a call of several lists
+// between two of the lists called. Its parts also take in another picture's
+// parts where it calls them (CallParts), in their order. It owns the lists
+// it made; the context must be current to record or delete them.
+class Parts {
+public:
+    // A list to call with what it holds, or another picture painted here.
+    struct Step {
+        GLuint list = 0;
+        BinnedCount count;
+        const Parts* calls = nullptr;
+    };
+    // `key` names the picture while it records (RecordingList: the texts it
+    // files are filed under it).
+    explicit Parts(GLuint key) : key_(key) {}
+    Parts(const Parts&) = delete;
+    Parts& operator=(const Parts&) = delete;
+    Parts(Parts&&) noexcept = default;
+    Parts& operator=(Parts&&) noexcept = default;
+
+    GLuint Key() const { return key_; }
+    const std::vector<Step>& Steps() const { return steps_; }
+    // Visits the lists to call, in order, each with what it holds (those of
+    // the pictures it calls where it calls them, as they are now).
+    template <class Visit>
+    void ForEachList(Visit&& visit) const {
+        for (const Step& s : steps_) {
+            if (s.calls != nullptr) s.calls->ForEachList(visit);
+            else visit(s.list, s.count);
+        }
+    }
+    // What all of them hold.
+    BinnedCount Count() const;
+    // The lists it made (its own parts).
+    std::size_t ListsMade() const { return made_.size(); }
+    // Deletes the lists it made; it shows nothing after.
+    void Delete();
+    // The context has gone, and the lists with it.
+    void Forget();
+
+private:
+    // The recorder's own access (scene/ListElements.cpp).
+    friend struct PartsAccess;
+    GLuint key_;
+    std::vector<Step> steps_;
+    std::vector<GLuint> made_;
+};
+
+// RecordParts's work: records `body(context)` into `into`.
+void RecordPartsOf(Parts& into, void (*body)(void*), void* context);
+
+// Records `body` into `into` in parts, its lists before deleted first; as
+// RecordList does, but a stopped picture keeps the parts ended so far (the
+// last one ended as RecordList ends a stopped list).
+template <class Body>
+void RecordParts(Parts& into, Body&& body) {
+    using Held = std::remove_reference_t<Body>;
+    RecordPartsOf(
+        into, [](void* held) { (*static_cast<Held*>(held))(); },
+        const_cast<void*>(static_cast<const void*>(&body)));
+}
+
+// Within RecordParts, outside a primitive: `parts` painted here, as it is
+// when painted, between the parts recorded before and after (uncharged:
+// nothing is recorded). `parts` must outlive the picture that calls it.
+void CallParts(const Parts& parts);
+
 // Records `body` into display list `list`, the only way a list is opened. The
 // list is ended also when the body raises (the drawing budget stopped it), so
 // that nothing compiled after it is recorded into it, and the error goes on:
@@ -252,4 +340,6 @@ void End();
 void TexCoord2d(GLdouble s, GLdouble t);
 void Vertex2i(GLint x, GLint y);
 void CallList(GLuint list);
+// Waits until the driver has finished every command given before.
+void Finish();
 } // namespace GlNow

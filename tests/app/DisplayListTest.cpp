@@ -238,7 +238,7 @@ TEST_F(DisplayListTest, ModelRotationIsTakenByEveryBuild) {
             glPushMatrix();
             glLoadIdentity();
             Window().ApplyModelRotation();
-            glCallList(Window().ShownList());
+            CallPicture(Window().ShownList());
             glGetFloatv(GL_MODELVIEW_MATRIX, m.data());
             glPopMatrix();
             return m;

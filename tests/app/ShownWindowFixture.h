@@ -74,6 +74,15 @@ protected:
     }
     // The pixels that calling `list` alone (in a view of -20..20 on every
     // axis, over white) leaves not white: 0 for a list that draws nothing.
+    // Calls the lists of the window's picture under `key` (app/DisplayLists.h),
+    // or the list `key` where no picture has it; the context current.
+    void CallPicture(GLuint key) {
+        if (const Gl::Parts* picture = Window().Picture(key))
+            picture->ForEachList([](GLuint list, const BinnedCount&) { glCallList(list); });
+        else
+            glCallList(key);
+    }
+    // The pixels the picture or list `key` draws, in the camera's stead.
     int DrawnPixels(GLuint list) {
         return WithContext([&] {
             const int w = int(Area()->width() * Area()->devicePixelRatioF());
@@ -88,7 +97,7 @@ protected:
             glMatrixMode(GL_MODELVIEW);
             glPushMatrix();
             glLoadIdentity();
-            glCallList(list);
+            CallPicture(list);
             glPopMatrix();
             glMatrixMode(GL_PROJECTION);
             glPopMatrix();

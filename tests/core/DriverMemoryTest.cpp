@@ -1,10 +1,10 @@
 // What the graphics driver needs beyond its lists: llvmpipe's threads from
 // its variable when it holds a number, else one a processor (none for one),
-// at most 32; the program keeps them only where the memory at the start holds
-// all the scenes they may let wait, four times over. Its need: the shaders'
-// compiles and one scene without threads, the whole cap of scenes with them,
-// whatever the lists hold; another renderer's shaders alone. It is part of
-// every margin, and the start is judged with it.
+// at most 32, read once and never changed; the shaders' compiles, one scene
+// without threads, and with them the bins a paced paint holds at the least;
+// another renderer's shaders alone; and the largest drawable's buffers beyond
+// those shown. The paint's budget and its pacing; the start's need; the room
+// for graphs, which never falls as memory grows.
 #include "core/AvailableMemory.h"
 #include "core/DriverMemory.h"
 #include "core/MemoryJudge.h"
@@ -20,18 +20,18 @@
 #include <optional>
 #include <string>
 #include <thread>
+#include <vector>
 
 namespace {
 
 constexpr std::int64_t MiB = 1024 * 1024;
 constexpr std::int64_t Step = MemoryJudge::Step;
 const std::string llvmpipe = "llvmpipe (LLVM 15.0.6, 256 bits)";
-// llvmpipe's whole cap of scenes, one scene, the shaders: measured figures
-// with one home (core/DriverMemory.h).
-constexpr std::int64_t Cap = LlvmpipeMostScenes * LlvmpipeScene;
+const std::string card = "Mesa Intel(R) UHD Graphics 620 (KBL GT2)";
 constexpr std::int64_t Scene = LlvmpipeScene;
 constexpr std::int64_t Shaders = ShaderCompiles;
-constexpr std::int64_t PerPixel = DrawableBytesPerPixel;
+constexpr DrawableSize Uhd{3840, 2160};
+constexpr DrawableSize Sxga{1280, 1024};
 
 // Sets or clears an environment variable for a test's length.
 class ScopedVariable {
@@ -51,6 +51,13 @@ private:
     std::optional<std::string> old_;
 };
 
+// The threads read again as the program's first step reads them, once the
+// test has changed what they come from.
+class ThreadsReadAgain {
+public:
+    ~ThreadsReadAgain() { PrepareDrawingThreads(); }
+};
+
 TEST(DriverMemory, LlvmpipeThreadsFollowTheVariableElseTheProcessors) {
     const struct {
         const char* setting;
@@ -64,87 +71,175 @@ TEST(DriverMemory, LlvmpipeThreadsFollowTheVariableElseTheProcessors) {
         EXPECT_EQ(LlvmpipeThreads(c.setting, c.cpus), c.threads) << (c.setting ? c.setting : "unset") << ", " << c.cpus;
 }
 
-// The processors are those of the process's affinity, and without the
-// variable llvmpipe's threads here are those of that count.
-TEST(DriverMemory, TheProcessorsAreTheProcessAffinity) {
+// The program's first step keeps the threads the user asked for, whatever
+// the processors and the memory, and leaves the variable as the user set it
+// (programs the program starts see the user's environment).
+TEST(DriverMemory, TheFirstStepKeepsTheThreadsTheUserAskedFor) {
+    const ThreadsReadAgain again;
+    const struct {
+        const char* asked;
+        int threads;
+    } cases[] = {{"1", 1}, {"2", 2}, {"4", 4}, {"8", 8}, {"16", 16}, {"32", 32}, {"40", 32}, {"0", 0}};
+    for (const auto& c : cases) {
+        const ScopedVariable asked("LP_NUM_THREADS", c.asked);
+        EXPECT_EQ(PrepareDrawingThreads(), c.threads) << c.asked;
+        EXPECT_EQ(DrawingThreads(), c.threads) << c.asked;
+        EXPECT_STREQ(std::getenv("LP_NUM_THREADS"), c.asked);
+    }
+    const ScopedVariable unset("LP_NUM_THREADS", nullptr);
+    EXPECT_EQ(PrepareDrawingThreads(), LlvmpipeThreads(nullptr, UsableCpus()));
+    EXPECT_EQ(std::getenv("LP_NUM_THREADS"), nullptr);
+    // Read once: a variable changed afterwards is not what the driver read.
+    const int read = DrawingThreads();
+    const ScopedVariable later("LP_NUM_THREADS", read == 3 ? "5" : "3");
+    EXPECT_EQ(DrawingThreads(), read);
+}
+
+// The processors are those of the process's affinity: with one, llvmpipe
+// rasterises in the drawing thread.
+TEST(DriverMemory, TheProcessorsAreTheAffinityAndOneGivesNoThreads) {
+    const ThreadsReadAgain again;
     cpu_set_t set;
     CPU_ZERO(&set);
     ASSERT_EQ(sched_getaffinity(0, sizeof set, &set), 0);
     EXPECT_EQ(UsableCpus(), CPU_COUNT(&set));
+    int first = 0;
+    while (!CPU_ISSET(first, &set)) ++first;
     const ScopedVariable unset("LP_NUM_THREADS", nullptr);
-    EXPECT_EQ(LlvmpipeThreadsHere(), LlvmpipeThreads(nullptr, CPU_COUNT(&set)));
-    EXPECT_EQ(DriverNeedHere(llvmpipe, 0).fixed, DriverNeed(llvmpipe, LlvmpipeThreads(nullptr, CPU_COUNT(&set)), 0).fixed);
-    {
-        const ScopedVariable one("LP_NUM_THREADS", "1");
-        EXPECT_EQ(LlvmpipeThreadsHere(), 1);
-        EXPECT_EQ(DriverNeedHere(llvmpipe, 0).fixed, Shaders + Cap);
+    // A thread of its own keeps to one processor: the affinity is a thread's.
+    int cpus = -1, threads = -1;
+    std::thread one([&] {
+        cpu_set_t only;
+        CPU_ZERO(&only);
+        CPU_SET(first, &only);
+        if (sched_setaffinity(0, sizeof only, &only) != 0) return;
+        cpus = UsableCpus();
+        threads = PrepareDrawingThreads();
+    });
+    one.join();
+    EXPECT_EQ(cpus, 1);
+    EXPECT_EQ(threads, 0);
+}
+
+// One scene without threads; with them, a scene and the paced paint's
+// reserve: two scenes, or a whole part at the drawable's tiles where that is
+// more, a few scenes up to 3840 x 2160 and no longer the whole cap; the
+// shaders always; a graphics card's driver paints from its own buffers.
+TEST(DriverMemory, TheNeedIsAFewScenesWithOrWithoutThreads) {
+    const DrawableSize none{}, wide{7680, 4320};
+    for (const DrawableSize& d : {none, Sxga, Uhd, wide}) {
+        const DriverMemory without = DriverNeed(llvmpipe, 0, d);
+        EXPECT_EQ(without.fixed, Shaders + Scene);
+        EXPECT_FALSE(without.pacesPaint);
+        EXPECT_EQ(without.drawable, d);
+        for (const int threads : {1, 2, 8, 32}) {
+            const DriverMemory with = DriverNeed(llvmpipe, threads, d);
+            EXPECT_TRUE(with.pacesPaint);
+            EXPECT_EQ(with.fixed, Shaders + Scene + ReservedPaintBytes(Tiles(d)));
+            EXPECT_GE(with.fixed, Shaders + 3 * Scene);
+        }
+        const DriverMemory other = DriverNeed(card, 8, d);
+        EXPECT_EQ(other.fixed, Shaders);
+        EXPECT_FALSE(other.pacesPaint);
     }
-    {
-        const ScopedVariable none("LP_NUM_THREADS", "0");
-        EXPECT_EQ(DriverNeedHere(llvmpipe, 0).fixed, Shaders + Scene);
+    // Up to 3840 x 2160 two scenes hold a part; beyond, the part's bins.
+    EXPECT_EQ(ReservedPaintBytes(Tiles(Sxga)), 2 * Scene);
+    EXPECT_LE(ReservedPaintBytes(Tiles(Uhd)), 3 * Scene);
+    EXPECT_EQ(ReservedPaintBytes(Tiles(wide)), BinnedBytes(BinnedCount{0, PartUnits}, Tiles(wide)));
+    EXPECT_GT(ReservedPaintBytes(Tiles(wide)), 4 * Scene);
+    EXPECT_LT(DriverNeed(llvmpipe, 8, Uhd).fixed, LlvmpipeMostBins / 8);
+}
+
+// llvmpipe's tiles of 64 x 64 pixels, a pixel either side; a primitive bins
+// at most a command into every tile and its own data, a state likewise.
+TEST(DriverMemory, WhatAPartBinsAtMost) {
+    const struct {
+        DrawableSize d;
+        std::int64_t tiles;
+    } cases[] = {{{0, 0}, 0},     {{1, 1}, 1},       {{64, 64}, 1},       {{65, 64}, 2},
+                 {{64, 65}, 2},   {{128, 1}, 2},     {{129, 129}, 9},     {{1280, 1024}, 320},
+                 {{3840, 2160}, 2040}, {{3841, 2160}, 2074}, {{-5, 100}, 0}};
+    for (const auto& c : cases) EXPECT_EQ(Tiles(c.d), c.tiles) << c.d.width << " x " << c.d.height;
+    EXPECT_EQ(BinnedBytes(BinnedCount{1, 0}, 1), BinnedCommandBytes + BinnedPrimitiveBytes);
+    EXPECT_EQ(BinnedBytes(BinnedCount{0, 1}, 1), BinnedCommandBytes + BinnedStateBytes);
+    EXPECT_EQ(BinnedBytes(BinnedCount{3, 2}, 2040),
+              3 * (2040 * BinnedCommandBytes + BinnedPrimitiveBytes) + 2 * (2040 * BinnedCommandBytes + BinnedStateBytes));
+    // No drawable yet: a tile's worth.
+    EXPECT_EQ(BinnedBytes(BinnedCount{1, 0}, 0), BinnedBytes(BinnedCount{1, 0}, 1));
+}
+
+// A paint is paced only with llvmpipe's threads, only where it may bin beyond
+// what the reserve keeps for it, and only where memory does not hold it whole
+// nor llvmpipe's whole cap; its budget is then the reserve's part and the
+// room for graphs, which is read only then.
+TEST(DriverMemory, APaintIsPacedOnlyWhereMemoryIsShort) {
+    const std::int64_t tiles = Tiles(Uhd);
+    const std::int64_t reserved = ReservedPaintBytes(tiles);
+    const DriverMemory paced = DriverNeed(llvmpipe, 8, Uhd);
+    const struct {
+        DriverMemory driver;
+        std::int64_t paint, room, budget;
+        bool roomRead;
+    } cases[] = {
+        {DriverNeed(llvmpipe, 0, Uhd), 10 * reserved, 0, 0, false},
+        {DriverNeed(card, 8, Uhd), 10 * reserved, 0, 0, false},
+        {paced, reserved, 0, 0, false},
+        {paced, reserved + 1, 0, reserved, true},
+        {paced, reserved + 1, 1, 0, true},
+        {paced, 5 * reserved, 4 * reserved - 1, 5 * reserved - 1, true},
+        {paced, 5 * reserved, 4 * reserved, 0, true},
+        {paced, 5 * reserved, -MiB, reserved, true},
+        {paced, 2 * LlvmpipeMostBins, LlvmpipeMostBins - reserved - 1, LlvmpipeMostBins - 1, true},
+        {paced, 2 * LlvmpipeMostBins, LlvmpipeMostBins - reserved, 0, true},
+    };
+    for (const auto& c : cases) {
+        bool read = false;
+        EXPECT_EQ(PaintBudget(c.driver, tiles, c.paint, [&] {
+                      read = true;
+                      return c.room;
+                  }),
+                  c.budget)
+            << c.paint << ", " << c.room;
+        EXPECT_EQ(read, c.roomRead) << c.paint << ", " << c.room;
     }
 }
 
-// Threads are kept where the memory at the start holds four caps, a byte
-// either side; the program then sets the variable to what it chose.
-TEST(DriverMemory, ThreadsAreKeptOnlyWhereTheMemoryHoldsTheirScenes) {
+// The parts are grouped so that the bins in flight stay within the budget: a
+// wait before the part that would pass it (a byte either side), a part
+// larger than the budget alone between two waits, never a wait before the
+// first; with no budget, never.
+TEST(DriverMemory, ThePacerWaitsBeforeThePartThatWouldPassTheBudget) {
+    const std::int64_t tiles = 100;
+    const std::int64_t one = BinnedBytes(BinnedCount{1, 0}, tiles);
     const struct {
-        int wanted;
-        std::int64_t available;
-        int threads;
+        std::int64_t budget;
+        std::vector<std::int64_t> parts;
+        std::vector<bool> waits;
     } cases[] = {
-        {8, 4 * Cap, 8},     {8, 4 * Cap - 1, 0}, {1, 4 * Cap, 1},    {1, 4 * Cap - 1, 0},
-        {2, 64 * Cap, 2},    {0, 64 * Cap, 0},    {40, 4 * Cap, 32},  {8, 0, 0},
-        {8, -1, 0},          {32, 2 * Cap, 0},
+        {0, {5, 5, 5}, {false, false, false}},
+        {10 * one, {5, 5, 5}, {false, false, true}},
+        {10 * one - 1, {5, 5, 5}, {false, true, true}},
+        {10 * one, {20, 1, 30, 1}, {false, true, true, true}},
+        {10 * one, {4, 3, 3, 1, 9}, {false, false, false, true, false}},
+        {10 * one, {0, 10, 0, 1}, {false, false, false, true}},
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(RasteriserThreads(c.wanted, c.available), c.threads) << c.wanted << ", " << c.available;
-
-    const ScopedVariable eight("LP_NUM_THREADS", "8");
-    EXPECT_EQ(ChooseRasteriserThreads(4 * Cap - 1), 0);
-    EXPECT_STREQ(std::getenv("LP_NUM_THREADS"), "0");
-    // Chosen once: what was set is what the driver reads.
-    EXPECT_EQ(LlvmpipeThreadsHere(), 0);
-    setenv("LP_NUM_THREADS", "8", 1);
-    EXPECT_EQ(ChooseRasteriserThreads(4 * Cap), 8);
-    EXPECT_STREQ(std::getenv("LP_NUM_THREADS"), "8");
-    const ScopedVariable unset("LP_NUM_THREADS", nullptr);
-    EXPECT_EQ(ChooseRasteriserThreads(4 * Cap), RasteriserThreads(LlvmpipeThreads(nullptr, UsableCpus()), 4 * Cap));
+    for (const auto& c : cases) {
+        PaintPacer pacer(tiles, c.budget);
+        std::int64_t waits = 0;
+        for (std::size_t k = 0; k < c.parts.size(); ++k) {
+            const bool wait = pacer.WaitBefore(BinnedCount{c.parts[k], 0});
+            EXPECT_EQ(wait, c.waits[k]) << c.budget << ", part " << k;
+            waits += wait;
+        }
+        EXPECT_EQ(pacer.Waits(), waits);
+        EXPECT_EQ(pacer.Budget(), c.budget);
+    }
 }
 
-// One scene without threads, the whole cap with any, whatever the lists
-// hold; the shaders' 32 MiB always; a graphics card's driver paints from its
-// own buffers; every one with the buffers of the largest drawable, 24 bytes a
-// pixel.
-TEST(DriverMemory, TheNeedIsTheShadersTheScenesAPaintMayHoldAndTheDrawable) {
-    constexpr std::int64_t uhd = 3840 * 2160, sxga = 1280 * 1024;
-    const struct {
-        std::string renderer;
-        int threads;
-        std::int64_t pixels, fixed;
-    } cases[] = {
-        {llvmpipe, 0, 0, Shaders + Scene},
-        {llvmpipe, -1, 0, Shaders + Scene},
-        {llvmpipe, 0, uhd, Shaders + Scene + PerPixel * uhd},
-        {llvmpipe, 0, sxga, Shaders + Scene + PerPixel * sxga},
-        {llvmpipe, 0, -5, Shaders + Scene},
-        {llvmpipe, 1, 0, Shaders + Cap},
-        {llvmpipe, 2, sxga, Shaders + Cap + PerPixel * sxga},
-        {llvmpipe, 32, uhd, Shaders + Cap + PerPixel * uhd},
-        {"Mesa Intel(R) UHD Graphics 620 (KBL GT2)", 8, 0, Shaders},
-        {"Mesa Intel(R) UHD Graphics 620 (KBL GT2)", 0, uhd, Shaders + PerPixel * uhd},
-        {"", 8, 0, Shaders},
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(DriverNeed(c.renderer, c.threads, c.pixels).fixed, c.fixed)
-            << c.renderer << ", " << c.threads << ", " << c.pixels;
-    EXPECT_EQ(StartNeed(8) - StartNeed(0), 8 * 16 * MiB);
-    EXPECT_EQ(StartNeed(40), StartNeed(32));
-}
-
-// The driver's fixed need is part of every margin, above the rule's, and
-// never more than all that is left.
-TEST(DriverMemory, TheMarginHoldsTheDriversFixedNeed) {
+// The driver's need is part of every margin, above the rule's, and never
+// more than all that is left; of the largest drawable's buffers, what the
+// drawable shown holds already is not kept back again.
+TEST(DriverMemory, TheMarginHoldsTheDriversNeedAndTheDrawableBeyondTheShown) {
     SetDriverMemory(DriverMemory{100 * MiB});
     const struct {
         std::int64_t available, margin;
@@ -162,14 +257,66 @@ TEST(DriverMemory, TheMarginHoldsTheDriversFixedNeed) {
     EXPECT_EQ(available - MemoryMargin(available), 40 * MiB);
     EXPECT_LT((available - 1) - MemoryMargin(available - 1), 40 * MiB);
     EXPECT_GT(available, 270 * MiB);
+
+    const DriverMemory driver = DriverNeed(llvmpipe, 8, Uhd);
+    SetDriverMemory(driver);
+    const std::int64_t buffers = Uhd.Pixels() * DrawableBytesPerPixel;
+    const struct {
+        DrawableSize shown;
+        std::int64_t reserve;
+    } shown[] = {
+        {{}, driver.fixed + buffers},
+        {{800, 600}, driver.fixed + buffers - 800 * 600 * DrawableBytesPerPixel},
+        {{3840, 1}, driver.fixed + buffers - 3840 * DrawableBytesPerPixel},
+        {Uhd, driver.fixed},
+        {{7680, 4320}, driver.fixed},
+    };
+    for (const auto& c : shown) {
+        EXPECT_EQ(DriverReserve(driver, c.shown), c.reserve) << c.shown.width << " x " << c.shown.height;
+        ShowDrawable(c.shown);
+        EXPECT_EQ(MemoryMargin(10240 * MiB), 1024 * MiB + c.reserve);
+    }
+    ShowDrawable(DrawableSize());
     SetDriverMemory(DriverMemory{});
     EXPECT_EQ(MemoryMargin(1000 * MiB), 256 * MiB);
+}
+
+// The room a judged work leaves for graphs never falls as memory grows, with
+// threads or without, at both drawables: every 64 MiB from 256 MiB to
+// 16 GiB. With threads it is at most the paced paint's reserve below the room
+// without; and a small graph fits in a session that keeps its threads where
+// 2.5 GiB are left.
+TEST(DriverMemory, RoomNeverFallsAsMemoryGrows) {
+    for (const DrawableSize& d : {Sxga, Uhd}) {
+        const DriverMemory without = DriverNeed(llvmpipe, 0, d), with = DriverNeed(llvmpipe, 8, d);
+        std::int64_t before[2] = {-1, -1};
+        for (std::int64_t available = 256 * MiB; available <= 16 * 1024 * MiB; available += 64 * MiB) {
+            std::int64_t room[2] = {0, 0};
+            for (const int k : {0, 1}) {
+                SetDriverMemory(k == 0 ? without : with);
+                FakeAvailableMemory memory(available);
+                const MemoryJudge work;
+                room[k] = MemoryForGraphs();
+                EXPECT_GE(room[k], before[k]) << available / MiB << " MiB, " << (k ? "threads" : "none");
+                before[k] = room[k];
+            }
+            EXPECT_LE(room[1], room[0]);
+            EXPECT_GE(room[1], room[0] - ReservedPaintBytes(Tiles(d))) << available / MiB;
+        }
+        SetDriverMemory(with);
+        {
+            FakeAvailableMemory memory(2560 * MiB);
+            const MemoryJudge work;
+            EXPECT_GT(MemoryForGraphs(), 1536 * MiB);
+        }
+    }
+    SetDriverMemory(DriverMemory{});
 }
 
 // A judgement asks for the next step above the reserve and no more, however
 // much the work recorded: what the driver paints with is in the reserve.
 TEST(DriverMemory, TheJudgeAsksForTheStepWhateverTheListsHold) {
-    SetDriverMemory(DriverMemory{Cap});
+    SetDriverMemory(DriverNeed(llvmpipe, 8, Uhd));
     for (const std::int64_t room : {Step, Step - 1}) {
         FakeAvailableMemory memory(FakeAvailableMemory::AvailableFor(room + 40 * Step));
         const MemoryJudge judge;
@@ -187,13 +334,28 @@ TEST(DriverMemory, TheJudgeAsksForTheStepWhateverTheListsHold) {
     SetDriverMemory(DriverMemory{});
 }
 
+// The start: 320 MiB and, a thread, its stack and 8 MiB besides, up to
+// llvmpipe's 32 threads.
+TEST(DriverMemory, TheStartNeedsItsThreadsStacks) {
+    const struct {
+        int threads;
+        std::int64_t stack, need;
+    } cases[] = {
+        {0, 8 * MiB, 320 * MiB},     {1, 8 * MiB, 336 * MiB},     {8, 8 * MiB, 448 * MiB},
+        {16, 8 * MiB, 576 * MiB},    {32, 8 * MiB, 832 * MiB},    {33, 8 * MiB, 832 * MiB},
+        {-1, 8 * MiB, 320 * MiB},    {8, 256 * MiB, 2432 * MiB},  {8, -1, 384 * MiB},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(StartNeed(c.threads, c.stack), c.need) << c.threads << ", " << c.stack;
+}
+
 // The start fits when, after the window's own need, the fonts fit above the
 // margin their judge keeps: the rule the fonts meet once the context exists,
 // a byte either side, for the driver with and without threads.
 TEST(DriverMemory, TheStartIsJudgedAsItsFontsWillBe) {
     for (const int threads : {0, 8}) {
-        const DriverMemory driver = DriverNeed(llvmpipe, threads, 1280 * 1024);
-        const std::int64_t start = StartNeed(threads);
+        const DriverMemory driver = DriverNeed(llvmpipe, threads, Sxga);
+        const std::int64_t start = StartNeed(threads, ThreadStackBytes);
         const std::int64_t fonts = 16 * MiB;
         // The least room after the window's need in which the start fits.
         std::int64_t low = 0, high = 64 * 1024 * MiB;
@@ -203,7 +365,7 @@ TEST(DriverMemory, TheStartIsJudgedAsItsFontsWillBe) {
         }
         EXPECT_TRUE(StartFits(start + high, start, fonts, driver)) << threads;
         EXPECT_FALSE(StartFits(start + high - 1, start, fonts, driver)) << threads;
-        // The fonts' own judge agrees on both sides.
+        // The fonts' own judge agrees on both sides, nothing shown yet.
         SetDriverMemory(driver);
         EXPECT_GE(high - MemoryMargin(high), fonts);
         EXPECT_LT((high - 1) - MemoryMargin(high - 1), fonts);
@@ -213,24 +375,26 @@ TEST(DriverMemory, TheStartIsJudgedAsItsFontsWillBe) {
     }
     // Without threads the start needs 490 MiB with no screen to count, 550
     // MiB with one of 1280 x 1024, some 851 with one of 3840 x 2160; with
-    // eight threads, the cap besides.
-    const auto fits = [](std::int64_t mib, int threads, std::int64_t pixels) {
-        return StartFits(mib * MiB, StartNeed(threads), 16 * MiB, DriverNeed(llvmpipe, threads, pixels));
+    // eight threads their stacks and the paced paint's reserve besides, 826
+    // MiB with one of 1280 x 1024 (where the whole cap of scenes took 3.1 GiB).
+    const auto fits = [](std::int64_t mib, int threads, const DrawableSize& d) {
+        return StartFits(mib * MiB, StartNeed(threads, ThreadStackBytes), 16 * MiB, DriverNeed(llvmpipe, threads, d));
     };
-    EXPECT_TRUE(fits(490, 0, 0));
-    EXPECT_FALSE(fits(489, 0, 0));
-    EXPECT_TRUE(fits(550, 0, 1280 * 1024));
-    EXPECT_FALSE(fits(549, 0, 1280 * 1024));
-    EXPECT_TRUE(fits(851, 0, 3840 * 2160));
-    EXPECT_FALSE(fits(850, 0, 3840 * 2160));
-    EXPECT_FALSE(fits(2048, 8, 0));
-    EXPECT_TRUE(fits(3200, 8, 0));
+    EXPECT_TRUE(fits(490, 0, {}));
+    EXPECT_FALSE(fits(489, 0, {}));
+    EXPECT_TRUE(fits(550, 0, Sxga));
+    EXPECT_FALSE(fits(549, 0, Sxga));
+    EXPECT_TRUE(fits(851, 0, Uhd));
+    EXPECT_FALSE(fits(850, 0, Uhd));
+    EXPECT_TRUE(fits(826, 8, Sxga));
+    EXPECT_FALSE(fits(825, 8, Sxga));
 }
 
 // Every thread started after the program's first step gets its own stack
-// size, whatever the stack limit.
+// size, whatever the stack limit, and the start counts that size.
 TEST(DriverMemory, ThreadsGetTheProgramsStackSize) {
     ASSERT_TRUE(SetThreadStacks());
+    EXPECT_EQ(DefaultThreadStackBytes(), ThreadStackBytes);
     std::size_t size = 0;
     std::thread t([&size] {
         pthread_attr_t attr;

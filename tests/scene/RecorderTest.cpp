@@ -176,6 +176,7 @@ TEST_F(Recorder, EveryPaintTimeCommandRefusesWhileAListRecords) {
         {"TexCoord2d", [] { GlNow::TexCoord2d(1, 1); }},
         {"Vertex2i", [] { GlNow::Vertex2i(1, 1); }},
         {"CallList", [] { GlNow::CallList(1); }},
+        {"Finish", [] { GlNow::Finish(); }},
     };
     // A row for every command the header declares, and none besides.
     std::set<std::string> named;
