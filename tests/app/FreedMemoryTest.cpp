@@ -12,6 +12,7 @@
 #include "document/DocumentFile.h"
 #include "document/GraphLabels.h"
 #include "platform/CheckListBox.h"
+#include "render/GraphMemory.h"
 #include "scene/Cls3.h"
 #include "tests/app/MainWindowFixture.h"
 #include "tests/support/GlRenderer.h"
@@ -22,6 +23,7 @@
 #include <cstdio>
 #include <cstring>
 #include <functional>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -261,6 +263,49 @@ TEST_F(FreedMemory, ASmallReleaseGivesNothingBack) {
     W().MenuItem("mnuEditDelete")->trigger();
     EXPECT_EQ(DocumentScene.FunSurfs.Count(), 0);
     EXPECT_EQ(FreedMemoryReturns(), returns);
+}
+
+// What a deletion or an open says it releases (HeldGraphBytes): each graph's
+// samples, and its part of the view's lists where it is shown. A graph that is
+// one object in both scenes (the document's and the visible one) is counted
+// once, a copy in the document again; a graph's ID picks its own.
+class HeldGraphs : public SceneFixture {};
+
+TEST_F(HeldGraphs, EachGraphHeldIsCountedOnce) {
+    DocumentKind = 3;
+    const auto a = Surface(1, 200);
+    const auto aCopy = Surface(1, 200);
+    const auto b = Surface(2, 60, "x*y");
+    // What a graph's samples take, and with its part of the lists.
+    const auto sampled = [](Cls9& g) { return SampleBytes(g, FrameCount); };
+    const auto shown = [&](Cls9& g) { return sampled(g) + DrawingBytes(g, DocumentKind); };
+    ASSERT_GT(sampled(*a), 0);
+    ASSERT_GT(shown(*a), sampled(*a));
+    ASSERT_NE(shown(*a), shown(*b));
+    struct Row {
+        const char* what;
+        std::vector<std::shared_ptr<Cls9>> visible, document;
+        std::optional<std::int32_t> id;
+        std::int64_t held;
+    };
+    const Row rows[] = {
+        {"shown alone", {a}, {}, std::nullopt, shown(*a)},
+        {"in the document alone", {}, {a}, std::nullopt, sampled(*a)},
+        {"one object in both scenes", {a}, {a}, std::nullopt, shown(*a)},
+        {"a copy in the document", {a}, {aCopy}, std::nullopt, shown(*a) + sampled(*aCopy)},
+        {"two graphs in both scenes", {a, b}, {a, b}, std::nullopt, shown(*a) + shown(*b)},
+        {"the first of two by its ID", {a, b}, {a, b}, 1, shown(*a)},
+        {"the second of two by its ID", {a, b}, {b, a}, 2, shown(*b)},
+        {"an ID no graph has", {a, b}, {a, b}, 3, 0},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        VisibleScene.FunSurfs.Clear();
+        DocumentScene.FunSurfs.Clear();
+        for (const auto& g : row.visible) Add(VisibleScene, g);
+        for (const auto& g : row.document) Add(DocumentScene, g);
+        EXPECT_EQ(HeldGraphBytes(row.id), row.held);
+    }
 }
 
 // The allocator's arenas: however many threads allocate, they share two

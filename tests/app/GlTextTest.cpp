@@ -7,6 +7,7 @@
 #include "render/GlText.h"
 #include "render/ScreenText.h"
 #include "scene/ListElements.h"
+#include "tests/app/AllocationWatch.h"
 #include "tests/support/GlTestContext.h"
 #include "tests/support/ImageInk.h"
 #include "tests/support/RecordingServices.h"
@@ -584,6 +585,42 @@ TEST_F(GlTextTest, AFontIsJudgedByWhatItsListsTake) {
         EXPECT_EQ(Gl::RecordingList(), 0u);
         EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
         if (base > 0) glDeleteLists(GLuint(base), OutlineFontGlyphCount);
+    }
+    EXPECT_EQ(box.Count(), 0u);
+}
+
+// Memory that runs out within the tessellator's callbacks (a glyph's triangles
+// growing to room for 1024 and 2048 points, which only they allocate) fails the
+// font: std::bad_alloc out of the glyphs' build, once GLU has returned, never
+// a font with glyphs left without their triangles; the font's lists are
+// deleted unrecorded, its base 0, nothing said. The next build is whole.
+TEST_F(GlTextTest, MemoryThatRunsOutInTheTessellatorFailsTheFont) {
+    if (!FailingAllocations::Available()) GTEST_SKIP() << "the address sanitizer owns malloc";
+    RecordingMessageBox box;
+    const GlTestContext::OutermostWorks works(*gl);
+    for (const std::size_t bytes : {std::size_t{1024 * 16}, std::size_t{2048 * 16}}) {
+        SCOPED_TRACE(bytes);
+        {
+            FailingAllocations failing(bytes);
+            EXPECT_THROW(BuildOutlineGlyphs("Arial", 400, false), std::bad_alloc);
+            EXPECT_GT(failing.Failed(), 0);
+        }
+        std::int32_t base = -1;
+        const int listsBefore = ListsHeld();
+        {
+            FailingAllocations failing(bytes);
+            EXPECT_THROW(CreateGLFont(base, "Arial", -6, 400, false, 0), std::bad_alloc);
+            EXPECT_GT(failing.Failed(), 0);
+        }
+        EXPECT_EQ(base, 0);
+        EXPECT_EQ(ListsHeld(), listsBefore);
+        EXPECT_EQ(Gl::RecordingList(), 0u);
+        EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
+        const std::optional<OutlineGlyphs> glyphs = BuildOutlineGlyphs("Arial", 400, false);
+        ASSERT_TRUE(glyphs);
+        int filled = 0;
+        for (const OutlineGlyph& glyph : *glyphs) filled += !glyph.triangles.empty() && !glyph.loops.empty();
+        EXPECT_EQ(filled, 94); // '!' .. '~'
     }
     EXPECT_EQ(box.Count(), 0u);
 }

@@ -2,17 +2,22 @@
 // memory message is said and the program ends with a failing status; when a
 // context is made again later, the message is said and the window goes on
 // without drawing until a context gets its fonts.
+#include "app/GlFont.h"
 #include "app/frmF1.h"
 #include "core/AvailableMemory.h"
+#include "core/DriverMemory.h"
 #include "core/Errors.h"
 #include "core/Globals.h"
+#include "core/MemoryJudge.h"
 #include "platform/GlDrawingArea.h"
+#include "platform/GlFormat.h"
 #include "render/GlText.h"
 #include "render/ScreenText.h"
 #include "scene/Cls3.h"
 #include "scene/ListElements.h"
 #include "tests/scene/SceneFixture.h"
 #include "tests/support/AreaElsewhere.h"
+#include "tests/support/GlRenderer.h"
 #include "tests/support/RecordingServices.h"
 
 #include <QCoreApplication>
@@ -21,6 +26,8 @@
 #include <QtTest/QTest>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <optional>
 
@@ -60,6 +67,56 @@ TEST_F(StartMemory, AStartWithoutMemoryForTheFontsSaysSoAndEndsFailing) {
     memory.reset();
     EXPECT_TRUE(AllWhite(window.picDraw()->grabFramebuffer()));
     EXPECT_EQ(box.Count(), 1u);
+}
+
+// The start keeps StartFontBytes for its fonts (app/main.cpp, StartFits): on
+// the least memory the start lets in beyond its window and context, filled by
+// what the lists charge, the window's context makes both its fonts and says
+// nothing; and the two fonts' lists, as the start makes them, charge no more
+// than StartFontBytes.
+TEST_F(StartMemory, AStartLetInWithItsFontBytesMakesBothFonts) {
+    RecordingMessageBox box;
+    const DriverMemory driver = DriverNeedHere(GlRendererName(), LargestDrawablePixels());
+    std::int64_t least = 0, most = std::int64_t{64} << 30;
+    while (least < most) {
+        const std::int64_t middle = least + (most - least) / 2;
+        if (StartFits(middle, 0, StartFontBytes, driver)) most = middle;
+        else least = middle + 1;
+    }
+    ASSERT_TRUE(StartFits(least, 0, StartFontBytes, driver));
+    // That memory less what has been charged since; what was charged once
+    // the title font, the second, has its pixel glyphs.
+    struct StartMachine : AvailableMemoryService {
+        std::int64_t available = 0;
+        std::int64_t chargedAtStart = MemoryJudge::TotalCharged();
+        std::optional<std::int64_t> fontsCharged;
+        std::int64_t AvailableBytes() override {
+            const std::int64_t charged = MemoryJudge::TotalCharged() - chargedAtStart;
+            if (!fontsCharged && TitleFontBase != 0 && ScreenFontMetrics(TitleFontBase) != nullptr)
+                fontsCharged = charged;
+            return std::max<std::int64_t>(available - charged, 0);
+        }
+    } memory;
+    memory.available = least;
+    AvailableMemoryService* const previous = &AvailableMemory();
+    SetAvailableMemoryService(&memory);
+    struct PutBack {
+        AvailableMemoryService* previous;
+        ~PutBack() { SetAvailableMemoryService(previous); }
+    } putBack{previous};
+    frmF1 window;
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window.picDraw()->HasContext(); }, 5000));
+    // A start without its fonts would say so from its event loop.
+    QTest::qWait(100);
+    EXPECT_EQ(box.Count(), 0u);
+    EXPECT_NE(LabelFontBase, 0);
+    EXPECT_NE(TitleFontBase, 0);
+    ASSERT_TRUE(memory.fontsCharged);
+    std::printf("the start's fonts charge %lld bytes\n", static_cast<long long>(*memory.fontsCharged));
+    EXPECT_GT(*memory.fontsCharged, 2'000'000);
+    EXPECT_LE(*memory.fontsCharged, StartFontBytes);
 }
 
 // The label font made, then no memory for the title font: the label font's

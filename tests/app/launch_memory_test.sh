@@ -6,9 +6,12 @@
 # the memory message (a box titled "出错") and then a status other than 0,
 # never by a signal, and never stuck. Whichever shows is closed through SIGTERM, which the
 # program turns into closing its windows (a message box's among them). First,
-# started with no limit, its address space at rest.
+# started with no limit, its address space at rest. Each start is watched
+# (support/watched_run.sh): stuck is its CPU time standing still with nothing
+# shown, or after the SIGTERM, not a busy machine's slowness.
 # Usage: launch_memory_test.sh VEXILON (on a display of its own)
 set -u
+. "$(dirname "$0")/../support/watched_run.sh"
 exe=$1
 XDG_DATA_HOME=$(mktemp -d)
 export XDG_DATA_HOME LP_NUM_THREADS=8
@@ -24,42 +27,28 @@ tree() {
   return 1
 }
 failed=0
+# The outcome a start waits on, for watched --until (support/watched_run.sh),
+# in `ended`: the memory message, or the main window shown and still shown a
+# moment later (nothing came after it but, when the fonts found no memory,
+# the message, said once the event loop runs).
+shown_or_message() {
+  if tree | grep -qF '"出错": ("vexilon"'; then ended=message; return 0; fi
+  tree | grep -qF '"Vexilon": ("vexilon"' || return 1
+  sleep 0.5
+  if tree | grep -qF '"出错": ("vexilon"'; then ended=message; else ended=shown; fi
+}
 # start LIMIT_MIB EXPECTED: EXPECTED is "shown", "message" or "either".
+# Whichever shows is closed through SIGTERM; a start stuck for want of memory
+# (the driver waiting for threads that could not start) makes no progress and
+# shows nothing: the watcher kills it.
 start() {
-  local limit=$1 expected=$2 pid ended="" rc
-  prlimit --as=$(($1 << 20)) "$exe" >/dev/null 2>&1 &
-  pid=$!
-  for _ in $(seq 1 150); do
-    if tree | grep -qF '"出错": ("vexilon"'; then ended=message; break; fi
-    if tree | grep -qF '"Vexilon": ("vexilon"'; then ended=shown; break; fi
-    kill -0 "$pid" 2>/dev/null || break
-    sleep 0.1
-  done
-  # A window shown, and still shown a moment later: nothing came after it
-  # but, when the fonts found no memory, the message (said once the event
-  # loop runs).
-  if [ -n "$ended" ]; then
-    sleep 0.5
-    if [ "$ended" = shown ] && tree | grep -qF '"出错": ("vexilon"'; then ended=message; fi
-  fi
-  kill -TERM "$pid" 2>/dev/null
-  # A start stuck for want of memory (the driver waiting for threads that
-  # could not start) does not end: ended after 10 s.
-  for _ in $(seq 1 100); do
-    kill -0 "$pid" 2>/dev/null || break
-    sleep 0.1
-  done
-  if kill -0 "$pid" 2>/dev/null; then
-    kill -KILL "$pid" 2>/dev/null
-    wait "$pid"
-    echo "under $limit MiB: did not end (${ended:-no window})"
-    failed=1
-    return
-  fi
-  wait "$pid"
+  local limit=$1 expected=$2 rc verdict
+  ended=""
+  watched --until shown_or_message prlimit --as=$(($1 << 20)) "$exe" >/dev/null 2>&1
   rc=$?
-  if [ $rc -gt 128 ]; then
-    echo "under $limit MiB: ended by signal $((rc - 128)) (${ended:-no window})"
+  verdict=$(watch_verdict $rc)
+  if [ -n "$verdict" ]; then
+    echo "under $limit MiB: $verdict (${ended:-no window})"
     failed=1
   elif [ -z "$ended" ]; then
     echo "under $limit MiB: ended with $rc, no window shown"
@@ -75,27 +64,28 @@ start() {
     failed=1
   fi
 }
+# The address space of the shown program, once its window has shown, in
+# `size`, for watched --until.
+size_at_rest() {
+  tree | grep -qF '"Vexilon": ("vexilon"' || return 1
+  sleep 1
+  size=$(sed -n 's/^VmSize:[[:space:]]*\([0-9]*\) kB$/\1/p' "/proc/$watch_pid/status")
+}
 # The program's own address space at rest, started with no limit: shown,
 # with llvmpipe's eight threads and Qt's. Each thread that allocates would
 # take an allocator arena of its own, 64 MiB of address space, but the
 # program caps them at its start (core/FreedMemory.h): some 550 MiB with the
 # cap, 1,700 without it.
 rest() {
-  local pid size=""
-  "$exe" >/dev/null 2>&1 &
-  pid=$!
-  for _ in $(seq 1 150); do
-    if tree | grep -qF '"Vexilon": ("vexilon"'; then
-      sleep 1
-      size=$(sed -n 's/^VmSize:[[:space:]]*\([0-9]*\) kB$/\1/p' "/proc/$pid/status")
-      break
-    fi
-    kill -0 "$pid" 2>/dev/null || break
-    sleep 0.1
-  done
-  kill -TERM "$pid" 2>/dev/null
-  wait "$pid"
-  if [ -z "$size" ]; then
+  local rc verdict
+  size=""
+  watched --until size_at_rest "$exe" >/dev/null 2>&1
+  rc=$?
+  verdict=$(watch_verdict $rc)
+  if [ -n "$verdict" ]; then
+    echo "with no limit: $verdict"
+    failed=1
+  elif [ -z "$size" ]; then
     echo "with no limit: no window shown"
     failed=1
   elif [ $((size >> 10)) -gt $most_at_rest ]; then

@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
-# Starts the program, waits for its main window on the display, closes it and
-# checks that it ended cleanly.
+# For each signal that asks the program to end (SIGTERM, SIGINT), starts it,
+# waits for its main window on the display, sends the signal and checks that
+# the program closed its windows and ended cleanly (status 0, not killed by
+# the signal, within 30 s).
 set -u
 exe=$1
 # The program writes the ".pgp" association into the user's data folder at
@@ -21,29 +23,50 @@ tree() {
   done
   return 1
 }
-"$exe" &
-pid=$!
-found=0
-for _ in $(seq 1 100); do
-  if tree | grep -qF "$pattern"; then found=1; break; fi
-  if ! kill -0 "$pid" 2>/dev/null; then break; fi
-  sleep 0.1
+# One start, ended by signal $1.
+run() {
+  local sig=$1 pid found count rc
+  # A job started in the background of a script would ignore SIGINT: started
+  # with the signal's default action, as from a terminal.
+  env --default-signal="$sig" "$exe" &
+  pid=$!
+  found=0
+  for _ in $(seq 1 100); do
+    if tree | grep -qF "$pattern"; then found=1; break; fi
+    if ! kill -0 "$pid" 2>/dev/null; then break; fi
+    sleep 0.1
+  done
+  if [ "$found" != 1 ]; then
+    echo "SIG$sig: main window did not appear"
+    kill -9 "$pid" 2>/dev/null
+    return 1
+  fi
+  # A start-up failure would show a message box titled like the program.
+  sleep 1
+  count=$(tree | grep -cF "$pattern")
+  if [ "$count" != 1 ]; then
+    echo "SIG$sig: expected only the main window, found $count windows titled Vexilon"
+    kill -9 "$pid" 2>/dev/null
+    return 1
+  fi
+  kill -"$sig" "$pid"
+  for _ in $(seq 1 300); do
+    kill -0 "$pid" 2>/dev/null || break
+    sleep 0.1
+  done
+  if kill -0 "$pid" 2>/dev/null; then
+    echo "SIG$sig: the program did not end"
+    kill -9 "$pid" 2>/dev/null
+    wait "$pid"
+    return 1
+  fi
+  wait "$pid"
+  rc=$?
+  [ "$rc" = 0 ] || { echo "SIG$sig: program ended with $rc"; return 1; }
+  echo "SIG$sig: main window appeared and closed"
+}
+status=0
+for sig in TERM INT; do
+  run "$sig" || status=1
 done
-if [ "$found" != 1 ]; then
-  echo "main window did not appear"
-  kill -9 "$pid" 2>/dev/null
-  exit 1
-fi
-# A start-up failure would show a message box titled like the program.
-sleep 1
-count=$(tree | grep -cF "$pattern")
-if [ "$count" != 1 ]; then
-  echo "expected only the main window, found $count windows titled Vexilon"
-  kill -9 "$pid" 2>/dev/null
-  exit 1
-fi
-kill -TERM "$pid"
-wait "$pid"
-rc=$?
-[ "$rc" = 0 ] || { echo "program ended with $rc"; exit 1; }
-echo "main window appeared and closed"
+exit "$status"

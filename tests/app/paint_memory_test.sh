@@ -8,12 +8,14 @@
 # crosses), and the surface drawn in a small window that is then enlarged (a
 # paint with no compile). Each run must end drawn, or with the one memory
 # message, never by a signal. The limits are those under which painting
-# without a bound on the driver's scenes ended by a signal.
+# without a bound on the driver's scenes ended by a signal. Each run is
+# watched (support/watched_run.sh): a hang is its CPU time standing still,
+# not a busy machine's slowness.
 # Needs a screen of 3840 x 2160 (VEXILON_TEST_SCREEN=3840x2160x24 for
 # own_display.sh).
 # Usage: paint_memory_test.sh BENCH_FOLDER (memory_documents, open_in_window)
 set -u
-. "$(dirname "$0")/../support/ended_badly.sh"
+. "$(dirname "$0")/../support/watched_run.sh"
 bench=$1
 folder=$(mktemp -d)
 trap 'rm -rf "$folder"' EXIT
@@ -27,7 +29,7 @@ run() {
   local threads=$1 mib=$2 document=$3 graphs=$4 out status said
   shift 4
   local what="$document $* with $threads threads under $mib MiB" started=$SECONDS
-  out=$(LP_NUM_THREADS=$threads timeout 600 prlimit --as=$((mib << 20)) \
+  out=$(LP_NUM_THREADS=$threads watched prlimit --as=$((mib << 20)) \
         "$bench/open_in_window" "$@" "$folder/$document" 2>&1)
   status=$?
   what="$what ($((SECONDS - started)) s)"

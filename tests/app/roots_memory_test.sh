@@ -5,10 +5,11 @@
 # what the window maps once it has drawn the curve of 25,000 segments: that
 # one draws with no message; the one of 100,000 segments does not fit, and
 # each of three runs must end with the memory message and the window going
-# on (or drawn), never by a signal.
+# on (or drawn), never by a signal. Each run is watched (support/watched_run.sh):
+# a hang is its CPU time standing still, not a busy machine's slowness.
 # Usage: roots_memory_test.sh BENCH_FOLDER (memory_documents, open_in_window)
 set -u
-. "$(dirname "$0")/../support/ended_badly.sh"
+. "$(dirname "$0")/../support/watched_run.sh"
 bench=$1
 folder=$(mktemp -d)
 trap 'rm -rf "$folder"' EXIT
@@ -17,8 +18,10 @@ if ! "$bench/memory_documents" "$folder" roots_25000.pgp roots_100000.pgp > /dev
   echo "the documents were not written"
   exit 1
 fi
-drawn=$("$bench/open_in_window" "$folder/roots_25000.pgp" 2>/dev/null |
-        sed -n 's/^address space: \([0-9]*\) MiB$/\1/p')
+out=$(watched "$bench/open_in_window" "$folder/roots_25000.pgp" 2>&1)
+status=$?
+ended_badly "roots_25000.pgp with no limit" $status "$out" && exit 1
+drawn=$(sed -n 's/^address space: \([0-9]*\) MiB$/\1/p' <<<"$out")
 if [ -z "$drawn" ]; then
   echo "no address space measured"
   exit 1
@@ -28,7 +31,7 @@ failed=0
 # document, "drawn" or "either"
 run() {
   local out status
-  out=$(timeout 300 prlimit --as=$limit "$bench/open_in_window" "$folder/$1" 2>&1)
+  out=$(watched prlimit --as=$limit "$bench/open_in_window" "$folder/$1" 2>&1)
   status=$?
   if ended_badly "$1 under $((limit >> 20)) MiB" $status "$out"; then
     failed=1

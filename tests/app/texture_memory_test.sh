@@ -7,9 +7,12 @@
 # room for one photo's decoding at a time and what each texture keeps (55 MB
 # asked), not for every photo's decoding at once (510 MB), nor for the refused
 # pictures counted as decoded (2.4 GB). Each must open with no message, the
-# photos drawn on their surfaces, the refused pictures' surfaces plain.
+# photos drawn on their surfaces, the refused pictures' surfaces plain, and
+# never by a signal. Each run is watched (support/watched_run.sh): a hang is
+# its CPU time standing still, not a busy machine's slowness.
 # Usage: texture_memory_test.sh BENCH_FOLDER (memory_documents, open_in_window)
 set -u
+. "$(dirname "$0")/../support/watched_run.sh"
 bench=$1
 folder=$(mktemp -d)
 trap 'rm -rf "$folder"' EXIT
@@ -20,8 +23,10 @@ if ! "$bench/memory_documents" "$folder" ten_small_photos.pgp refused_pictures.p
   echo "the documents were not written"
   exit 1
 fi
-plain=$("$bench/open_in_window" "$folder/refused_pictures.pgp" 2>/dev/null |
-        sed -n 's/^address space: \([0-9]*\) MiB$/\1/p')
+out=$(watched "$bench/open_in_window" "$folder/refused_pictures.pgp" 2>&1)
+status=$?
+ended_badly "refused_pictures.pgp with no limit" $status "$out" && exit 1
+plain=$(sed -n 's/^address space: \([0-9]*\) MiB$/\1/p' <<<"$out")
 if [ -z "$plain" ]; then
   echo "no address space measured"
   exit 1
@@ -31,10 +36,12 @@ failed=0
 # document, the line the window must end with
 expect() {
   local out status
-  out=$(prlimit --as=$limit "$bench/open_in_window" "$folder/$1" 2>/dev/null)
+  out=$(watched prlimit --as=$limit "$bench/open_in_window" "$folder/$1" 2>&1)
   status=$?
-  if [ $status -ne 0 ] || grep -q '^ *message:' <<<"$out" || ! grep -q "^$2," <<<"$out"; then
-    echo "$1 under $((limit >> 20)) MiB of address space: exit $status, expected \"$2\""
+  if ended_badly "$1 under $((limit >> 20)) MiB of address space" $status "$out"; then
+    failed=1
+  elif grep -q '^ *message:' <<<"$out" || ! grep -q "^$2," <<<"$out"; then
+    echo "$1 under $((limit >> 20)) MiB of address space: expected \"$2\""
     printf '%s\n' "$out"
     failed=1
   fi

@@ -104,67 +104,65 @@ TEST(MemoryJudge, PassingMemoryIsJudgedAtOnceAndNotCharged) {
     EXPECT_THROW(MemoryJudge::JudgePassing(1), std::logic_error);
 }
 
-// The reserve is set as the work begins, from the memory available then, and
-// holds while the work fills the memory: a work on 1000 MiB keeps back 256 MiB
-// to its end (a margin worked out again from what is left would shrink, down
-// to the last 32 MiB). A work begun within it keeps the outer one's reserve,
-// whatever is left when it begins: a command's compile keeps back what the
-// command kept.
-TEST(MemoryJudge, TheReserveIsSetWhenTheWorkBeginsAndHoldsToItsEnd) {
-    FakeAvailableMemory memory(1000 * MiB);
-    const MemoryJudge judge;
-    EXPECT_EQ(MemoryJudge::Reserve(), 256 * MiB);
-    memory.DrawingTakesIt(1000 * MiB);
-    // Judged after each step: 45 steps leave 24 MiB above the reserve, the
-    // 46th 8 MiB, too little for the next.
-    int steps = 0;
-    try {
-        for (; steps < 64; ++steps) MemoryJudge::Charge(Step);
-    } catch (const std::bad_alloc&) {
-    }
-    EXPECT_EQ(steps, 45);
-    EXPECT_EQ(MemoryJudge::Reserve(), 256 * MiB);
-    {
-        // 280 MiB left: the outer reserve still, not half of what is left.
-        memory.drawingTakesIt = false;
-        memory.bytes = 280 * MiB;
-        const MemoryJudge inner;
-        EXPECT_EQ(MemoryJudge::Reserve(), 256 * MiB);
-        EXPECT_TRUE(FitsInMemory(24 * MiB));
-        EXPECT_FALSE(FitsInMemory(24 * MiB + 1));
+// The reserve is set as the outermost work begins, from the memory available
+// then, and holds to the work's end while the work fills the memory (a margin
+// worked out again from what is left would shrink, down to the last 32 MiB):
+// a work on 1000 MiB keeps back 256 MiB, one on 8192 MiB with a driver's
+// fixed need of 106 MiB a tenth of it and that need. A work begun within it
+// (a command's compile), and one within that, keeps the outer one's reserve,
+// whatever is left when it begins, not a margin of that; the next outermost
+// work sets its own from what it begins with.
+TEST(MemoryJudge, TheReserveIsSetWhenTheOutermostWorkBeginsAndHoldsToItsEnd) {
+    const struct {
+        const char* what;
+        std::int64_t driverFixed, available, reserve;
+        // The steps charged before the one that no longer fits.
+        int steps;
+        // What is left when the inner work begins; the next work's reserve
+        // from that.
+        std::int64_t left, nextReserve;
+    } cases[] = {
+        // 46.5 steps above the reserve: 45 leave 24 MiB, the 46th 8 MiB.
+        {"1000 MiB", 0, 1000 * MiB, 256 * MiB, 45, 280 * MiB, 140 * MiB},
+        {"8192 MiB and a driver's 106 MiB", 106 * MiB, 8192 * MiB, 8192 * MiB / 10 + 106 * MiB, 453, 2048 * MiB,
+         256 * MiB + 106 * MiB},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetDriverMemory(DriverMemory{c.driverFixed});
+        FakeAvailableMemory memory(c.available);
         {
-            const MemoryJudge innermost;
-            EXPECT_EQ(MemoryJudge::Reserve(), 256 * MiB);
+            const MemoryJudge outer;
+            EXPECT_EQ(MemoryJudge::Reserve(), c.reserve);
+            // Judged after each step as the work fills the memory.
+            memory.DrawingTakesIt(c.available);
+            int steps = 0;
+            try {
+                for (; steps < 1000; ++steps) MemoryJudge::Charge(Step);
+            } catch (const std::bad_alloc&) {
+            }
+            EXPECT_EQ(steps, c.steps);
+            EXPECT_EQ(MemoryJudge::Reserve(), c.reserve);
+            memory.drawingTakesIt = false;
+            memory.bytes = c.left;
+            {
+                const MemoryJudge inner;
+                EXPECT_EQ(MemoryJudge::Reserve(), c.reserve);
+                EXPECT_TRUE(FitsInMemory(c.left - c.reserve));
+                EXPECT_FALSE(FitsInMemory(c.left - c.reserve + 1));
+                {
+                    const MemoryJudge innermost;
+                    EXPECT_EQ(MemoryJudge::Reserve(), c.reserve);
+                }
+            }
+            EXPECT_EQ(MemoryJudge::Reserve(), c.reserve);
+            EXPECT_FALSE(FitsInMemory(c.left - c.reserve + 1));
+            EXPECT_TRUE(FitsInMemory(c.left - c.reserve));
         }
-    }
-    EXPECT_EQ(MemoryJudge::Reserve(), 256 * MiB);
-    EXPECT_FALSE(FitsInMemory(24 * MiB + 1));
-    EXPECT_TRUE(FitsInMemory(24 * MiB));
-}
-
-// A command begun with 8192 MiB available keeps back a tenth of it and the
-// driver's fixed need to its end; its compile, begun when 2048 MiB are left,
-// keeps the same, not a margin of what is left then; the next command sets
-// its own from what it begins with.
-TEST(MemoryJudge, AWorkWithinACommandKeepsTheCommandsReserve) {
-    SetDriverMemory(DriverMemory{106 * MiB});
-    FakeAvailableMemory memory(8192 * MiB);
-    const std::int64_t kept = 8192 * MiB / 10 + 106 * MiB;
-    {
-        const MemoryJudge command;
-        EXPECT_EQ(MemoryJudge::Reserve(), kept);
-        memory.bytes = 2048 * MiB;
         {
-            const MemoryJudge compile;
-            EXPECT_EQ(MemoryJudge::Reserve(), kept);
-            EXPECT_TRUE(FitsInMemory(2048 * MiB - kept));
-            EXPECT_FALSE(FitsInMemory(2048 * MiB - kept + 1));
+            const MemoryJudge next;
+            EXPECT_EQ(MemoryJudge::Reserve(), c.nextReserve);
         }
-    }
-    // The next command begins with 2048 MiB: its own reserve.
-    {
-        const MemoryJudge command;
-        EXPECT_EQ(MemoryJudge::Reserve(), 256 * MiB + 106 * MiB);
     }
     SetDriverMemory(DriverMemory{});
 }

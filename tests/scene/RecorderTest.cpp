@@ -11,13 +11,15 @@
 #include "tests/support/GlTestContext.h"
 #include "tests/support/ProgramState.h"
 
+// The recorder's header as the program was built (tests/CMakeLists.txt).
+#include "embedded/ListElementsHeader.h"
+
 #include <gtest/gtest.h>
 
 #include <GL/gl.h>
 
 #include <array>
 #include <cctype>
-#include <fstream>
 #include <functional>
 #include <new>
 #include <set>
@@ -36,10 +38,7 @@ std::array<float, 4> FrontMaterial(GLenum what) {
 
 // The paint-time commands the recorder's header declares (namespace GlNow).
 std::set<std::string> DeclaredPaintTimeCommands() {
-    std::ifstream in(std::string(VEXILON_SOURCE_DIR) + "/scene/ListElements.h");
-    std::stringstream text;
-    text << in.rdbuf();
-    const std::string header = text.str();
+    const std::string header = ListElementsHeaderText;
     const std::size_t begin = header.find("namespace GlNow {");
     const std::size_t end = header.find("} // namespace GlNow", begin);
     std::set<std::string> commands;
@@ -298,23 +297,55 @@ TEST_F(Recorder, APaidRowRecordsWhatWasPaidAndNoMore) {
         EXPECT_EQ(GLint(buffer[1]), 3);
     }
 
-    // A row left part recorded is refused when its primitive ends, and the
-    // list is ended; one outside a primitive is refused.
-    try {
-        Gl::RecordList(list, [] {
+    // A row left part recorded is refused when its primitive ends, with
+    // every command it left counted, over all the primitive's rows: one
+    // command short is as short as two, and attributes alone count. The list
+    // is ended, nothing left open.
+    struct Short {
+        const char* what;
+        std::int64_t vertices, attributes, moreAttributes; // paid
+        int verticesRecorded, attributesRecorded;         // by each row
+        int rows;
+        const char* message;
+    };
+    const Short shorts[] = {
+        {"a vertex and its colour", 2, 1, 0, 1, 1, 1, "Gl::End: paid rows left 2 commands unrecorded"},
+        {"one vertex", 2, 1, 0, 1, 2, 1, "Gl::End: paid rows left 1 commands unrecorded"},
+        {"one colour", 2, 1, 0, 2, 1, 1, "Gl::End: paid rows left 1 commands unrecorded"},
+        {"the normal paid besides", 2, 1, 1, 2, 2, 1, "Gl::End: paid rows left 1 commands unrecorded"},
+        {"every attribute", 2, 2, 1, 2, 0, 1, "Gl::End: paid rows left 5 commands unrecorded"},
+        {"one vertex in each of two rows", 2, 1, 0, 1, 2, 2, "Gl::End: paid rows left 2 commands unrecorded"},
+    };
+    for (const Short& c : shorts) {
+        SCOPED_TRACE(c.what);
+        try {
+            Gl::RecordList(list, [&] {
+                Gl::Begin(GL_POINTS);
+                for (int r = 0; r < c.rows; ++r) {
+                    Gl::PaidRow row = Gl::PayVertices(c.vertices, c.attributes, c.moreAttributes);
+                    for (int k = 0; k < c.attributesRecorded; ++k) row.Color3d(1, 1, 1);
+                    for (int k = 0; k < c.verticesRecorded; ++k) row.Vertex3d(k, 0, 0);
+                }
+                Gl::End();
+            });
+            ADD_FAILURE() << "a row left part recorded passed";
+        } catch (const std::logic_error& e) {
+            EXPECT_EQ(std::string(e.what()), c.message);
+        }
+        EXPECT_EQ(Gl::RecordingList(), 0u);
+        GLint open = -1;
+        glGetIntegerv(GL_LIST_INDEX, &open);
+        EXPECT_EQ(open, 0);
+        EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
+        // The next primitive owes nothing.
+        EXPECT_NO_THROW(Gl::RecordList(list, [] {
             Gl::Begin(GL_POINTS);
-            {
-                Gl::PaidRow row = Gl::PayVertices(2, 1);
-                row.Color3d(1, 1, 1);
-                row.Vertex3d(0, 0, 0);
-            }
+            Gl::PaidRow row = Gl::PayVertices(1, 0);
+            row.Vertex3d(0, 0, 0);
             Gl::End();
-        });
-        ADD_FAILURE() << "a row left part recorded passed";
-    } catch (const std::logic_error& e) {
-        EXPECT_EQ(std::string(e.what()), "Gl::End: paid rows left 2 commands unrecorded");
+        }));
     }
-    EXPECT_EQ(Gl::RecordingList(), 0u);
+    // A payment outside a primitive is refused.
     try {
         Gl::RecordList(list, [] { (void)Gl::PayVertices(1, 0); });
         ADD_FAILURE() << "vertices were paid outside a primitive";
