@@ -16,8 +16,10 @@
 // passing copies of a list's vertices, some megabytes whatever the list's
 // size, are in the peak only.
 // Needs a display (xvfb-run); prints its figures, not a Google Benchmark.
-// `drawing_memory commands` prints the commands' table alone; `drawing_memory
-// <text>` the cases whose name holds the text.
+// `drawing_memory commands [text]` prints the commands' table alone (the
+// commands whose name holds the text); `drawing_memory <text>` the cases whose
+// name holds the text. The commands are recorded as the window records a
+// scene, in parts (scene/ListElements.h, Gl::RecordParts).
 #include "app/frmF1.h"
 #include "bench/BenchMainWindow.h"
 #include "bench/ChildMeasure.h"
@@ -279,7 +281,7 @@ std::vector<Case> Cases() {
                      }});
     // Rows past 3,000 nodes: the driver keeps each corner shared with the
     // row before again.
-    cases.push_back({"surface of rows of 5,001 nodes", DrawnElement::RepeatedCorner, 3, 10, [big](int size) {
+    cases.push_back({"surface of rows of 5,001 nodes", DrawnElement::SurfaceNode, 3, 10, [big](int size) {
                          return One(Graph(GraphType::Surface3D, CoordType::Cartesian, FunForm::Explicit, "x", "y",
                                           "sin(x)*cos(y)", big(size, 10, 100), 5000, -3, 3, -3, 3));
                      }});
@@ -407,7 +409,21 @@ struct Command {
     const char* charge; // the charge constants it is charged by
     std::function<void(long count)> record;
     long small, large;
+    // Made before the measured recording (a list it calls).
+    std::function<void()> prepare = nullptr;
 };
+
+// A sphere's list as the compile prepares the points' spheres.
+GLuint sphereList = 0;
+void PrepareSphereList() {
+    const MemoryJudge judge;
+    sphereList = glGenLists(1);
+    Gl::RecordList(sphereList, [] {
+        GLUquadric* q = gluNewQuadric();
+        Gl::Sphere(q, 1, 32, 32);
+        gluDeleteQuadric(q);
+    });
+}
 
 // Distinct coordinates, so that the driver finds no vertex it holds already.
 float At(long k) { return float(k % 100000) * 0.001f + float(k / 100000); }
@@ -479,7 +495,15 @@ std::vector<Command> Commands() {
     const auto gridCorners = [](long rowQuads) { return [rowQuads](long n) { RecordGridCorners(n, rowQuads); }; };
     commands.push_back({"grid corner with a normal, colour, texture coordinate", "GridVertexBytes + 3 GridAttributeBytes",
                         gridCorners(100), 100000, 1000000});
-    commands.push_back({"grid corner, rows of 5,001 nodes", "FarGridVertexBytes + 3 GridAttributeBytes",
+    commands.push_back({"grid corner, rows of 512 nodes", "GridVertexBytes + 3 GridAttributeBytes",
+                        gridCorners(511), 200000, 2000000});
+    commands.push_back({"grid corner, rows of 513 nodes", "WideGridVertexBytes + 3 GridAttributeBytes",
+                        gridCorners(512), 200000, 2000000});
+    commands.push_back({"grid corner, rows of 1,001 nodes", "WideGridVertexBytes + 3 GridAttributeBytes",
+                        gridCorners(1000), 200000, 2000000});
+    commands.push_back({"grid corner, rows of 1,825 nodes", "WideGridVertexBytes + 3 GridAttributeBytes",
+                        gridCorners(1824), 200000, 2000000});
+    commands.push_back({"grid corner, rows of 5,001 nodes", "WideGridVertexBytes + 3 GridAttributeBytes",
                         gridCorners(5000), 200000, 2000000});
     commands.push_back({"line after the last, ends shared (a curve that never merges)",
                         "MergedBeginBytes + 2 VertexBytes",
@@ -621,6 +645,18 @@ std::vector<Command> Commands() {
                             }
                         },
                         100000, 1000000});
+    commands.push_back({"a space marker's sphere: push, move, colour, call, pop (a part each)",
+                        "PartBytes + 17 NodeBytes + 6 NodeBytes",
+                        [](long n) {
+                            for (long k = 0; k < n; ++k) {
+                                Gl::PushMatrix();
+                                Gl::Translated(double(k % 7), 1, 2);
+                                Gl::Color3f(float(k % 5) / 5, 0, 1);
+                                Gl::CallList(sphereList);
+                                Gl::PopMatrix();
+                            }
+                        },
+                        10000, 100000, PrepareSphereList});
     commands.push_back({"call of a list", "StateBytes",
                         [](long n) {
                             for (long k = 0; k < n; ++k) Gl::CallList(1);
@@ -688,12 +724,13 @@ ListMeasured RunCommand(const Command& c, long count) {
     frmF1 w;
     ShowWithContext(w);
     w.picDraw()->makeCurrent();
+    if (c.prepare) c.prepare();
     const ListMeasured m = RecordMeasured([&] { c.record(count); });
     w.picDraw()->doneCurrent();
     return m;
 }
 
-void PrintCommands() {
+void PrintCommands(const std::string& only = "") {
     // The slope between the counts, and the large count's growth over its
     // commands (the list's fixed part and the room its buffers grew by
     // included): the charge must cover both. The peak also holds the
@@ -701,6 +738,7 @@ void PrintCommands() {
     std::printf("\n%-62s %10s %10s %10s %10s %9s  %s\n", "command", "kept/cmd", "all/cmd", "peak/cmd",
                 "charge/cmd", "chg/kept", "charged by");
     for (const Command& c : Commands()) {
+        if (std::string(c.name).find(only) == std::string::npos) continue;
         const ListMeasured a = InChild([&] { return RunCommand(c, c.small); }, ListMeasured{});
         const ListMeasured b = InChild([&] { return RunCommand(c, c.large); }, ListMeasured{});
         const double n = double(c.large - c.small);
@@ -719,7 +757,7 @@ int main(int argc, char** argv) {
     // Before any thread starts, as the program does.
     KeepAllocatorArenasFew();
     if (argc > 1 && std::strcmp(argv[1], "commands") == 0) {
-        PrintCommands();
+        PrintCommands(argc > 2 ? argv[2] : "");
         return 0;
     }
     std::printf("%-44s %10s %10s %10s %12s %12s %8s %8s %12s %12s\n", "case", "bytes/elem", "kept/elem",

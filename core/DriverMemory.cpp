@@ -37,7 +37,7 @@ std::int64_t BinnedBytes(const BinnedCount& count, std::int64_t tiles) {
 
 std::int64_t ReservedPaintBytes(std::int64_t tiles) {
     // A part of state commands alone bins the most.
-    return std::max(2 * LlvmpipeScene, BinnedBytes(BinnedCount{0, PartUnits}, tiles));
+    return std::max(2 * LlvmpipeScene, BinnedBytes(BinnedCount{0, PartUnits + PartSlack}, tiles));
 }
 
 bool PaintPacer::WaitBefore(const BinnedCount& count) {

@@ -83,10 +83,12 @@ inline constexpr std::int64_t BinnedCommandBytes = 18;
 // textures llvmpipe copies into the scene.
 inline constexpr std::int64_t BinnedPrimitiveBytes = 1024;
 inline constexpr std::int64_t BinnedStateBytes = 4096;
-// The primitives and state commands of one part of a picture at most (a list
-// the recorder calls, such as a sphere's 2,048 triangles, goes whole into one
-// part).
+// The primitives and state commands of one part of a picture at most, and the
+// state commands a part takes beyond them (those after a list it calls, such
+// as a sphere's 2,048 triangles, which goes whole into a part: the part holds
+// what comes between two spheres rather than making one of its own).
 inline constexpr std::int64_t PartUnits = 2048;
+inline constexpr std::int64_t PartSlack = 64;
 
 // What a drawable holds a pixel beyond a small one's: the driver's back
 // buffer, the drawing area's framebuffer (colour, depth and stencil), the

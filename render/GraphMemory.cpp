@@ -46,7 +46,8 @@ std::int64_t TableUpper(std::int32_t count) {
 // measured a row's peak above the bench's figures (a row of many graphs, a
 // grid's lines drawn with its labels), the figure is raised to hold it.
 //   element          measured  charged   kept  working   what one element compiles
-//   Marker              ~90 / 0      95    128       0   a sphere's list called, moved and coloured
+//   Marker             ~233 / 0     587    640       0   a sphere's list called, moved and coloured: a
+//                                                        part of the picture of its own (2,048 triangles)
 //   Vector          197000 / 0  164000 221184       0   arrows, legs, projections, spheres at both ends
 //                                                        (200 vectors kept 179,000 to 197,000 each)
 //   VectorOperation 217000 / 0  226000 245760       0   up to three arrows with spheres at both ends
@@ -64,7 +65,8 @@ std::int64_t TableUpper(std::int32_t count) {
 //                                                        wires and points alike): a grid's corners
 //   FacetedNode        210 / 59    222    232      72   the same faceted: four corners of its own
 //   ColourMap           80 / 35     88     88      48   its coloured quad
-//   Arrows             756 / 40    764    832      48   the arrow and its dot's 20 triangles
+//   Arrows             546 / 40    592    640      48   the arrow and its dot's 20 triangles (756 kept
+//                                                        in one list)
 //   ContourNode          0 / 28      0      0      32   the grid's working copies
 //   ContourCrossing     26 / 0      59     64       0   a level line's segments per row or
 //                                                        column (sin u cos v; busier functions more)
@@ -74,46 +76,52 @@ std::int64_t TableUpper(std::int32_t count) {
 //                                                        in every list, with a one-segment curve
 //   AxisInterval     252 / 325     340    640       0   a space axis' tick, label, grid lines, with
 //                                                        what their compile holds (drawn once)
-//   RepeatedCorner      99 / 0     104    104       0   a node of a grid whose rows pass 3,000 nodes:
-//                                                        the driver finds the row before no longer
-//                                                        (195 a node in all, against 96)
+//   WideRowNode         ~20 / 0     16     16       0   a node of a grid whose rows pass 512 nodes: a
+//                                                        part of the picture holds a row of its quads
+//                                                        or less, and its corners are kept again in the
+//                                                        next (28.8 a corner, against 25 in one list)
 //   VertexCopy           0 / 88      0      0      88   a vertex of a graph's largest primitive as the
 //                                                        driver holds it while the list compiles, a
 //                                                        passing copy of some 12 MiB at most (implicit
 //                                                        plots of 16,000 to 3.7 million points: 85
 //                                                        bytes a point, levelling off at 10 to 12 MiB)
+// What an element keeps and holds, and the primitives and state commands it
+// records at the most (the parts of a picture it fills: scene/
+// ListElements.h; a sphere's list called, a part of its own, is in its
+// Marker's kept bytes).
 struct ElementCost {
     std::int64_t kept;
     std::int64_t working;
+    std::int64_t units;
 };
 
 ElementCost Cost(DrawnElement e) {
     switch (e) {
-    case DrawnElement::Marker: return {128, 0};
-    case DrawnElement::Vector: return {221184, 0};
-    case DrawnElement::VectorOperation: return {245760, 0};
-    case DrawnElement::PlaneLine: return {80, 0};
-    case DrawnElement::PlaneSegment: return {80, 0};
-    case DrawnElement::StepLine: return {448, 0};
-    case DrawnElement::PlaneMarker: return {2560, 0};
-    case DrawnElement::HollowMarker: return {4352, 0};
-    case DrawnElement::ImplicitNode: return {24, 0};
-    case DrawnElement::StripEdge: return {240, 72};
-    case DrawnElement::SpaceCurve: return {52, 0};
-    case DrawnElement::SurfaceNode: return {108, 72};
-    case DrawnElement::ColourMap: return {88, 48};
-    case DrawnElement::Arrows: return {832, 48};
-    case DrawnElement::ContourNode: return {0, 32};
-    case DrawnElement::ContourCrossing: return {64, 0};
-    case DrawnElement::TableCurve: return {512, 0};
-    case DrawnElement::AnalysisPoint: return {1024, 0};
-    case DrawnElement::GraphSetUp: return {448, 0};
-    case DrawnElement::AxisInterval: return {640, 0};
-    case DrawnElement::RepeatedCorner: return {104, 0};
-    case DrawnElement::FacetedNode: return {232, 72};
-    case DrawnElement::VertexCopy: return {0, 88};
+    case DrawnElement::Marker: return {640, 0, 8};
+    case DrawnElement::Vector: return {221184, 0, 8192};
+    case DrawnElement::VectorOperation: return {245760, 0, 16384};
+    case DrawnElement::PlaneLine: return {80, 0, 4};
+    case DrawnElement::PlaneSegment: return {80, 0, 4};
+    case DrawnElement::StepLine: return {448, 0, 8};
+    case DrawnElement::PlaneMarker: return {2560, 0, 32};
+    case DrawnElement::HollowMarker: return {4352, 0, 80};
+    case DrawnElement::ImplicitNode: return {24, 0, 2};
+    case DrawnElement::StripEdge: return {240, 72, 8};
+    case DrawnElement::SpaceCurve: return {52, 0, 2};
+    case DrawnElement::SurfaceNode: return {108, 72, 2};
+    case DrawnElement::ColourMap: return {88, 48, 2};
+    case DrawnElement::Arrows: return {640, 48, 32};
+    case DrawnElement::ContourNode: return {0, 32, 0};
+    case DrawnElement::ContourCrossing: return {64, 0, 4};
+    case DrawnElement::TableCurve: return {512, 0, 8};
+    case DrawnElement::AnalysisPoint: return {1024, 0, 0};
+    case DrawnElement::GraphSetUp: return {448, 0, 32};
+    case DrawnElement::AxisInterval: return {640, 0, 16};
+    case DrawnElement::FacetedNode: return {232, 72, 2};
+    case DrawnElement::WideRowNode: return {16, 0, 0};
+    case DrawnElement::VertexCopy: return {0, 88, 0};
     }
-    return {0, 0};
+    return {0, 0, 0};
 }
 
 // Bytes per sample point of a sampling: the point (12) and what the sampling
@@ -175,12 +183,14 @@ std::int64_t ImplicitNodes(const Cls9& g) {
 }
 
 // While a list compiles, the driver holds a passing copy of the vertices it
-// has been given, freed as the list ends: some 88 bytes a vertex, levelling
-// off at some 12 MiB however many there are. Counted for the graphs drawn as
-// one long primitive (the points of an implicit plot, a grid's quads, a
-// field's arrows), by the vertices of the largest; the allowances of plane
-// curves and markers are well above what they draw and hold it.
-constexpr std::int64_t VertexCopyMost = (std::int64_t{12} << 20) / 88;
+// has been given, freed as the list ends: some 88 bytes a vertex. A picture
+// is recorded in parts of at most Gl::PartUnits primitives (scene/
+// ListElements.h), so no list holds more than three vertices each (separate
+// triangles). Counted for the graphs drawn as one long primitive (the points
+// of an implicit plot, a grid's quads, a field's arrows), by the vertices of
+// the largest; the allowances of plane curves and markers are well above
+// what they draw and hold it.
+constexpr std::int64_t VertexCopyMost = 3 * PartUnits;
 // The arrows' dots of a field or a surface's vector view: one primitive of
 // 20 triangles an arrow (render/FieldDrawing.cpp).
 constexpr std::int64_t ArrowDotVertices = 60;
@@ -189,12 +199,11 @@ void AddVertexCopy(std::int64_t vertices, std::vector<DrawnPart>& parts) {
 }
 
 // The quads of a grid of `nodes` whose rows hold `rowNodes`: past
-// Gl::GridReachNodes a row, the driver keeps the corners a row shares with
-// the row before once more (it looks back some 16,000 vertices for a corner
-// it holds).
+// Gl::GridPartRowNodes a row, a part of the picture holds a row of quads or
+// less, and a row shares its corners with the row before no longer.
 void AddGridQuads(DrawnElement element, std::int64_t nodes, std::int64_t rowNodes, std::vector<DrawnPart>& parts) {
     parts.push_back({element, nodes});
-    if (rowNodes > Gl::GridReachNodes) parts.push_back({DrawnElement::RepeatedCorner, nodes});
+    if (rowNodes > Gl::GridPartRowNodes) parts.push_back({DrawnElement::WideRowNode, nodes});
 }
 
 void AddSurfaceViews(const Cls9& g, std::int64_t nodes, std::int64_t su, std::int64_t sv,
@@ -318,15 +327,25 @@ std::vector<DrawnPart> DrawnParts(const Cls9& g, std::int32_t documentKind) {
     return parts;
 }
 
+// The parts a picture is split into beyond its first (scene/ListElements.h,
+// Gl::PartBytes each) for drawings of `units` primitives and state commands:
+// a part ends where what comes next does not fit, so it holds half of
+// PartUnits at the least; one more where a drawing begins.
+std::int64_t PartsBytes(std::int64_t units) { return Times(units / (PartUnits / 2) + 1, Gl::PartBytes); }
+
 std::int64_t KeptBytesPerDrawn(DrawnElement element) { return Cost(element).kept; }
 std::int64_t WorkingBytesPerDrawn(DrawnElement element) { return Cost(element).working; }
 
 std::int64_t DrawingBytes(const Cls9& graph, std::int32_t documentKind) {
-    std::int64_t bytes = 0;
-    for (const DrawnPart& part : DrawnParts(graph, documentKind))
+    std::int64_t bytes = 0, units = 0;
+    for (const DrawnPart& part : DrawnParts(graph, documentKind)) {
         bytes = Add(bytes, Times(part.count, Cost(part.element).kept));
-    return bytes;
+        units = Add(units, Times(part.count, Cost(part.element).units));
+    }
+    return Add(bytes, PartsBytes(units));
 }
+
+std::int64_t DrawnUnits(DrawnElement element) { return Cost(element).units; }
 
 std::int64_t DrawingWorkingBytes(const Cls9& graph, std::int32_t documentKind) {
     std::int64_t bytes = 0;
@@ -347,8 +366,10 @@ std::int64_t TitleBytes(const std::string& title) { return ScreenTextBytes + std
 // record and up to 16 characters.
 constexpr std::int64_t PlaneTickBytes = 2 * Gl::VertexBytes;
 constexpr std::int64_t LabelBytes = ScreenTextBytes + 16;
-// The axis lines, arrowheads, panels, the background and their states.
+// The axis lines, arrowheads, panels, the background and their states; and
+// what they record (the arrowheads' cones 512 triangles each).
 constexpr std::int64_t FixedAxesBytes = 8 * 1024;
+constexpr std::int64_t FixedAxesUnits = 4096;
 
 } // namespace
 
@@ -362,13 +383,17 @@ std::int64_t AxesBytes(const Cls3& a, std::int32_t documentKind) {
         if (!a.Show) return 0;
         const std::int64_t intervals =
             SpaceIntervals(a.LabelNumX) + SpaceIntervals(a.LabelNumY) + SpaceIntervals(a.LabelNumZ) + 3;
-        return Add(Times(intervals, interval),
-                   TitleBytes(a.TitleX) + TitleBytes(a.TitleY) + TitleBytes(a.TitleZ) + FixedAxesBytes);
+        return Add(Add(Times(intervals, interval),
+                       TitleBytes(a.TitleX) + TitleBytes(a.TitleY) + TitleBytes(a.TitleZ) + FixedAxesBytes),
+                   PartsBytes(Add(Times(intervals, DrawnUnits(DrawnElement::AxisInterval)), FixedAxesUnits)));
     }
-    case 7:
+    case 7: {
         // The frame's ticks and labels at every whole number of the
         // pictures' box: at most a pass of lines.
-        return a.Show ? Add(Times(MaxLinesPerPass, PlaneTickBytes + LabelBytes), FixedAxesBytes) : 0;
+        if (!a.Show) return 0;
+        return Add(Add(Times(MaxLinesPerPass, PlaneTickBytes + LabelBytes), FixedAxesBytes),
+                   PartsBytes(2 * MaxLinesPerPass + FixedAxesUnits));
+    }
     default: {
         // The plane axes over a box of at most ten drawing units a side
         // (Scale2D): some six intervals a side (twice that counted), or on
@@ -385,7 +410,9 @@ std::int64_t AxesBytes(const Cls3& a, std::int32_t documentKind) {
             bytes += (2 * xSide + 2 * side) * (ticks * PlaneTickBytes + LabelBytes) + 2 * TitleBytes("X");
         if (a.ShowprimaryGrid) bytes += (4 * side + 2) * gridLine;
         if (a.ShowSecondaryGrid) bytes += 4 * side * gridLine;
-        return bytes;
+        // Every tick, label's line and grid line a line at the most.
+        const std::int64_t lines = (2 * xSide + 2 * side) * (ticks + 1) + 8 * side + 2;
+        return Add(bytes, PartsBytes(2 * lines + FixedAxesUnits));
     }
     }
 }

@@ -42,8 +42,8 @@ enum class DrawnElement {
     AnalysisPoint,   // a root, maximum, minimum or inflection point's result line (its marker a plane marker)
     GraphSetUp,      // what every graph's drawing sets in every list (material, colours, state, its header line)
     AxisInterval,    // an interval of an axis: its tick, label and grid lines
-    RepeatedCorner,  // a grid node kept twice: its row too long for the driver to find the row before
     FacetedNode,     // a faceted surface's grid node: its quad's corners each kept with the quad's normal
+    WideRowNode,     // a grid node of rows too long for a part of the picture to hold two: its corners kept again
     VertexCopy,      // a vertex of a graph's largest primitive as the driver copies it while the list compiles
 };
 
@@ -52,15 +52,20 @@ struct DrawnPart {
     std::int64_t count;
 };
 
-// What one display list holds of the graph (one frame of an animated one) in a
+// What one picture holds of the graph (one frame of an animated one) in a
 // document of `documentKind`, as counts of drawn elements.
 std::vector<DrawnPart> DrawnParts(const Cls9& graph, std::int32_t documentKind);
 // Bytes per drawn element that a list keeps, and that the drawing holds only
 // while it compiles, measured (bench/drawing_memory.cpp) and rounded up.
 std::int64_t KeptBytesPerDrawn(DrawnElement element);
 std::int64_t WorkingBytesPerDrawn(DrawnElement element);
-// Bytes one list keeps of the graph's drawing, and what its drawing holds
-// meanwhile.
+// The primitives and state commands an element records at the most, and
+// what the parts of a picture keep for drawings of `units` of them
+// (scene/ListElements.h, Gl::Parts).
+std::int64_t DrawnUnits(DrawnElement element);
+std::int64_t PartsBytes(std::int64_t units);
+// Bytes one picture keeps of the graph's drawing (its parts included), and
+// what its drawing holds meanwhile.
 std::int64_t DrawingBytes(const Cls9& graph, std::int32_t documentKind);
 std::int64_t DrawingWorkingBytes(const Cls9& graph, std::int32_t documentKind);
 // Bytes the coordinate system of a document of `documentKind` takes in the

@@ -44,12 +44,27 @@ std::int64_t attributeBytes = Gl::AttributeBytes;
 // What the rows of the open primitive were paid for and left unrecorded.
 std::int64_t leftUnrecorded = 0;
 // The open primitive: its mode, the vertices recorded into it since it began
-// or since its part did, a grid's row of nodes (0: no grid), and the last
-// vertex, with which a line strip split between two parts starts again.
+// or since its part did, and the last vertex, with which a line strip split
+// between two parts starts again.
 GLenum primitiveMode = GL_POINTS;
 std::int64_t primitiveVertices = 0;
-std::int64_t gridRowNodes = 0;
 GLdouble lastVertex[3] = {0, 0, 0};
+
+// The attributes set within the open primitive, as last set: a line strip
+// split between two parts starts again with its last vertex, and its
+// attributes, set within the new part, so that the part's vertices take
+// nothing from what was set before the part (which would have the driver
+// replay the list by loopback, keeping its vertices apart).
+struct PrimitiveAttributes {
+    bool normal = false, colour = false, colourAlpha = false, texture = false;
+    GLdouble n[3] = {0, 0, 0};
+    GLdouble c[4] = {0, 0, 0, 1};
+    GLdouble t[2] = {0, 0};
+};
+PrimitiveAttributes primitiveAttributes;
+// The part is full at the end of the last primitive: the next part begins
+// before the next vertex's attributes or the vertex, whichever comes first.
+bool splitPending = false;
 
 // What the list, or the part of a picture, being recorded holds so far.
 BinnedCount recordingCount;
@@ -80,11 +95,12 @@ void ForgetState() { ++stateMark; }
 
 void ForgetPrimitive() {
     inPrimitive = false;
+    splitPending = false;
+    primitiveAttributes = PrimitiveAttributes();
     vertexBytes = Gl::VertexBytes;
     attributeBytes = Gl::AttributeBytes;
     leftUnrecorded = 0;
     primitiveVertices = 0;
-    gridRowNodes = 0;
 }
 
 void ForgetRecording() {
@@ -170,7 +186,8 @@ void EndPart() {
 
 // Room in the part for what comes next (`next`, not yet counted): opens a
 // part where none is open, and ends a part that `next` would fill beyond
-// PartUnits and opens the next (outside a primitive).
+// PartUnits and opens the next (outside a primitive); state commands alone
+// fill it up to PartSlack beyond.
 void MakeRoom(const BinnedCount& next) {
     if (recordingParts == nullptr) return;
     if (recordingList == 0) {
@@ -179,50 +196,87 @@ void MakeRoom(const BinnedCount& next) {
         OpenPart();
         return;
     }
-    if (recordingCount.Units() == 0 || recordingCount.Units() + next.Units() <= PartUnits) return;
+    const std::int64_t room = next.primitives > 0 ? PartUnits : PartUnits + PartSlack;
+    if (recordingCount.Units() == 0 || recordingCount.Units() + next.Units() <= room) return;
     MemoryJudge::Charge(Gl::PartBytes);
     EndPart();
     OpenPart();
 }
 
-// A primitive of `primitives` begins within the open primitive (at its
-// vertex about to be recorded): counted, and the part ended first where it
-// would be filled beyond PartUnits: the primitive ends, its part ends, and
-// the next part begins it again (a line strip with its last vertex). The
-// charges come first, so that a refusal leaves the part as it was.
-void PrimitiveBegins(std::int64_t primitives, bool splits, bool strip) {
-    if (recordingParts != nullptr && splits && recordingCount.Units() > 0 &&
-        recordingCount.Units() + primitives > PartUnits) {
-        MemoryJudge::Charge(Gl::PartBytes + Gl::NewRunBytes + (strip ? vertexBytes : 0) +
-                            gridRowNodes * Gl::SplitGridNodeBytes);
-        glEnd();
-        EndPart();
-        OpenPart();
-        glBegin(primitiveMode);
-        primitiveVertices = 0;
-        if (strip) {
-            glVertex3d(lastVertex[0], lastVertex[1], lastVertex[2]);
-            primitiveVertices = 1;
+// Ends the part within the open primitive and begins the next with it (a
+// line strip with its last vertex and that vertex's attributes). The charges
+// come first, so that a refusal leaves the part as it was.
+void SplitPrimitive() {
+    splitPending = false;
+    const bool strip = RuleOf(primitiveMode).vertices == 0;
+    const PrimitiveAttributes& a = primitiveAttributes;
+    const std::int64_t attributes = a.normal + a.colour + a.texture;
+    MemoryJudge::Charge(Gl::PartBytes + Gl::NewRunBytes + (strip ? vertexBytes + attributes * attributeBytes : 0));
+    glEnd();
+    EndPart();
+    OpenPart();
+    glBegin(primitiveMode);
+    primitiveVertices = 0;
+    if (strip) {
+        if (a.normal) glNormal3d(a.n[0], a.n[1], a.n[2]);
+        if (a.colour) {
+            if (a.colourAlpha) glColor4d(a.c[0], a.c[1], a.c[2], a.c[3]);
+            else glColor3d(a.c[0], a.c[1], a.c[2]);
         }
+        if (a.texture) glTexCoord2d(a.t[0], a.t[1]);
+        glVertex3d(lastVertex[0], lastVertex[1], lastVertex[2]);
+        primitiveVertices = 1;
     }
-    recordingCount.primitives += primitives;
 }
 
-// Counts a vertex about to be recorded into the open primitive.
+// Before an attribute or a vertex of the open primitive.
+void SplitIfPending() {
+    if (splitPending) SplitPrimitive();
+}
+
+// Counts a vertex about to be recorded into the open primitive: a primitive
+// it begins is counted; one it ends, leaving no room in the part for the
+// next, ends the part before whatever the primitive records next.
 void CountVertex(GLdouble x, GLdouble y, GLdouble z) {
     if (!inPrimitive) return;
+    SplitIfPending();
     const ModeRule rule = RuleOf(primitiveMode);
+    bool ends = false;
     if (rule.vertices > 0) {
-        if (primitiveVertices % rule.vertices == 0) PrimitiveBegins(rule.primitives, true, false);
+        if (primitiveVertices % rule.vertices == 0) recordingCount.primitives += rule.primitives;
+        ends = (primitiveVertices + 1) % rule.vertices == 0;
     } else if (rule.vertices == 0) {
-        if (primitiveVertices >= 1) PrimitiveBegins(rule.primitives, true, true);
+        if (primitiveVertices >= 1) recordingCount.primitives += rule.primitives;
+        ends = true;
     } else {
-        PrimitiveBegins(rule.primitives, false, false);
+        recordingCount.primitives += rule.primitives;
     }
     ++primitiveVertices;
     lastVertex[0] = x;
     lastVertex[1] = y;
     lastVertex[2] = z;
+    if (ends && recordingParts != nullptr && recordingCount.Units() + rule.primitives > PartUnits)
+        splitPending = true;
+}
+
+void NoteNormal(GLdouble x, GLdouble y, GLdouble z) {
+    primitiveAttributes.normal = true;
+    primitiveAttributes.n[0] = x;
+    primitiveAttributes.n[1] = y;
+    primitiveAttributes.n[2] = z;
+}
+void NoteColour(GLdouble r, GLdouble g, GLdouble b, GLdouble alpha, bool withAlpha) {
+    primitiveAttributes.colour = true;
+    primitiveAttributes.colourAlpha = withAlpha;
+    primitiveAttributes.c[0] = r;
+    primitiveAttributes.c[1] = g;
+    primitiveAttributes.c[2] = b;
+    primitiveAttributes.c[3] = alpha;
+}
+void NoteTexture(GLdouble s, GLdouble t) {
+    primitiveAttributes.texture = true;
+    primitiveAttributes.t[0] = s;
+    primitiveAttributes.t[1] = t;
 }
 
 // A state command (any but a vertex and its attributes within a primitive):
@@ -237,8 +291,12 @@ void State(std::int64_t bytes = Gl::StateBytes, const BinnedCount& holds = Binne
 // An attribute within a primitive is one of the vertices after it; one
 // outside is a state command of `nodes` nodes.
 void Attribute(std::int64_t nodes) {
-    if (inPrimitive) MemoryJudge::Charge(attributeBytes);
-    else State(nodes * Gl::NodeBytes);
+    if (inPrimitive) {
+        SplitIfPending();
+        MemoryJudge::Charge(attributeBytes);
+    } else {
+        State(nodes * Gl::NodeBytes);
+    }
 }
 
 // What a call of list `list` counts.
@@ -326,9 +384,10 @@ void Begin(GLenum mode) {
 }
 void BeginGrid(GLenum mode, std::int64_t rowNodes) {
     Begin(mode);
-    vertexBytes = rowNodes > GridReachNodes ? FarGridVertexBytes : GridVertexBytes;
+    if (recordingParts == nullptr) vertexBytes = rowNodes > GridReachNodes ? FarGridVertexBytes : GridVertexBytes;
+    else if (rowNodes > GridPartRowNodes) vertexBytes = WideGridVertexBytes;
+    else vertexBytes = mode == GL_TRIANGLES ? FanGridVertexBytes : GridVertexBytes;
     attributeBytes = GridAttributeBytes;
-    gridRowNodes = std::max<std::int64_t>(rowNodes, 0);
 }
 void End() {
     // The primitive is ended first: a row left short is told after it, with
@@ -354,18 +413,22 @@ void Vertex3f(GLfloat x, GLfloat y, GLfloat z) {
 
 void Normal3d(GLdouble x, GLdouble y, GLdouble z) {
     Attribute(5);
+    if (inPrimitive) NoteNormal(x, y, z);
     glNormal3d(x, y, z);
 }
 void Normal3f(GLfloat x, GLfloat y, GLfloat z) {
     Attribute(5);
+    if (inPrimitive) NoteNormal(x, y, z);
     glNormal3f(x, y, z);
 }
 void Color3d(GLdouble r, GLdouble g, GLdouble b) {
     Attribute(6);
+    if (inPrimitive) NoteColour(r, g, b, 1, false);
     glColor3d(r, g, b);
 }
 void Color3f(GLfloat r, GLfloat g, GLfloat b) {
     Attribute(6);
+    if (inPrimitive) NoteColour(r, g, b, 1, false);
     glColor3f(r, g, b);
 }
 
@@ -382,10 +445,26 @@ void PaidRow::RecordVertex3d(GLdouble x, GLdouble y, GLdouble z) {
     CountVertex(x, y, z);
     glVertex3d(x, y, z);
 }
-void PaidRow::RecordNormal3d(GLdouble x, GLdouble y, GLdouble z) { glNormal3d(x, y, z); }
-void PaidRow::RecordTexCoord2d(GLdouble s, GLdouble t) { glTexCoord2d(s, t); }
-void PaidRow::RecordColor3d(GLdouble r, GLdouble g, GLdouble b) { glColor3d(r, g, b); }
-void PaidRow::RecordColor4d(GLdouble r, GLdouble g, GLdouble b, GLdouble a) { glColor4d(r, g, b, a); }
+void PaidRow::RecordNormal3d(GLdouble x, GLdouble y, GLdouble z) {
+    SplitIfPending();
+    NoteNormal(x, y, z);
+    glNormal3d(x, y, z);
+}
+void PaidRow::RecordTexCoord2d(GLdouble s, GLdouble t) {
+    SplitIfPending();
+    NoteTexture(s, t);
+    glTexCoord2d(s, t);
+}
+void PaidRow::RecordColor3d(GLdouble r, GLdouble g, GLdouble b) {
+    SplitIfPending();
+    NoteColour(r, g, b, 1, false);
+    glColor3d(r, g, b);
+}
+void PaidRow::RecordColor4d(GLdouble r, GLdouble g, GLdouble b, GLdouble a) {
+    SplitIfPending();
+    NoteColour(r, g, b, a, true);
+    glColor4d(r, g, b, a);
+}
 
 void Enable(GLenum cap) {
     State();

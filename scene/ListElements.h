@@ -40,14 +40,25 @@ inline constexpr std::int64_t VertexBytes = 24;      // a vertex the driver keep
 inline constexpr std::int64_t AttributeBytes = 14;   // a normal, colour or texture coordinate in a primitive (5 to 13)
 inline constexpr std::int64_t MergedBeginBytes = 26; // a primitive that follows the last without a state command (12 to 26)
 inline constexpr std::int64_t NewRunBytes = 256;     // a primitive after a state command: a new run of vertices (245)
-// A grid's corner (BeginGrid): a node kept once for the four quads it is a
-// corner of, and its repeats indices: 25 bytes a corner with a normal, a
-// colour and a texture coordinate, the list's room included (charged 27).
-// Past GridReachNodes nodes a row, the driver no longer finds the row before
-// among the vertices it holds and keeps its corners again: 195 bytes a node
-// (49 a corner, charged 53).
+// A grid's corner (BeginGrid): a node kept once for the quads it is a corner
+// of within a list, and its repeats indices: with a normal, a colour and a
+// texture coordinate, 25 bytes a corner in one list, 17.6 in the parts of a
+// picture of rows of 101 nodes (a part holds several rows), the lists' room
+// included (charged 27). A part of a picture holds PartUnits / 2 quads: the
+// longer the rows, the fewer a part holds, and a row shares its corners
+// with the row before only within its part; past GridPartRowNodes a row,
+// 28.8 bytes a corner (rows of 1,001 to 5,001 nodes; charged 31). Recorded
+// into one list (RecordList), past GridReachNodes nodes a row the driver no
+// longer finds the row before among the vertices it holds and keeps its
+// corners again: 195 bytes a node (49 a corner, charged 53).
+// A grid of triangles fanned about a point (BeginGrid of GL_TRIANGLES), each
+// repeating the one before's corner, keeps 8.5 bytes a corner in parts
+// (a field's arrows' dots; 12 in one list: charged 9 and 12).
 inline constexpr std::int64_t GridVertexBytes = 12;
+inline constexpr std::int64_t FanGridVertexBytes = 9;
 inline constexpr std::int64_t GridAttributeBytes = 5;
+inline constexpr std::int64_t GridPartRowNodes = 512;
+inline constexpr std::int64_t WideGridVertexBytes = 16;
 inline constexpr std::int64_t GridReachNodes = 3000;
 inline constexpr std::int64_t FarGridVertexBytes = 38;
 // A state command: its nodes of 4 bytes, and the room of the list's blocks.
@@ -65,13 +76,10 @@ inline constexpr std::int64_t CylinderQuadBytes = 52;
 inline constexpr std::int64_t MaterialBytes = 7 * NodeBytes;    // a material colour: a node with its face, name, 4 floats (29 kept)
 inline constexpr std::int64_t BindTextureBytes = 3 * NodeBytes; // a texture bound: a node with target and name
 
-// A new part of a picture (RecordParts): the list's own nodes and room,
-// and the copy of the vertices about it that its first primitive keeps again
-// (the charge of its first primitive's run comes on top).
-inline constexpr std::int64_t PartBytes = 2048;
-// A grid split between two parts keeps again the row of nodes its quads
-// share with the quads before (a node, its attributes and its indices).
-inline constexpr std::int64_t SplitGridNodeBytes = 40;
+// A new part of a picture (RecordParts): the list's own nodes, its vertex
+// list's records and room (some 180 bytes a sphere's part in
+// bench/drawing_memory; the charge of its first primitive's run on top).
+inline constexpr std::int64_t PartBytes = 512;
 
 // The state commands recorded so far (any but vertices, their attributes and
 // the primitives' ends).

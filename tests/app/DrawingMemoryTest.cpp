@@ -331,9 +331,13 @@ protected:
             // allocator only.
             // What the compile and the sampling take at their peaks within
             // their estimates (but for the noise of a measured peak), and
-            // the estimates within twice those: what fits is not refused.
+            // the estimates within twice those, or twice what the budget
+            // charges where that is more (a picture's parts keep the
+            // driver's passing copies of their vertices small, and the peak
+            // may fall below the charge, which is what the work is judged
+            // by): what fits is not refused.
             EXPECT_LE(f.peak, f.estimate + Noise(f.estimate));
-            EXPECT_LE(f.estimate, 2 * f.peak + Room);
+            EXPECT_LE(f.estimate, 2 * std::max(f.peak, f.charged) + Room);
             EXPECT_LE(f.sampling, f.samples + Noise(f.samples));
             EXPECT_LE(f.samples, 2 * f.sampling + Room);
 #endif

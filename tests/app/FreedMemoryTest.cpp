@@ -362,7 +362,7 @@ TEST_F(FreedMemory, AnEditAndAStoppedChangeGiveBackWhatTheyFreed) {
 
     {
         // Let in by the estimate, stopped by the budget as it draws.
-        FakeAvailableMemory memory(FakeAvailableMemory::AvailableFor(std::int64_t(64) << 30));
+        FakeAvailableMemory memory(FakeAvailableMemory::Leaving(std::int64_t(64) << 30));
         memory.DrawingTakesIt(MemoryMargin(std::int64_t(64) << 30) + 3 * MemoryJudge::Step);
         returns = FreedMemoryReturns();
         const auto stopped = Surface(1, Segments, "sin(x)*y");

@@ -566,7 +566,7 @@ TEST_F(GlTextTest, AFontIsJudgedByWhatItsListsTake) {
     const GlTestContext::OutermostWorks works(*gl);
     for (const std::int64_t room : {bytes - 1, bytes}) {
         SCOPED_TRACE(room);
-        FakeAvailableMemory memory(FakeAvailableMemory::AvailableFor(room));
+        FakeAvailableMemory memory(FakeAvailableMemory::Leaving(room));
         std::int32_t base = -1;
         const int listsBefore = ListsHeld();
         const std::int64_t before = MemoryJudge::TotalCharged();

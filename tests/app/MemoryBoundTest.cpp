@@ -196,7 +196,7 @@ TEST_F(MemoryBound, ADocumentThatDoesNotFitIsRefusedAndOneThatFitsOpens) {
     Start();
     HoldDocument();
     const std::string before = Held();
-    FakeAvailableMemory memory(FakeAvailableMemory::AvailableFor(10 * MiB));
+    FakeAvailableMemory memory(FakeAvailableMemory::Leaving(10 * MiB));
     CountSamplings();
 
     OpenThroughTheMenu(big);
@@ -218,7 +218,7 @@ TEST_F(MemoryBound, ADocumentThatDoesNotFitIsRefusedAndOneThatFitsOpens) {
 // document, as for any document that cannot be opened.
 TEST_F(MemoryBound, ACommandLineDocumentThatDoesNotFitLeavesANewPlaneDocument) {
     const std::string big = Document("big.pgp", {Surface(1, 400)});
-    FakeAvailableMemory memory(FakeAvailableMemory::AvailableFor(10 * MiB));
+    FakeAvailableMemory memory(FakeAvailableMemory::Leaving(10 * MiB));
     DocumentKind = 0;
     Start(QString::fromStdString(big));
     ExpectMemoryMessage();
@@ -236,7 +236,7 @@ TEST_F(MemoryBound, APasteThatDoesNotFitAddsNothing) {
     W().ClipboardGraphCount = 1;
     clipboard.text = ClipboardGraphText(3, *Surface(9, 400));
     const std::string before = Held();
-    FakeAvailableMemory memory(FakeAvailableMemory::AvailableFor(10 * MiB));
+    FakeAvailableMemory memory(FakeAvailableMemory::Leaving(10 * MiB));
     box.Clear();
     W().MenuItem("mnuEditPaste")->trigger();
     ExpectMemoryMessage();
@@ -244,7 +244,7 @@ TEST_F(MemoryBound, APasteThatDoesNotFitAddsNothing) {
 
     // With room for it (its lists, and what the graphics driver holds to
     // paint them), it is pasted.
-    memory.bytes = FakeAvailableMemory::AvailableFor(256 * MiB);
+    memory.Leave(256 * MiB);
     box.Clear();
     W().MenuItem("mnuEditPaste")->trigger();
     EXPECT_EQ(box.Count(), 0u);
@@ -268,7 +268,7 @@ TEST_F(MemoryBound, ManyTinyGraphsAreRefusedWhileTheyAreRead) {
     Start();
     HoldDocument();
     const std::string before = Held();
-    FakeAvailableMemory memory(FakeAvailableMemory::AvailableFor(8 * MiB));
+    FakeAvailableMemory memory(FakeAvailableMemory::Leaving(8 * MiB));
     for (const std::string& path : {tiny, damaged}) {
         SCOPED_TRACE(path);
         memory.asked = 0;
@@ -296,7 +296,7 @@ TEST_F(MemoryBound, ManyTinyGraphsAreRefusedWhileTheyAreRead) {
     EXPECT_EQ(Held(), before);
 
     // With room, the damaged copy is read to its end.
-    memory.bytes = FakeAvailableMemory::AvailableFor(4096 * MiB);
+    memory.Leave(4096 * MiB);
     OpenThroughTheMenu(damaged);
     EXPECT_EQ(box.Last().text, "文件格式不正确。");
     EXPECT_EQ(Held(), before);
@@ -305,7 +305,7 @@ TEST_F(MemoryBound, ManyTinyGraphsAreRefusedWhileTheyAreRead) {
 // Started with such a document: the message, then a new plane document.
 TEST_F(MemoryBound, ACommandLineDocumentOfManyTinyGraphsLeavesANewPlaneDocument) {
     const std::string damaged = TinyTables("damaged.pgp", "99");
-    FakeAvailableMemory memory(FakeAvailableMemory::AvailableFor(8 * MiB));
+    FakeAvailableMemory memory(FakeAvailableMemory::Leaving(8 * MiB));
     DocumentKind = 0;
     Start(QString::fromStdString(damaged));
     ExpectMemoryMessage();
@@ -322,7 +322,7 @@ TEST_F(MemoryBound, ANewGraphThatDoesNotFitIsRefusedByItsDialog) {
     Start();
     HoldDocument();
     const std::string before = Held();
-    FakeAvailableMemory memory(FakeAvailableMemory::AvailableFor(10 * MiB));
+    FakeAvailableMemory memory(FakeAvailableMemory::Leaving(10 * MiB));
     CountSamplings();
     Run<frmF6>(Menu("mnuDraw3DCart"), [&](frmF6& f) {
         TypeSurface(f, "400");
@@ -439,7 +439,7 @@ TEST_F(MemoryBound, ATickedRowWhoseGraphDoesNotFitIsUntickedAgain) {
     const std::string unticked = Held();
     CountSamplings();
     {
-        FakeAvailableMemory memory(FakeAvailableMemory::AvailableFor(10 * 1024));
+        FakeAvailableMemory memory(FakeAvailableMemory::Leaving(10 * 1024));
         box.Clear();
         W().List1->SetTicked(0, true);
         ExpectMemoryMessage();
@@ -491,7 +491,7 @@ TEST_F(MemoryBound, AFrameCountThatDoesNotFitIsRefused) {
         EXPECT_TRUE(acted);
     };
     {
-        FakeAvailableMemory memory(FakeAvailableMemory::AvailableFor(10 * 1024));
+        FakeAvailableMemory memory(FakeAvailableMemory::Leaving(10 * 1024));
         CountSamplings();
         options("500", true);
         ExpectMemoryMessage();
@@ -568,7 +568,7 @@ TEST_F(MemoryBound, ADrawingThatOutgrowsItsEstimateStopsWithTheMessage) {
     Start();
     HoldDocument();
     const std::string before = Held();
-    FakeAvailableMemory memory(FakeAvailableMemory::AvailableFor(12 * MiB));
+    FakeAvailableMemory memory(FakeAvailableMemory::Leaving(12 * MiB));
     CountSamplings();
     for (const auto& d : documents) {
         SCOPED_TRACE(d.what);
@@ -578,7 +578,7 @@ TEST_F(MemoryBound, ADrawingThatOutgrowsItsEstimateStopsWithTheMessage) {
         opened.TakeDocument(d.kind, Cls3{});
         opened.AddShown(*d.graph);
         opened.AddSampled(*d.graph);
-        memory.bytes = FakeAvailableMemory::AvailableFor(
+        memory.Leave(
             std::max(12 * MiB, MemoryAsked(GraphMemory(VisibleScene, FrameCount), opened)));
         samplings_ = 0;
         OpenThroughTheMenu(d.path);
@@ -588,7 +588,7 @@ TEST_F(MemoryBound, ADrawingThatOutgrowsItsEstimateStopsWithTheMessage) {
         EXPECT_EQ(samplings_, 1);
         EXPECT_EQ(Held(), before);
     }
-    memory.bytes = FakeAvailableMemory::AvailableFor(4096 * MiB);
+    memory.Leave(4096 * MiB);
     for (const auto& d : documents) {
         SCOPED_TRACE(d.what);
         OpenThroughTheMenu(d.path);
@@ -748,7 +748,7 @@ TEST_F(MemoryBound, ACommandMemoryStopsLeavesTheViewWhole) {
     for (const auto& row : rows) {
         SCOPED_TRACE(row.what);
         {
-            FakeAvailableMemory memory(FakeAvailableMemory::AvailableFor(4096 * MiB));
+            FakeAvailableMemory memory(FakeAvailableMemory::Leaving(4096 * MiB));
             row.fault(memory);
             box.Clear();
             Run<frmF5>(Menu("mnuDraw2DCart"), [&](frmF5& f) {
@@ -792,11 +792,11 @@ TEST_F(MemoryBound, EachChangeIsJudgedByWhatItTakes) {
     const std::int64_t openNeeds = MemoryAsked(held, opened);
     {
         // Judged at its own 60 frames with its samples: a byte less is refused.
-        FakeAvailableMemory memory(FakeAvailableMemory::AvailableFor(openNeeds - 1));
+        FakeAvailableMemory memory(FakeAvailableMemory::Leaving(openNeeds - 1));
         OpenThroughTheMenu(animated);
         ExpectMemoryMessage();
         EXPECT_EQ(Held(), before);
-        memory.bytes = FakeAvailableMemory::AvailableFor(openNeeds);
+        memory.Leave(openNeeds);
         OpenThroughTheMenu(animated);
         EXPECT_EQ(box.Count(), 1u); // the save question alone
         EXPECT_EQ(FrameCount, 60);
@@ -812,12 +812,12 @@ TEST_F(MemoryBound, EachChangeIsJudgedByWhatItTakes) {
         for (const auto& e : DocumentScene.FunSurfs) next.AddShown(*e.graph);
         next.AddSampled(*DocumentScene.FunSurfs.Item(1));
         const std::int64_t tickNeeds = MemoryAsked(GraphMemory(VisibleScene, FrameCount), next);
-        FakeAvailableMemory memory(FakeAvailableMemory::AvailableFor(tickNeeds - 1));
+        FakeAvailableMemory memory(FakeAvailableMemory::Leaving(tickNeeds - 1));
         box.Clear();
         W().List1->SetTicked(0, true);
         ExpectMemoryMessage();
         EXPECT_FALSE(W().List1->Ticked(0));
-        memory.bytes = FakeAvailableMemory::AvailableFor(tickNeeds);
+        memory.Leave(tickNeeds);
         box.Clear();
         W().List1->SetTicked(0, true);
         EXPECT_EQ(box.Count(), 0u);
@@ -835,11 +835,11 @@ TEST_F(MemoryBound, EachChangeIsJudgedByWhatItTakes) {
         GraphMemory next(VisibleScene, FrameCount);
         next.AddSampled(*pasted);
         const std::int64_t pasteNeeds = MemoryAsked(GraphMemory(VisibleScene, FrameCount), next);
-        FakeAvailableMemory memory(FakeAvailableMemory::AvailableFor(pasteNeeds - 1));
+        FakeAvailableMemory memory(FakeAvailableMemory::Leaving(pasteNeeds - 1));
         box.Clear();
         W().MenuItem("mnuEditPaste")->trigger();
         ExpectMemoryMessage();
-        memory.bytes = FakeAvailableMemory::AvailableFor(pasteNeeds);
+        memory.Leave(pasteNeeds);
         box.Clear();
         W().MenuItem("mnuEditPaste")->trigger();
         EXPECT_EQ(box.Count(), 0u);
@@ -864,14 +864,14 @@ TEST_F(MemoryBound, EachChangeIsJudgedByWhatItTakes) {
         next.AddShown(*edited);
         next.AddSampled(*edited);
         const std::int64_t editNeeds = MemoryAsked(GraphMemory(VisibleScene, FrameCount), next);
-        FakeAvailableMemory memory(FakeAvailableMemory::AvailableFor(editNeeds - 1));
+        FakeAvailableMemory memory(FakeAvailableMemory::Leaving(editNeeds - 1));
         Run<frmF6>(EditRow(0), [&](frmF6& f) {
             Type(&f, {{"Text7", "310"}, {"Text10", "310"}});
             box.Clear();
             Ok(&f);
             ExpectMemoryMessage();
             EXPECT_TRUE(f.isVisible());
-            memory.bytes = FakeAvailableMemory::AvailableFor(editNeeds);
+            memory.Leave(editNeeds);
             box.Clear();
             Ok(&f);
             EXPECT_EQ(box.Count(), 0u);
@@ -1042,7 +1042,7 @@ TEST_F(MemoryBound, TheDocumentsWhoseDrawingOutgrewTheEstimateStopWithTheMessage
         const QImage picture = Picture();
         const std::int64_t frameLists = W().FrameListsHeld();
         {
-            FakeAvailableMemory memory(FakeAvailableMemory::AvailableFor(estimate - 1));
+            FakeAvailableMemory memory(FakeAvailableMemory::Leaving(estimate - 1));
             samplings_ = 0;
             OpenThroughTheMenu(path);
             ExpectMemoryMessage();
@@ -1053,7 +1053,7 @@ TEST_F(MemoryBound, TheDocumentsWhoseDrawingOutgrewTheEstimateStopWithTheMessage
         // The estimate let in, the lists run out of memory half way: the
         // budget stops the compile.
         if (charge > 2 * MemoryJudge::Step) {
-            FakeAvailableMemory memory(FakeAvailableMemory::AvailableFor(4096 * MiB));
+            FakeAvailableMemory memory(FakeAvailableMemory::Leaving(4096 * MiB));
             memory.DrawingTakesIt(FakeAvailableMemory::AvailableFor(charge / 2));
             OpenThroughTheMenu(path);
             ExpectMemoryMessage();
@@ -1069,7 +1069,7 @@ TEST_F(MemoryBound, TheDocumentsWhoseDrawingOutgrewTheEstimateStopWithTheMessage
         // with memory left for the lists as estimated, stopped by the budget
         // as they fill it.
         if (row.beyond) {
-            FakeAvailableMemory memory(FakeAvailableMemory::AvailableFor(estimate + reading));
+            FakeAvailableMemory memory(FakeAvailableMemory::Leaving(estimate + reading));
             SetBusyWorkObserver([&](std::string_view what, bool starting) {
                 if (!starting || what != BusyWorkKind::Sampling) return;
                 ++samplings_;
@@ -1208,7 +1208,7 @@ TEST_F(MemoryBound, MemoryRunningOutAmongThePointsSpheresLeavesNoListOpen) {
     const QImage picture = Picture();
     const std::string before = Held();
     // Room for what the estimate foresees, not for a step of the budget.
-    FakeAvailableMemory memory(FakeAvailableMemory::AvailableFor(8 * MiB));
+    FakeAvailableMemory memory(FakeAvailableMemory::Leaving(8 * MiB));
     box.Clear();
     W().MenuItem("mnuEditPaste")->trigger();
     ExpectMemoryMessage();
@@ -1220,7 +1220,7 @@ TEST_F(MemoryBound, MemoryRunningOutAmongThePointsSpheresLeavesNoListOpen) {
     EXPECT_EQ(compiling, 0);
     EXPECT_TRUE(Picture() == picture);
     // With room, they are pasted and drawn.
-    memory.bytes = FakeAvailableMemory::AvailableFor(4096 * MiB);
+    memory.Leave(4096 * MiB);
     box.Clear();
     W().MenuItem("mnuEditPaste")->trigger();
     EXPECT_EQ(box.Count(), 0u);

@@ -76,7 +76,7 @@ TEST_F(StartMemory, AStartWithoutMemoryForTheFontsSaysSoAndEndsFailing) {
 // than StartFontBytes.
 TEST_F(StartMemory, AStartLetInWithItsFontBytesMakesBothFonts) {
     RecordingMessageBox box;
-    const DriverMemory driver = DriverNeedHere(GlRendererName(), LargestDrawablePixels());
+    const DriverMemory driver = DriverNeed(GlRendererName(), DrawingThreads(), LargestDrawable());
     std::int64_t least = 0, most = std::int64_t{64} << 30;
     while (least < most) {
         const std::int64_t middle = least + (most - least) / 2;
@@ -182,7 +182,7 @@ TEST_F(StartMemory, ALaterContextWithoutMemoryForTheFontsSaysSoAndTheWindowGoesO
     other.resize(400, 400);
     AreaElsewhere elsewhere(window, other);
     {
-        FakeAvailableMemory memory(FakeAvailableMemory::AvailableFor(0));
+        FakeAvailableMemory memory(FakeAvailableMemory::Leaving(0));
         elsewhere.Move();
         other.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&other));

@@ -149,7 +149,7 @@ TEST_F(TextureMemory, TexturesThatDoNotFitAreRefusedBeforeAnyIsRead) {
     HoldDocument();
     const std::string before = Held();
     const QImage picture = Picture();
-    FakeAvailableMemory memory(FakeAvailableMemory::AvailableFor(1024 * MiB));
+    FakeAvailableMemory memory(FakeAvailableMemory::Leaving(1024 * MiB));
     const std::int64_t charged = MemoryJudge::TotalCharged();
     Open(document);
     ExpectMemoryMessage();
@@ -185,14 +185,14 @@ TEST_F(TextureMemory, AJustFittingTextureDrawsAndOneThatGivesNoneAsksForNothing)
     EXPECT_EQ(asked - AskedToOpen(plainDocument), TextureLoadMemory(checks).Peak());
     EXPECT_GT(TextureLoadMemory(checks).Peak(), 64 * 64 * 7);
     {
-        FakeAvailableMemory memory(FakeAvailableMemory::AvailableFor(asked - 1));
+        FakeAvailableMemory memory(FakeAvailableMemory::Leaving(asked - 1));
         Open(document);
         ExpectMemoryMessage();
         EXPECT_EQ(Held(), before);
         EXPECT_EQ(CachedTextureName(checks), 0u);
     }
     {
-        FakeAvailableMemory memory(FakeAvailableMemory::AvailableFor(asked));
+        FakeAvailableMemory memory(FakeAvailableMemory::Leaving(asked));
         Open(document);
         EXPECT_EQ(box.Count(), 1u);
         ASSERT_EQ(W().RowCount(), 1);
@@ -208,7 +208,7 @@ TEST_F(TextureMemory, AJustFittingTextureDrawsAndOneThatGivesNoneAsksForNothing)
         SCOPED_TRACE(path);
         const std::int64_t plainAsked = AskedToOpen(plainDocument);
         EXPECT_EQ(AskedToOpen(path), plainAsked);
-        FakeAvailableMemory memory(FakeAvailableMemory::AvailableFor(plainAsked));
+        FakeAvailableMemory memory(FakeAvailableMemory::Leaving(plainAsked));
         Open(path);
         EXPECT_EQ(box.Count(), 1u);
         ASSERT_EQ(W().RowCount(), 1);
@@ -235,10 +235,10 @@ TEST_F(TextureMemory, ATextureTheJudgeStopsEndsInTheMessageAndTheUndo) {
         const std::string document = Document("big.pgp", {Surface(1, file), Surface(2, file)});
         const TextureLoad load = TextureLoadMemory(file);
         ASSERT_GT(load.Peak(), MemoryJudge::Step);
-        FakeAvailableMemory memory(FakeAvailableMemory::AvailableFor(AskedToOpen(document)));
+        FakeAvailableMemory memory(FakeAvailableMemory::Leaving(AskedToOpen(document)));
         ScriptedFaults faults;
         faults.sampleArray = [&memory, &load] {
-            memory.bytes = FakeAvailableMemory::AvailableFor(load.Peak() - 1);
+            memory.Leave(load.Peak() - 1);
             return false;
         };
         const std::int64_t charged = MemoryJudge::TotalCharged();
@@ -309,14 +309,14 @@ TEST_F(TextureMemory, PicturesAreAskedForOneLoadAtATimeAndWhatEachKeeps) {
             EXPECT_EQ(kept + passing, 0);
         }
         {
-            FakeAvailableMemory memory(FakeAvailableMemory::AvailableFor(asked - 1));
+            FakeAvailableMemory memory(FakeAvailableMemory::Leaving(asked - 1));
             Open(document);
             ExpectMemoryMessage();
             EXPECT_EQ(box.Count(), 2u); // the save question, then the message
             EXPECT_EQ(Held(), before);
             EXPECT_EQ(pictures_.PixelReads(), 0);
         }
-        FakeAvailableMemory memory(FakeAvailableMemory::AvailableFor(asked));
+        FakeAvailableMemory memory(FakeAvailableMemory::Leaving(asked));
         memory.DrawingTakesIt(FakeAvailableMemory::AvailableFor(asked) + MiB);
         Open(document);
         EXPECT_EQ(box.Count(), 1u); // the save question alone
@@ -350,7 +350,7 @@ TEST_F(TextureMemory, ATextureUploadedAlreadyIsNotAskedForAgain) {
 
     W().List1->SetTicked(1, false);
     EXPECT_NE(CachedTextureName(file), 0u);
-    FakeAvailableMemory memory(FakeAvailableMemory::AvailableFor(8 * MiB));
+    FakeAvailableMemory memory(FakeAvailableMemory::Leaving(8 * MiB));
     box.Clear();
     W().List1->SetTicked(1, true);
     EXPECT_EQ(box.Count(), 0u);

@@ -145,7 +145,7 @@ TEST(DriverMemory, TheNeedIsAFewScenesWithOrWithoutThreads) {
     // Up to 3840 x 2160 two scenes hold a part; beyond, the part's bins.
     EXPECT_EQ(ReservedPaintBytes(Tiles(Sxga)), 2 * Scene);
     EXPECT_LE(ReservedPaintBytes(Tiles(Uhd)), 3 * Scene);
-    EXPECT_EQ(ReservedPaintBytes(Tiles(wide)), BinnedBytes(BinnedCount{0, PartUnits}, Tiles(wide)));
+    EXPECT_EQ(ReservedPaintBytes(Tiles(wide)), BinnedBytes(BinnedCount{0, PartUnits + PartSlack}, Tiles(wide)));
     EXPECT_GT(ReservedPaintBytes(Tiles(wide)), 4 * Scene);
     EXPECT_LT(DriverNeed(llvmpipe, 8, Uhd).fixed, LlvmpipeMostBins / 8);
 }

@@ -47,8 +47,8 @@ std::string Parts(const Cls9& g, std::int32_t kind = 3) {
                                         "StepLine",       "PlaneMarker",  "HollowMarker",  "ImplicitNode",
                                         "StripEdge",      "SpaceCurve",   "SurfaceNode",   "ColourMap",
                                         "Arrows",         "ContourNode",  "ContourCrossing", "TableCurve",
-                                        "AnalysisPoint",  "GraphSetUp",   "AxisInterval",  "RepeatedCorner",
-                                        "FacetedNode",    "VertexCopy"};
+                                        "AnalysisPoint",  "GraphSetUp",   "AxisInterval",  "FacetedNode",
+                                        "WideRowNode",    "VertexCopy"};
     std::string text;
     for (const DrawnPart& p : DrawnParts(g, kind)) {
         if (p.element == E::GraphSetUp) {
@@ -71,32 +71,35 @@ TEST_F(GraphMemoryTest, EachKindDrawsItsElements) {
     const Case cases[] = {
         {"surface 10 x 20", [] { return Graph(GraphType::Surface3D, CoordType::Cartesian, FunForm::Explicit, 10, 20); },
          "SurfaceNode 231 VertexCopy 924"},
-        {"surface of rows of 3,000 nodes", [] { return Graph(GraphType::Surface3D, CoordType::Cartesian, FunForm::Explicit, 4, 2999); },
-         "SurfaceNode 15000 VertexCopy 60000"},
-        {"surface of rows of 3,001 nodes: each corner twice",
-         [] { return Graph(GraphType::Surface3D, CoordType::Cartesian, FunForm::Explicit, 4, 3000); },
-         "SurfaceNode 15005 RepeatedCorner 15005 VertexCopy 60020"},
-        {"surface of rows of 3,001 nodes with the colour map beneath: its corners twice too",
+        {"surface of rows of 512 nodes", [] { return Graph(GraphType::Surface3D, CoordType::Cartesian, FunForm::Explicit, 4, 511); },
+         "SurfaceNode 2560 VertexCopy 6144"},
+        {"surface of rows of 513 nodes: each corner again",
+         [] { return Graph(GraphType::Surface3D, CoordType::Cartesian, FunForm::Explicit, 4, 512); },
+         "SurfaceNode 2565 WideRowNode 2565 VertexCopy 6144"},
+        {"surface of rows of 513 nodes with the colour map beneath: its corners again too",
          [] {
-             auto g = Graph(GraphType::Surface3D, CoordType::Cartesian, FunForm::Explicit, 4, 3000);
+             auto g = Graph(GraphType::Surface3D, CoordType::Cartesian, FunForm::Explicit, 4, 512);
              g->ShowColormap = true;
              return g;
          },
-         "SurfaceNode 15005 RepeatedCorner 15005 ColourMap 15005 RepeatedCorner 15005 VertexCopy 60020"},
-        {"surface of rows of 3,000 nodes with the colour map beneath",
+         "SurfaceNode 2565 WideRowNode 2565 ColourMap 2565 WideRowNode 2565 VertexCopy 6144"},
+        {"surface of rows of 512 nodes with the colour map beneath",
          [] {
-             auto g = Graph(GraphType::Surface3D, CoordType::Cartesian, FunForm::Explicit, 4, 2999);
+             auto g = Graph(GraphType::Surface3D, CoordType::Cartesian, FunForm::Explicit, 4, 511);
              g->ShowColormap = true;
              return g;
          },
-         "SurfaceNode 15000 ColourMap 15000 VertexCopy 60000"},
+         "SurfaceNode 2560 ColourMap 2560 VertexCopy 6144"},
+        {"surface of 3,000 rows of 512 nodes: the row's length counts",
+         [] { return Graph(GraphType::Surface3D, CoordType::Cartesian, FunForm::Explicit, 2999, 511); },
+         "SurfaceNode 1536000 VertexCopy 6144"},
         {"faceted surface: no corner shared, none kept twice",
          [] {
              auto g = Graph(GraphType::Surface3D, CoordType::Cartesian, FunForm::Explicit, 4, 3000);
              g->Smoothness = Smoothness::Smoother;
              return g;
          },
-         "FacetedNode 15005 VertexCopy 60020"},
+         "FacetedNode 15005 VertexCopy 6144"},
         {"surface with every view beneath",
          [] {
              auto g = Graph(GraphType::Surface3D, CoordType::Cartesian, FunForm::Explicit, 10, 20);
@@ -104,9 +107,9 @@ TEST_F(GraphMemoryTest, EachKindDrawsItsElements) {
              g->ContourLevel = 10;
              return g;
          },
-         "SurfaceNode 231 ColourMap 231 ContourNode 231 ContourCrossing 320 Arrows 231 VertexCopy 13860"},
+         "SurfaceNode 231 ColourMap 231 ContourNode 231 ContourCrossing 320 Arrows 231 VertexCopy 6144"},
         {"vector field", [] { return Graph(GraphType::VectorField, CoordType::Cartesian, FunForm::Parametric, 10, 20); },
-         "Arrows 231 VertexCopy 13860"},
+         "Arrows 231 VertexCopy 6144"},
         {"contour plot of 5000 levels: at most 1000",
          [] {
              auto g = Graph(GraphType::Contour, CoordType::Cartesian, FunForm::Parametric, 10, 20);
@@ -120,7 +123,7 @@ TEST_F(GraphMemoryTest, EachKindDrawsItsElements) {
          "SurfaceNode 451 VertexCopy 1804"},
         {"surface table: at most its 201 x 201 grid",
          [] { return Graph(GraphType::Table3D, CoordType::Cartesian, 0, 500, 500); },
-         "SurfaceNode 40401 VertexCopy 142987"},
+         "SurfaceNode 40401 VertexCopy 6144"},
         {"plane function with inverse and derivative",
          [] {
              auto g = Graph(GraphType::Function2D, CoordType::PlaneCartesian, FunForm::Explicit, 1, 100);
@@ -145,7 +148,7 @@ TEST_F(GraphMemoryTest, EachKindDrawsItsElements) {
          [] {
              return Graph(GraphType::Function2D, CoordType::PlaneCartesian, FunForm::Implicit, 1, 1, -25, 25, -25, 25);
          },
-         "ImplicitNode 400401 VertexCopy 142987"},
+         "ImplicitNode 400401 VertexCopy 6144"},
         {"step and stem plot",
          [] {
              auto g = Graph(GraphType::StepStem, CoordType::PlaneCartesian, FunForm::Explicit, 1, 50);
@@ -278,8 +281,10 @@ TEST_F(GraphMemoryTest, AnAnimatedSceneDrawsEveryGraphIntoEveryFrame) {
     auto point = Graph(GraphType::PointAnimation, CoordType::Cartesian, 0, 1, 1);
     point->Animation = true;
     const std::int64_t setUp = KeptBytesPerDrawn(E::GraphSetUp);
-    const std::int64_t surfaceList = 231 * KeptBytesPerDrawn(E::SurfaceNode) + setUp;
-    const std::int64_t pointList = KeptBytesPerDrawn(E::Marker) + setUp;
+    const std::int64_t setUpUnits = DrawnUnits(E::GraphSetUp);
+    const std::int64_t surfaceList = 231 * KeptBytesPerDrawn(E::SurfaceNode) + setUp +
+                                     PartsBytes(231 * DrawnUnits(E::SurfaceNode) + setUpUnits);
+    const std::int64_t pointList = KeptBytesPerDrawn(E::Marker) + setUp + PartsBytes(DrawnUnits(E::Marker) + setUpUnits);
 
     GraphMemory still(20);
     // The axes are drawn once, with the first graph shown.
@@ -308,7 +313,8 @@ TEST_F(GraphMemoryTest, WhatARebuildAsksFor) {
     auto surface = Graph(GraphType::Surface3D, CoordType::Cartesian, FunForm::Explicit, 10, 20);
     auto moving = Graph(GraphType::Surface3DAnimation, CoordType::Cartesian, FunForm::Explicit, 10, 20);
     moving->Animation = true;
-    const std::int64_t grid = 231 * KeptBytesPerDrawn(E::SurfaceNode) + KeptBytesPerDrawn(E::GraphSetUp);
+    const std::int64_t grid = 231 * KeptBytesPerDrawn(E::SurfaceNode) + KeptBytesPerDrawn(E::GraphSetUp) +
+                              PartsBytes(231 * DrawnUnits(E::SurfaceNode) + DrawnUnits(E::GraphSetUp));
     const std::int64_t working = 231 * WorkingBytesPerDrawn(E::SurfaceNode) + 924 * WorkingBytesPerDrawn(E::VertexCopy);
 
     GraphMemory none(10);
@@ -477,7 +483,7 @@ TEST_F(GraphMemoryTest, EveryFigureCoversTheHighestMeasuredForIt) {
         std::int64_t kept, working;
     };
     const Measured elements[] = {
-        {E::Marker, 90, 0},
+        {E::Marker, 233, 0},
         // 200 vectors with their legs, projections and end spheres kept
         // 179,000 to 197,000 bytes each.
         {E::Vector, 197000, 0},
@@ -492,15 +498,15 @@ TEST_F(GraphMemoryTest, EveryFigureCoversTheHighestMeasuredForIt) {
         {E::SpaceCurve, 24, 1},
         {E::SurfaceNode, 96, 60},
         {E::FacetedNode, 210, 59},
+        {E::WideRowNode, 15, 0},
         {E::ColourMap, 80, 35},
-        {E::Arrows, 756, 40},
+        {E::Arrows, 546, 40},
         {E::ContourNode, 0, 28},
         {E::ContourCrossing, 26, 0},
         {E::TableCurve, 400, 0},
         {E::AnalysisPoint, 850, 0},
         {E::GraphSetUp, 281, 0},
         {E::AxisInterval, 252, 325},
-        {E::RepeatedCorner, 99, 0},
         {E::VertexCopy, 0, 88},
     };
     // Every element has its measure.
@@ -557,11 +563,11 @@ TEST_F(GraphMemoryTest, TheMeasuredDocumentsAreJudgedAboveTheirPeaks) {
     };
     const Case cases[] = {
         {"2 vector fields at the point cap", 2, GraphType::VectorField, CoordType::Cartesian, 1824, 10,
-         (5376 - 147) * MB, 1.3},
-        {"8 spheres at the point cap", 8, GraphType::Surface3D, CoordType::Spherical, 1824, 10, (3223 - 147) * MB, 1.3},
+         (4045 - 147) * MB, 1.3},
+        {"8 spheres at the point cap", 8, GraphType::Surface3D, CoordType::Spherical, 1824, 10, (3714 - 147) * MB, 1.3},
         {"4 animated surfaces of 1,000 frames", 4, GraphType::Surface3DAnimation, CoordType::Cartesian, 98, 1000,
-         (3464 - 147) * MB, 1.5},
-        {"1 surface at the point cap", 1, GraphType::Surface3D, CoordType::Cartesian, 1824, 10, (681 - 147) * MB, 1.3},
+         (3445 - 147) * MB, 1.5},
+        {"1 surface at the point cap", 1, GraphType::Surface3D, CoordType::Cartesian, 1824, 10, (760 - 147) * MB, 1.3},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

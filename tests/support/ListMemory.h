@@ -18,17 +18,24 @@ struct ListMeasured {
     long charged = 0; // what the drawing budget was charged
 };
 
-// `record` recorded into a new list of the current context, within a judge
-// of its own.
-inline ListMeasured RecordMeasured(const std::function<void()>& record) {
+// How a measured drawing is recorded: as the window records a scene, in parts
+// (Gl::RecordParts), or into one list (Gl::RecordList), as a font's glyph or a
+// sphere is.
+enum class Recorded { InParts, InOneList };
+
+// `record` recorded into new lists of the current context, within a judge of
+// its own (the lists are left to the context).
+inline ListMeasured RecordMeasured(const std::function<void()>& record, Recorded how = Recorded::InParts) {
     const GLuint list = glGenLists(1);
+    Gl::Parts parts(list);
     ListMeasured m;
     MemoryJudge judge;
     GiveBackFreed();
     ResetPeak();
     const long before = StatusBytes("VmRSS:");
     const std::int64_t charged = MemoryJudge::TotalCharged();
-    Gl::RecordList(list, record);
+    if (how == Recorded::InParts) Gl::RecordParts(parts, record);
+    else Gl::RecordList(list, record);
     glFinish();
     m.charged = long(MemoryJudge::TotalCharged() - charged);
     m.peak = StatusBytes("VmHWM:") - before;

@@ -180,11 +180,20 @@ bool FailingFileSystem::SyncFolder(const std::string& path) {
 FakeAvailableMemory::FakeAvailableMemory(std::int64_t available) : bytes(available), previous_(&AvailableMemory()) {
     SetAvailableMemoryService(this);
 }
+FakeAvailableMemory::FakeAvailableMemory(Room room) : FakeAvailableMemory(AvailableFor(room.graphs)) {
+    leaving = room.graphs;
+}
 FakeAvailableMemory::~FakeAvailableMemory() { SetAvailableMemoryService(previous_); }
+
+void FakeAvailableMemory::Leave(std::int64_t graphs) {
+    leaving = graphs;
+    bytes = AvailableFor(graphs);
+}
 
 std::int64_t FakeAvailableMemory::AvailableBytes() {
     ++asked;
     const std::int64_t charged = MemoryJudge::TotalCharged() - chargedAtStart;
+    if (leaving && !drawingTakesIt) bytes = AvailableFor(*leaving);
     if (!drawingTakesIt || charged == 0) return bytes;
     return std::max<std::int64_t>(leftToDrawing - charged, 0);
 }
@@ -199,7 +208,8 @@ std::int64_t FakeAvailableMemory::AvailableFor(std::int64_t graphs) {
     // What is left for graphs grows with the memory available: the least
     // memory that leaves `graphs`, by halving.
     const auto left = [](std::int64_t available) { return available - MemoryMargin(available); };
-    std::int64_t low = graphs, high = 2 * graphs + 2 * MemoryJudge::Step + 2 * InstalledDriverMemory().fixed + 1;
+    std::int64_t low = graphs,
+                 high = 2 * graphs + 2 * MemoryJudge::Step + 2 * DriverReserve(InstalledDriverMemory(), ShownDrawable()) + 1;
     while (low < high) {
         const std::int64_t middle = low + (high - low) / 2;
         if (left(middle) >= graphs) high = middle;

@@ -287,7 +287,19 @@ private:
 // was asked). With AvailableFor(n), graphs of n bytes just fit.
 class FakeAvailableMemory : public AvailableMemoryService {
 public:
+    // Room for graphs, kept whatever the margin becomes (Leaving).
+    struct Room {
+        std::int64_t graphs;
+    };
     explicit FakeAvailableMemory(std::int64_t available);
+    // A machine that leaves `room.graphs` bytes for graphs at every answer:
+    // the memory AvailableFor gives with the margin of that moment, so that
+    // a window made afterwards, whose driver and drawing area the margin
+    // holds, leaves the same room.
+    explicit FakeAvailableMemory(Room room);
+    static Room Leaving(std::int64_t graphs) { return Room{graphs}; }
+    // From now on, room for `graphs` bytes of graphs, as Leaving gives.
+    void Leave(std::int64_t graphs);
     ~FakeAvailableMemory() override;
     FakeAvailableMemory(const FakeAvailableMemory&) = delete;
     FakeAvailableMemory& operator=(const FakeAvailableMemory&) = delete;
@@ -299,6 +311,8 @@ public:
     static std::int64_t AvailableFor(std::int64_t graphs);
 
     std::int64_t bytes;
+    // The room kept for graphs while set (Leaving), in place of `bytes`.
+    std::optional<std::int64_t> leaving;
     int asked = 0;
     // From now on, once the drawing has charged anything (core/MemoryJudge.h),
     // the memory left is `left` less what it has charged: a machine whose
