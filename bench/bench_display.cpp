@@ -11,9 +11,16 @@
 // row ticked, its graph put into view, the lists built once). The 200 x 200
 // surface and the line of 1,666,665 segments are redrawn as well with the
 // drawing area at 3840 x 2160 pixels, where filling the pixels costs most.
-// Runs in the shown main window; needs a display (xvfb-run), one of at least
-// 3840 x 2160 for those rows (-screen 0 3840x2160x24).
+// Runs in the shown main window, started as the program starts (its arenas,
+// its threads); needs a display (xvfb-run), one of at least 3840 x 2160 for
+// those rows (-screen 0 3840x2160x24). --room=MIB makes the memory available
+// to paints at most MIB MiB: paints that may bin more than it holds are paced
+// (core/DriverMemory.h); the compiles see the system's memory.
 #include "app/frmF1.h"
+#include "core/DriverMemory.h"
+#include "core/AvailableMemory.h"
+#include "core/FreedMemory.h"
+#include "core/MemoryJudge.h"
 #include "bench/BenchMainWindow.h"
 #include "core/Globals.h"
 #include "core/ResultPane.h"
@@ -32,7 +39,10 @@
 
 #include <GL/gl.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <optional>
 #include <cstdio>
 #include <string>
 
@@ -466,7 +476,37 @@ BENCHMARK(BM_OpenPointDocument)->Arg(1000)->Arg(4000)->Arg(10001)->Unit(benchmar
 
 } // namespace
 
+// The memory available to paints, at most `most` bytes (--room); a judged
+// work (a compile) sees the system's, so that the scenes are drawn whole.
+class AtMost : public AvailableMemoryService {
+public:
+    explicit AtMost(std::int64_t most) : most_(most) {}
+    std::int64_t AvailableBytes() override {
+        const std::int64_t system = system_.AvailableBytes();
+        return MemoryJudge::Judging() ? system : std::min(system, most_);
+    }
+
+private:
+    SystemMemory system_;
+    std::int64_t most_;
+};
+
 int main(int argc, char** argv) {
+    // The program's first steps, before any thread starts: few malloc
+    // arenas, the threads' stacks, llvmpipe's threads read.
+    KeepAllocatorArenasFew();
+    PrepareDrawingThreads();
+    // --room=MIB: the memory available at most MIB MiB, so that paints are
+    // paced as under a limit (taken out before the benchmark's own flags).
+    std::optional<AtMost> room;
+    for (int k = 1; k < argc; ++k)
+        if (std::strncmp(argv[k], "--room=", 7) == 0) {
+            room.emplace(std::int64_t(std::atol(argv[k] + 7)) << 20);
+            SetAvailableMemoryService(&*room);
+            for (int j = k; j + 1 < argc; ++j) argv[j] = argv[j + 1];
+            --argc;
+            break;
+        }
     InstallDrawingSurfaceFormat();
     QApplication app(argc, argv);
     frmF1 w;

@@ -1,0 +1,387 @@
+// A picture recorded in parts (scene/ListElements.h, Gl::RecordParts): its
+// parts hold at most PartUnits primitives and state commands each (state
+// commands PartSlack beyond, a called list whole), count what they hold, and
+// paint, one after another, the very picture one list paints: a primitive
+// split between two parts (a line strip starting again with its last vertex
+// and that vertex's attributes), a call of several lists split between two of
+// them. A picture calls another as that one is when painted. A stopped
+// picture leaves the stacks as it found them; what is not allowed says why.
+#include "core/DriverMemory.h"
+#include "core/MemoryJudge.h"
+#include "scene/ListElements.h"
+
+#include "tests/support/GlTestContext.h"
+#include "tests/support/ProgramState.h"
+#include "tests/support/RecordingServices.h"
+
+#include <gtest/gtest.h>
+
+#include <GL/gl.h>
+#include <GL/glu.h>
+
+#include <cmath>
+#include <functional>
+#include <memory>
+#include <new>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int Side = 96;
+
+GLint Depth(GLenum stack) {
+    GLint depth = -1;
+    glGetIntegerv(stack, &depth);
+    return depth;
+}
+
+// A coordinate of the k-th of n points spread over the view.
+float Along(long k, long n) { return -0.95f + 1.9f * float(k) / float(n); }
+float Wave(long k) { return 0.9f * std::sin(float(k) * 0.37f); }
+
+class Parts : public ProgramStateTest {
+protected:
+    void SetUp() override {
+        gl_ = std::make_unique<GlTestContext>(Side);
+        ASSERT_TRUE(gl_->Ok());
+        glMatrixMode(GL_PROJECTION);
+        glLoadIdentity();
+        glOrtho(-1, 1, -1, 1, -1, 1);
+        glMatrixMode(GL_MODELVIEW);
+        glLoadIdentity();
+        glDisable(GL_LIGHTING);
+        glDisable(GL_DEPTH_TEST);
+        glShadeModel(GL_SMOOTH);
+    }
+    void TearDown() override { gl_.reset(); }
+
+    // The picture `lists` paint, one after another, on white.
+    QImage Painted(const std::function<void()>& lists) {
+        glClearColor(1, 1, 1, 1);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        lists();
+        glFinish();
+        return gl_->Image();
+    }
+    static void PaintParts(const Gl::Parts& parts) {
+        parts.ForEachList([](GLuint list, const BinnedCount&) { glCallList(list); });
+    }
+
+    std::unique_ptr<GlTestContext> gl_;
+};
+
+// The pixels a picture covers.
+int Inked(const QImage& image) {
+    int inked = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) inked += (image.pixel(x, y) & 0xffffff) != 0xffffff;
+    return inked;
+}
+
+// A list the recorder records, called by the drawings below.
+GLuint RecordCalled(const std::function<void()>& draw) {
+    const GLuint list = glGenLists(1);
+    Gl::RecordList(list, draw);
+    return list;
+}
+
+void Sphere() {
+    GLUquadric* q = gluNewQuadric();
+    Gl::Sphere(q, 0.1, 32, 32);
+    gluDeleteQuadric(q);
+}
+
+void Triangles(long n) {
+    Gl::Begin(GL_TRIANGLES);
+    for (long k = 0; k < n; ++k) {
+        Gl::Color3f(float(k % 7) / 7, 0.2f, float(k % 3) / 3);
+        Gl::Vertex3f(Along(k, n), Wave(k), 0);
+        Gl::Vertex3f(Along(k, n) + 0.01f, Wave(k + 1), 0);
+        Gl::Vertex3f(Along(k, n), Wave(k) + 0.05f, 0);
+    }
+    Gl::End();
+}
+
+// Every drawing painted the same from one list and from its parts; each part
+// within its bounds, and the parts holding all that was recorded.
+TEST_F(Parts, APictureInPartsPaintsWhatOneListPaints) {
+    struct Case {
+        const char* what;
+        std::function<void()> draw;
+        BinnedCount holds;     // what the picture holds
+        std::size_t leastParts; // the parts it takes at the least
+    };
+    // Lists the drawings call, recorded outside them.
+    const GLuint sphere = RecordCalled(Sphere);
+    const GLuint firstGlyph = glGenLists(3);
+    for (GLuint k = 0; k < 3; ++k) Gl::RecordList(firstGlyph + k, [k] { Triangles(1500 + 100 * long(k)); });
+    ASSERT_EQ(Gl::Recorded(sphere), (BinnedCount{2048, 1}));
+    ASSERT_EQ(Gl::Recorded(firstGlyph + 2), (BinnedCount{1700, 0}));
+
+    const std::vector<Case> cases = {
+        {"a line strip of 5,000 vertices, each with a colour and a normal",
+         [] {
+             Gl::Begin(GL_LINE_STRIP);
+             for (long k = 0; k < 5000; ++k) {
+                 Gl::Color3f(float(k % 11) / 11, float(k % 5) / 5, 0.5f);
+                 Gl::Normal3f(0, 0, 1);
+                 Gl::Vertex3f(Along(k, 5000), Wave(k), 0);
+             }
+             Gl::End();
+         },
+         {2 * 4999, 0}, 5},
+        {"a line strip of 5,000 vertices, its colour set before it",
+         [] {
+             Gl::Color3f(0.8f, 0.1f, 0.3f);
+             Gl::Begin(GL_LINE_STRIP);
+             for (long k = 0; k < 5000; ++k) Gl::Vertex3f(Along(k, 5000), Wave(k), 0);
+             Gl::End();
+         },
+         {2 * 4999, 1}, 5},
+        {"separate triangles, 3,000, a colour each", [] { Triangles(3000); }, {3000, 0}, 2},
+        {"separate lines, 3,000",
+         [] {
+             Gl::LineWidth(2);
+             Gl::Begin(GL_LINES);
+             for (long k = 0; k < 3000; ++k) {
+                 Gl::Color3f(0, float(k % 9) / 9, 1);
+                 Gl::Vertex3f(Along(k, 3000), -0.9f, 0);
+                 Gl::Vertex3f(Along(k, 3000) + 0.02f, Wave(k), 0);
+             }
+             Gl::End();
+         },
+         {2 * 3000, 1}, 3},
+        {"points of three pixels, 3,000",
+         [] {
+             Gl::PointSize(3);
+             Gl::Begin(GL_POINTS);
+             for (long k = 0; k < 3000; ++k) Gl::Vertex3f(Along(k, 3000), Wave(3 * k), 0);
+             Gl::End();
+         },
+         {2 * 3000, 1}, 3},
+        {"a grid of quads in rows of 60, paid a row at a time",
+         [] {
+             constexpr long Rows = 60, Columns = 60;
+             const auto corner = [](Gl::PaidRow& row, long i, long j) {
+                 row.Color3d(double(i) / Rows, double(j) / Columns, 0.5);
+                 row.Vertex3d(Along(j, Columns), Along(i, Rows), 0);
+             };
+             Gl::BeginGrid(GL_QUADS, Columns + 1);
+             for (long i = 0; i < Rows; ++i) {
+                 Gl::PaidRow row = Gl::PayVertices(4 * Columns, 1);
+                 for (long j = 0; j < Columns; ++j) {
+                     corner(row, i, j);
+                     corner(row, i + 1, j);
+                     corner(row, i + 1, j + 1);
+                     corner(row, i, j + 1);
+                 }
+             }
+             Gl::End();
+         },
+         {2 * 3600, 0}, 4},
+        {"spheres called between the state commands that place them",
+         [sphere] {
+             for (int k = 0; k < 6; ++k) {
+                 Gl::PushMatrix();
+                 Gl::Translatef(Along(k, 6), Wave(k), 0);
+                 Gl::Color3f(float(k) / 6, 0, 1);
+                 Gl::CallList(sphere);
+                 Gl::PopMatrix();
+             }
+         },
+         {6 * 2048, 6 * 5}, 6},
+        {"lists called by name, a call split between two of them",
+         [firstGlyph] {
+             static const GLubyte codes[] = {0, 1, 2, 2, 1, 0, 1};
+             Gl::ListBase(firstGlyph);
+             Gl::CallLists(7, GL_UNSIGNED_BYTE, codes);
+         },
+         {2 * 1500 + 3 * 1600 + 2 * 1700, 2}, 6},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const GLuint one = glGenLists(1);
+        Gl::RecordList(one, c.draw);
+        const QImage whole = Painted([one] { glCallList(one); });
+        Gl::Parts parts(one);
+        Gl::RecordParts(parts, c.draw);
+        const GLint matrices = Depth(GL_MODELVIEW_STACK_DEPTH);
+        const QImage inParts = Painted([&parts] { PaintParts(parts); });
+        EXPECT_EQ(Depth(GL_MODELVIEW_STACK_DEPTH), matrices);
+        EXPECT_TRUE(whole == inParts);
+        EXPECT_GT(Inked(whole), 0);
+        EXPECT_EQ(parts.Count().primitives, c.holds.primitives);
+        EXPECT_GE(parts.Count().states, c.holds.states);
+        EXPECT_GE(parts.ListsMade(), c.leastParts);
+        EXPECT_EQ(parts.ListsMade(), parts.Steps().size());
+        for (const Gl::Parts::Step& s : parts.Steps()) {
+            EXPECT_EQ(glIsList(s.list), GL_TRUE);
+            EXPECT_LE(s.count.primitives, PartUnits);
+            EXPECT_LE(s.count.Units(), PartUnits + PartSlack);
+            EXPECT_GT(s.count.Units(), 0);
+        }
+        // What one list holds, the recorder knows too.
+        EXPECT_EQ(Gl::Recorded(one).primitives, c.holds.primitives);
+        parts.Delete();
+        EXPECT_TRUE(parts.Steps().empty());
+        glDeleteLists(one, 1);
+    }
+}
+
+// Each part but the first is charged what its list keeps; a part opens only
+// for what does not fit the one before: a sphere a part of its own, with the
+// state commands after it that place the next.
+TEST_F(Parts, EachPartAfterTheFirstIsCharged) {
+    const GLuint sphere = RecordCalled(Sphere);
+    const auto charge = [](const std::function<void()>& record) {
+        const std::int64_t before = MemoryJudge::TotalCharged();
+        record();
+        return MemoryJudge::TotalCharged() - before;
+    };
+    Gl::Parts one(900), six(901);
+    const auto spheres = [sphere](int n) {
+        return [sphere, n] {
+            for (int k = 0; k < n; ++k) {
+                Gl::PushMatrix();
+                Gl::Translatef(0.1f, 0, 0);
+                Gl::CallList(sphere);
+                Gl::PopMatrix();
+            }
+        };
+    };
+    const std::int64_t alone = charge([&] { Gl::RecordParts(one, spheres(1)); });
+    const std::int64_t many = charge([&] { Gl::RecordParts(six, spheres(6)); });
+    EXPECT_EQ(one.ListsMade(), 2u);
+    EXPECT_EQ(six.ListsMade(), 7u);
+    EXPECT_EQ(alone, 2 * Gl::NodeBytes + 4 * Gl::NodeBytes + Gl::StateBytes + Gl::PartBytes);
+    EXPECT_EQ(many, 6 * alone);
+    one.Delete();
+    six.Delete();
+}
+
+// A picture calls another where it calls it, as that one is when painted.
+TEST_F(Parts, APictureCallsAnotherAsItIsWhenPainted) {
+    Gl::Parts background(900), frame(901);
+    Gl::RecordParts(background, [] { Triangles(10); });
+    Gl::RecordParts(frame, [&] {
+        Gl::Color3f(0, 0, 1);
+        Gl::CallParts(background);
+        Triangles(20);
+    });
+    const auto lists = [](const Gl::Parts& p) {
+        std::vector<GLuint> out;
+        p.ForEachList([&out](GLuint list, const BinnedCount&) { out.push_back(list); });
+        return out;
+    };
+    ASSERT_EQ(frame.Steps().size(), 3u);
+    EXPECT_EQ(frame.Steps()[1].calls, &background);
+    EXPECT_EQ(frame.ListsMade(), 2u);
+    const std::vector<GLuint> before = lists(frame);
+    ASSERT_EQ(before.size(), 3u);
+    EXPECT_EQ(before[1], background.Steps()[0].list);
+    EXPECT_EQ(frame.Count(), (BinnedCount{30, 1}));
+    // Recorded again, the background is what the frame paints.
+    Gl::RecordParts(background, [] { Triangles(40); });
+    const std::vector<GLuint> after = lists(frame);
+    ASSERT_EQ(after.size(), 3u);
+    EXPECT_EQ(after[1], background.Steps()[0].list);
+    EXPECT_EQ(after[0], before[0]);
+    EXPECT_EQ(frame.Count(), (BinnedCount{60, 1}));
+    frame.Delete();
+    background.Delete();
+}
+
+// A picture stopped at any charge of a long strip between pushes (the splits'
+// charges among them) ends its last part and pops what it left pushed:
+// painted, its parts leave the stacks as they found them.
+TEST_F(Parts, AStoppedPictureLeavesTheStacksAsItFoundThem) {
+    const auto draw = [] {
+        Gl::PushMatrix();
+        Gl::PushAttrib(GL_CURRENT_BIT);
+        Gl::Translatef(0.1f, 0, 0);
+        Gl::Begin(GL_LINE_STRIP);
+        for (long k = 0; k < 3000; ++k) {
+            Gl::Color3f(float(k % 3) / 3, 0, 0);
+            Gl::Vertex3f(Along(k, 3000), Wave(k), 0);
+        }
+        Gl::End();
+        Gl::PopAttrib();
+        Gl::PopMatrix();
+    };
+    const GLint matrices = Depth(GL_MODELVIEW_STACK_DEPTH), attribs = Depth(GL_ATTRIB_STACK_DEPTH);
+    int stopped = 0;
+    for (std::int64_t at = 1; at < 3000 * 40; at += 397) {
+        Gl::Parts parts(900);
+        {
+            const GlTestContext::OutermostWorks outermost(*gl_);
+            FakeAvailableMemory none(0);
+            const MemoryJudge judge;
+            MemoryJudge::Charge(MemoryJudge::Step - at);
+            try {
+                Gl::RecordParts(parts, draw);
+            } catch (const std::bad_alloc&) {
+                ++stopped;
+            }
+        }
+        EXPECT_EQ(Gl::RecordingList(), 0u);
+        for (int paint = 0; paint < 3; ++paint) PaintParts(parts);
+        EXPECT_EQ(Depth(GL_MODELVIEW_STACK_DEPTH), matrices) << at;
+        EXPECT_EQ(Depth(GL_ATTRIB_STACK_DEPTH), attribs) << at;
+        for (const Gl::Parts::Step& s : parts.Steps()) EXPECT_EQ(glIsList(s.list), GL_TRUE) << at;
+        parts.Delete();
+    }
+    EXPECT_GT(stopped, 200);
+}
+
+// What may not be recorded says why, and records nothing.
+TEST_F(Parts, WhatMayNotBeRecordedSaysWhy) {
+    Gl::Parts zero(0), other(902), picture(903);
+    const GLuint list = glGenLists(1);
+    const struct {
+        const char* what;
+        std::function<void()> act;
+        std::string message;
+    } cases[] = {
+        {"a picture of key 0", [&] { Gl::RecordParts(zero, [] {}); }, "Gl::RecordParts of key 0"},
+        {"a picture within a list", [&] { Gl::RecordList(list, [&] { Gl::RecordParts(other, [] {}); }); },
+         "Gl::RecordParts while list " + std::to_string(list) + " is being recorded"},
+        {"a list within a picture", [&] { Gl::RecordParts(picture, [&] { Gl::RecordList(list, [] {}); }); },
+         "Gl::RecordList while list 903 is being recorded"},
+        {"a picture within a picture", [&] { Gl::RecordParts(picture, [&] { Gl::RecordParts(other, [] {}); }); },
+         "Gl::RecordParts while list 903 is being recorded"},
+        {"a picture called outside one", [&] { Gl::CallParts(other); },
+         "Gl::CallParts outside a picture recorded in parts"},
+        {"a picture called within a list", [&] { Gl::RecordList(list, [&] { Gl::CallParts(other); }); },
+         "Gl::CallParts outside a picture recorded in parts"},
+        {"a picture calling itself", [&] { Gl::RecordParts(picture, [&] { Gl::CallParts(picture); }); },
+         "Gl::CallParts of the picture being recorded"},
+        {"a picture called within a primitive",
+         [&] {
+             Gl::RecordParts(picture, [&] {
+                 Gl::Begin(GL_LINES);
+                 Gl::CallParts(other);
+             });
+         },
+         "Gl::CallParts within a primitive"},
+        {"a paint-time command within a picture", [&] { Gl::RecordParts(picture, [] { GlNow::Finish(); }); },
+         "GlNow::Finish while a list is being recorded"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        try {
+            c.act();
+            ADD_FAILURE() << "no error";
+        } catch (const std::logic_error& e) {
+            EXPECT_EQ(std::string(e.what()), c.message);
+        }
+        EXPECT_EQ(Gl::RecordingList(), 0u);
+    }
+    picture.Delete();
+    other.Delete();
+    glDeleteLists(list, 1);
+}
+
+} // namespace
