@@ -40,3 +40,17 @@ private:
     std::size_t before_;
     std::int64_t start_;
 };
+
+// llvmpipe's bin data blocks (lp_scene.h, struct data_block: 64 KiB of data,
+// its use and its link), counted through the program's own malloc and free
+// over every thread: those live now, and the most live since the last
+// Restart. Not under the address sanitizer (it owns malloc): Available().
+class SceneBlocks {
+public:
+    static constexpr std::size_t BlockBytes = 64 * 1024 + 16;
+    static std::int64_t Live();
+    static std::int64_t MostSinceRestart();
+    // The most is the number live from now on.
+    static void Restart();
+    static bool Available();
+};
