@@ -1,5 +1,6 @@
 #include "app/CommandLine.h"
 #include "app/GlFont.h"
+#include "app/ProgramStart.h"
 #include "app/RegionalFormat.h"
 #include "app/frmF1.h"
 #include "core/ClipboardService.h"
@@ -46,8 +47,7 @@ int main(int argc, char** argv) {
     // A start without the memory its window, drawing context and fonts take
     // would end in the graphics driver: it says so and ends. The fonts are
     // judged as their own judges will judge them once the context exists.
-    if (!StartFits(AvailableMemory().AvailableBytes(), StartNeed(threads, DefaultThreadStackBytes()), StartFontBytes,
-                   DriverNeed("llvmpipe", threads, LargestDrawable()))) {
+    if (!ProgramStartFits(AvailableMemory().AvailableBytes(), threads)) {
         QtMessageBox messages;
         SetMessageService(&messages);
         ShowOutOfMemory();

@@ -5,6 +5,8 @@
 // this suite under QT_SCALE_FACTOR=2), without a message, and a space
 // document's axis labels drawn with their ink at that size.
 #include "app/GlFont.h"
+#include "core/AvailableMemory.h"
+#include "platform/GlFormat.h"
 #include "core/Globals.h"
 #include "document/GraphLabels.h"
 #include "render/GlText.h"
@@ -12,12 +14,29 @@
 #include "tests/app/MainWindowFixture.h"
 
 #include <QGuiApplication>
+#include <QScreen>
 
 #include <cmath>
 
 namespace {
 
 class ScreenFontRatio : public MainWindowFixture {};
+
+// The largest drawable is the desktop in device pixels (a quarter of them at
+// a ratio of 2 would leave the buffers of a maximised window out of the
+// reserve), and the window's reserve holds it.
+TEST_F(ScreenFontRatio, TheLargestDrawableIsTheDesktopInDevicePixels) {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    ASSERT_NE(screen, nullptr);
+    const double ratio = screen->devicePixelRatio();
+    const QSize desktop = screen->virtualSize();
+    const DrawableSize largest = LargestDrawable();
+    EXPECT_EQ(largest.width, std::int64_t(std::ceil(desktop.width() * ratio)));
+    EXPECT_EQ(largest.height, std::int64_t(std::ceil(desktop.height() * ratio)));
+    Start(QString(), QSize(640, 480));
+    EXPECT_EQ(W().ReservedDrawable(), largest);
+    EXPECT_EQ(InstalledDriverMemory().drawable, largest);
+}
 
 TEST_F(ScreenFontRatio, TheAxesFontsAreMadeAndDrawnAtTheScreensPixels) {
     const double ratio = qGuiApp->devicePixelRatio();

@@ -3,6 +3,7 @@
 // context is made again later, the message is said and the window goes on
 // without drawing until a context gets its fonts.
 #include "app/GlFont.h"
+#include "app/ProgramStart.h"
 #include "app/frmF1.h"
 #include "core/AvailableMemory.h"
 #include "core/DriverMemory.h"
@@ -27,6 +28,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
@@ -74,6 +76,40 @@ TEST_F(StartMemory, AStartWithoutMemoryForTheFontsSaysSoAndEndsFailing) {
 // what the lists charge, the window's context makes both its fonts and says
 // nothing; and the two fonts' lists, as the start makes them, charge no more
 // than StartFontBytes.
+// The least memory a start fits in, by halving.
+std::int64_t LeastStart(const std::function<bool(std::int64_t)>& fits) {
+    std::int64_t least = 0, most = std::int64_t{64} << 30;
+    while (least < most) {
+        const std::int64_t middle = least + (most - least) / 2;
+        if (fits(middle)) most = middle;
+        else least = middle + 1;
+    }
+    return least;
+}
+
+// The program's start counts, beside its window and fonts, the buffers of the
+// largest drawable the desktop shows and the stacks of the driver's threads:
+// it needs at least that much more than a start with no screen to count or
+// with no threads.
+TEST_F(StartMemory, TheStartCountsTheDrawableAndTheThreadsStacks) {
+    const DrawableSize largest = LargestDrawable();
+    ASSERT_GT(largest.Pixels(), 0);
+    for (const int threads : {0, 8}) {
+        SCOPED_TRACE(threads);
+        const std::int64_t least = LeastStart([threads](std::int64_t m) { return ProgramStartFits(m, threads); });
+        EXPECT_TRUE(ProgramStartFits(least, threads));
+        EXPECT_FALSE(ProgramStartFits(least - 1, threads));
+        const std::int64_t noScreen = LeastStart([threads](std::int64_t m) {
+            return StartFits(m, StartNeed(threads, DefaultThreadStackBytes()), StartFontBytes,
+                             DriverNeed("llvmpipe", threads, DrawableSize()));
+        });
+        EXPECT_GE(least - noScreen, largest.Pixels() * DrawableBytesPerPixel);
+    }
+    EXPECT_GE(LeastStart([](std::int64_t m) { return ProgramStartFits(m, 8); }) -
+                  LeastStart([](std::int64_t m) { return ProgramStartFits(m, 0); }),
+              8 * DefaultThreadStackBytes());
+}
+
 TEST_F(StartMemory, AStartLetInWithItsFontBytesMakesBothFonts) {
     RecordingMessageBox box;
     const DriverMemory driver = DriverNeed(GlRendererName(), DrawingThreads(), LargestDrawable());
