@@ -3,8 +3,6 @@
 #include <QMouseEvent>
 #include <QOpenGLContext>
 
-#include <GL/gl.h>
-
 namespace {
 
 int ButtonCode(Qt::MouseButtons b) {
@@ -63,15 +61,6 @@ void GlDrawingArea::ContextAboutToGo() {
 
 void GlDrawingArea::resizeGL(int w, int h) {
     if (onResize) onResize(w, h);
-}
-
-void GlDrawingArea::paintGL() {
-    if (onPaint) {
-        onPaint();
-        return;
-    }
-    glClearColor(1.0f, 1.0f, 1.0f, 1.0f);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 }
 
 void GlDrawingArea::mousePressEvent(QMouseEvent* event) {

@@ -1,20 +1,34 @@
 #!/usr/bin/env bash
 # The recorder's fence (tools/check_recorder.sh) on a planted build: each row
 # of the table below is a tiny source compiled with the project's compiler
-# into a member of a small library of its folder (the folder's own, or the
-# one the row names). Every spelling of a direct call of a recorded GL
-# command in a fenced folder (scene, render, app) is reported, naming
-# library, member and symbol, and so is every way of finding GL by name
-# there and every use of Qt's GL function tables (Qt's own headers), in the
-# program's main too; a list opened outside the recorder is reported in every
-# folder; a drawing through Gl::, a paint through GlNow::, a query, raw GL in
-# an unfenced folder and the recorder's own library pass, and a member named
-# as the recorder in any other library is checked. What would record without
-# a charge from outside the recorder (its raw calls, a paid row's own GL
-# calls, a row not paid for, a paid row copied) does not compile: those rows
-# expect the compiler's refusal. Last, the check refuses a build whose
-# recorder's library holds more than the recorder, or lacks it, and one whose
-# main it did not read.
+# and placed in its folder's build folder: a member of the folder's library,
+# or of the archive the row names, or an object of the folder the row names
+# (an executable's own, an OBJECT library's), or the one object of the
+# shared library the row names; the program's linker map names them all.
+# Reported, naming library, member and symbol, in a fenced folder (scene,
+# render, app): every spelling of a direct call of a recorded GL command, a
+# weak reference among them; every way of finding GL by name (QLibrary among
+# them); every use of Qt's GL function tables and of Qt's classes that issue
+# GL (Qt's own headers); QPainter on a GL widget (Qt's, or one of the
+# build); a call of an unfenced folder's function that issues GL (platform,
+# dialogs, core: directly, through another member, from a shared library)
+# or of a GL widget's paintGL; wherever the fenced code lies: the program's
+# main, the executable's own objects, an OBJECT library, another archive, a
+# shared library. A list opened outside the recorder is reported in every
+# folder. Passing: a drawing through Gl::, a paint through GlNow::, a query,
+# the tessellator, QPainter on an image, a GL widget made current, raw GL in
+# an unfenced folder that no fenced member reaches, a drawing area whose
+# paintGL alone (called by Qt, through its virtual table) clears, and the
+# recorder's own library; a member named as the recorder in any other
+# library is checked. What would record without a charge from outside the
+# recorder (its raw calls, a paid row's own GL calls, a row not paid for, a
+# paid row copied) does not compile: those rows expect the compiler's
+# refusal. Last, the check refuses a build whose recorder's library holds
+# more than the recorder, or lacks it, one whose main it did not read or
+# read twice, one without the linker's map, one that links what it does not
+# read (built outside the table's folders, from the source tree, of another
+# kind, or not there), and one that leaves a folder's library out of the
+# program (built or not).
 # Usage: recorder_test.sh <check_recorder.sh> <source root> <c++ compiler> <ar> <nm> <Qt's include folders>
 # (the last one word, the folders separated by spaces)
 set -euo pipefail
@@ -31,16 +45,18 @@ for folder in $6; do
 done
 tree=$(mktemp -d)
 trap 'rm -rf "$tree"' EXIT
-mkdir -p "$tree/src/tools"
+mkdir -p "$tree/src/tools" "$tree/build"
 cp "$source_root/tools/layers.txt" "$tree/src/tools/"
-for folder in scene render app platform dialogs; do
-    mkdir -p "$tree/src/$folder" "$tree/build/$folder"
-    touch "$tree/src/$folder/CMakeLists.txt"
-done
+folders=$(awk '!/^[ \t]*(#|$)/ { print $1 }' "$tree/src/tools/layers.txt")
+for folder in $folders; do mkdir -p "$tree/build/$folder"; done
+build=$(cd "$tree/build" && pwd -P)
+table=$(cd "$tree/src" && pwd -P)/tools/layers.txt
 
-# folder[/library]|member|compile flags|what the check reports (empty:
-# nothing; "!" and a text: the compiler refuses the source, saying that
-# text)|source. The library is libvx_<folder>.a unless the row names one.
+# folder[/library or folder]|member|compile flags|what the check reports
+# (empty: nothing; "!" and a text: the compiler refuses the source, saying
+# that text)|source. The library is libvx_<folder>.a unless the row names an
+# archive (.a) or a shared library (.so); a folder it names holds the object
+# as it is.
 rows=(
 'render|ColonColon.cpp.o|-O2|glBegin|void F() { ::glBegin(GL_LINES); }'
 'render|Parenthesised.cpp.o|-O2|glBegin|void F() { (glBegin)(GL_LINES); }'
@@ -128,6 +144,108 @@ int main() { QOpenGLContext::currentContext()->extraFunctions()->glDrawArrays(GL
 void* F() { return QOpenGLVersionFunctionsFactory::get(QOpenGLVersionProfile(), nullptr); }'
 'platform|Table.cpp.o|-O2||#include <QOpenGLFunctions>
 void F(QOpenGLContext* c) { QOpenGLFunctions f(c); f.initializeOpenGLFunctions(); f.glDrawArrays(GL_LINES, 0, 2); }'
+'render|Weak.cpp.o|-O2|glBegin glEnd|extern "C" void glBegin(GLenum) __attribute__((weak));
+#pragma weak glEnd
+void F() { if (glBegin) glBegin(GL_LINES); glEnd(); }'
+'render|Tessellation.cpp.o|-O2||void F(const GLdouble* corner) {
+    GLUtesselator* t = gluNewTess();
+    gluTessBeginPolygon(t, nullptr);
+    gluTessBeginContour(t);
+    gluTessVertex(t, const_cast<GLdouble*>(corner), nullptr);
+    gluTessEndContour(t);
+    gluTessEndPolygon(t);
+    gluDeleteTess(t);
+}'
+'render|TessellatorDraws.cpp.o|-O2|glVertex3dv|void F(GLUtesselator* t) { gluTessCallback(t, GLU_TESS_VERTEX, reinterpret_cast<_GLUfuncptr>(&glVertex3dv)); }'
+'app|QtLibrary.cpp.o|-O2|_ZN8QLibrary7resolveEPKc _ZN8QLibrary7resolveERK7QStringPKc _ZN8QLibraryC1ERK7QStringP7QObject _ZN8QLibraryD1Ev|#include <QtCore/QLibrary>
+void F() {
+    QLibrary gl("GL");
+    reinterpret_cast<void (*)(GLenum)>(gl.resolve("glBegin"))(GL_LINES);
+    reinterpret_cast<void (*)()>(QLibrary::resolve("GL", "glEnd"))();
+}'
+'render|OtherLookups.cpp.o|-O2|OSMesaGetProcAddress _glapi_get_proc_address|extern "C" void (*OSMesaGetProcAddress(const char*))();
+extern "C" void* _glapi_get_proc_address(const char*);
+void F() {
+    reinterpret_cast<void (*)(GLenum)>(OSMesaGetProcAddress("glBegin"))(GL_LINES);
+    reinterpret_cast<void (*)()>(_glapi_get_proc_address("glEnd"))();
+}'
+'app|PlatformContext.cpp.o|-O2|_ZNK14QOpenGLContext14getProcAddressERK10QByteArray _ZNK14QOpenGLContext6handleEv|#include <QOpenGLContext>
+void* F(QOpenGLContext* c) {
+    if (c->handle() == nullptr) return nullptr;
+    return reinterpret_cast<void*>(c->getProcAddress(QByteArray("glBegin")));
+}'
+'app|PaintsOnWidget.cpp.o|-O2|_ZN8QPainterC1EP12QPaintDevice|#include <QtOpenGLWidgets/QOpenGLWidget>
+#include <QtGui/QPainter>
+void F(QOpenGLWidget* w) { QPainter p(w); p.drawLine(0, 0, 1, 1); }'
+'platform|Canvas.cpp.o|-O2||#include <QtOpenGLWidgets/QOpenGLWidget>
+class Canvas : public QOpenGLWidget {
+protected:
+    void paintGL() override;
+};
+void Canvas::paintGL() { glClear(GL_COLOR_BUFFER_BIT); }'
+'app|PaintsOnCanvas.cpp.o|-O2|_ZN8QPainter5beginEP12QPaintDevice|#include <QtOpenGLWidgets/QOpenGLWidget>
+#include <QtGui/QPainter>
+class Canvas : public QOpenGLWidget {
+protected:
+    void paintGL() override;
+};
+void F(Canvas* c) { QPainter p; p.begin(c); p.fillRect(0, 0, 1, 1, Qt::white); p.end(); }'
+'app|PaintDevice.cpp.o|-O2|_ZN18QOpenGLPaintDeviceC1Eii _ZN18QOpenGLPaintDeviceD1Ev|#include <QOpenGLPaintDevice>
+#include <QtGui/QPainter>
+void F() { QOpenGLPaintDevice d(8, 8); QPainter p(&d); p.drawLine(0, 0, 7, 7); }'
+'app|Texture.cpp.o|-O2|_ZN14QOpenGLTexture4bindEv _ZN14QOpenGLTextureC1ERK6QImageNS_16MipMapGenerationE _ZN14QOpenGLTextureD1Ev|#include <QOpenGLTexture>
+void F(const QImage& picture) { QOpenGLTexture t(picture); t.bind(); }'
+'app|PaintsImage.cpp.o|-O2||#include <QtGui/QImage>
+#include <QtGui/QPainter>
+void F() { QImage i(8, 8, QImage::Format_RGB32); QPainter p(&i); p.drawLine(0, 0, 7, 7); }'
+'app|MakesCurrent.cpp.o|-O2||#include <QtOpenGLWidgets/QOpenGLWidget>
+void F(QOpenGLWidget* w) { w->makeCurrent(); GlNow::Clear(GL_COLOR_BUFFER_BIT); w->doneCurrent(); }'
+'platform|Square.cpp.o|-O2||void DrawSquare() { glBegin(GL_QUADS); glVertex2i(0, 0); glVertex2i(1, 0); glVertex2i(1, 1); glEnd(); }'
+'app|CallsSquare.cpp.o|-O2|_Z10DrawSquarev|void DrawSquare();
+void F() { Gl::RecordList(1, [] { DrawSquare(); }); }'
+'platform|Outline.cpp.o|-O2||void DrawOutline();
+void Outline() { DrawOutline(); }'
+'platform|OutlineDraw.cpp.o|-O2||void DrawOutline() { glLineWidth(2); glRectd(0, 0, 1, 1); }'
+'app|CallsOutline.cpp.o|-O2|_Z7Outlinev|void Outline();
+void F() { Outline(); }'
+'dialogs|Swatch.cpp.o|-O2||#include <dlfcn.h>
+void Swatch() { reinterpret_cast<void (*)(GLenum)>(dlsym(RTLD_DEFAULT, "glBegin"))(GL_POINTS); }'
+'app|CallsSwatch.cpp.o|-O2|_Z6Swatchv|void Swatch();
+void F() { Swatch(); }'
+'core|Tint.cpp.o|-O2||extern "C" void glColor3d(GLdouble, GLdouble, GLdouble) __attribute__((weak));
+void Tint() { glColor3d(1, 0, 0); }'
+'render|CallsTint.cpp.o|-O2|_Z4Tintv|void Tint();
+void F() { Tint(); }'
+'platform|Glyphs.cpp.o|-O2||void BuildGlyphs(const GLdouble* corner) {
+    GLUtesselator* t = gluNewTess();
+    gluTessBeginPolygon(t, nullptr);
+    gluTessVertex(t, const_cast<GLdouble*>(corner), nullptr);
+    gluTessEndPolygon(t);
+    gluDeleteTess(t);
+}'
+'app|UsesGlyphs.cpp.o|-O2||void BuildGlyphs(const GLdouble*);
+void F(const GLdouble* corner) { BuildGlyphs(corner); }'
+'platform|Area.cpp.o|-O2||struct Area { Area(); virtual ~Area(); virtual void paintGL(); };
+Area::Area() {}
+Area::~Area() {}'
+'platform|AreaPaint.cpp.o|-O2||struct Area { Area(); virtual ~Area(); virtual void paintGL(); };
+void Area::paintGL() { glClearColor(1, 1, 1, 1); glClear(GL_COLOR_BUFFER_BIT); }'
+'app|UsesArea.cpp.o|-O2||struct Area { Area(); virtual ~Area(); virtual void paintGL(); };
+void F() { Area a; }'
+'platform|Redraw.cpp.o|-O2||struct Area { Area(); virtual ~Area(); virtual void paintGL(); };
+void Redraw(Area& a) { a.Area::paintGL(); }'
+'app|CallsRedraw.cpp.o|-O2|_Z6RedrawR4Area|struct Area;
+void Redraw(Area&);
+void F(Area& a) { Gl::RecordList(1, [&] { Redraw(a); }); }'
+'app|CallsPaintGL.cpp.o|-O2|_ZN4Area7paintGLEv|struct Area { Area(); virtual ~Area(); virtual void paintGL(); };
+void F(Area& a) { a.Area::paintGL(); }'
+'app/CMakeFiles/vexilon.dir|Extra.cpp.o|-O2|glBegin glEnd|void Extra() { glBegin(GL_POINTS); glEnd(); }'
+'render/CMakeFiles/vx_render_objects.dir|Loose.cpp.o|-O2|glRotated|void F() { glRotated(90, 0, 0, 1); }'
+'app/libhelpers.a|Helper.cpp.o|-O2|glScaled|void F() { glScaled(2, 2, 2); }'
+'scene/libvx_scene_gl.so|SceneShared.cpp.o|-O2|glTranslated|void F() { glTranslated(1, 0, 0); }'
+'platform/libvx_platform_gl.so|Shared.cpp.o|-O2||void SharedDraw() { glBegin(GL_LINES); glEnd(); }'
+'app|CallsShared.cpp.o|-O2|_Z10SharedDrawv|void SharedDraw();
+void F() { SharedDraw(); }'
 )
 
 # Every row compiled at once (a few at a time), then judged in order; and a
@@ -153,8 +271,33 @@ for i in "${!rows[@]}"; do
 done
 wait
 
+# The program's inputs as its link names them, from the program's build
+# folder (app): the objects and shared libraries of the rows, every folder's
+# library, the main's and the recorder's, and a library of the system's,
+# which is not read. Those in "dropped" are left out of the map.
+objects=()
+archives=()
+for folder in $folders; do
+    "$ar" qc "$build/$folder/libvx_$folder.a"
+    archives+=("../$folder/libvx_$folder.a")
+done
+"$ar" qc "$build/app/libvx_main.a"
+"$ar" qc "$build/scene/libvx_recorder.a"
+archives=(libvx_main.a "${archives[@]}" ../scene/libvx_recorder.a)
+declare -A dropped
+write_map() {
+    {
+        printf 'Archive member included to satisfy reference by file (symbol)\n\n'
+        printf 'Memory Configuration\n\nLinker script and memory map\n\n'
+        for input in "${objects[@]}" "${archives[@]}" /usr/lib/x86_64-linux-gnu/libGL.so; do
+            if [ -z "${dropped[$input]:-}" ]; then printf 'LOAD %s\n' "$input"; fi
+        done
+    } > "$build/app/vexilon.map"
+}
+
 expected=()
-declare -A members reported
+reported_inputs=()
+declare -A reported
 for i in "${!rows[@]}"; do
     row=${rows[$i]}
     IFS='|' read -r place member flags report _ <<<"${row%%$'\n'*}"
@@ -175,20 +318,39 @@ for i in "${!rows[@]}"; do
     if [ "$status" != 0 ]; then
         echo "FAIL: $member did not compile:"; cat "$tree/rows/$i/said"; exit 1
     fi
-    # Members of one name in one library (a planted recorder's name) each
-    # come from a folder of their own.
-    mkdir -p "$tree/build/$folder/$i"
-    cp "$tree/rows/$i/$member" "$tree/build/$folder/$i/$member"
-    (cd "$tree/build/$folder" && "$ar" q "$library" "$i/$member" 2>/dev/null)
-    members["$folder/$library"]+=" $member"
-    if [ -n "$report" ]; then reported["$folder/$library"]+=" $member"; fi
-    for symbol in $report; do expected+=("$library($member): $symbol"); done
+    case $library in
+        *.a)
+            # Members of one name in one library (a planted recorder's name)
+            # each come from a folder of their own.
+            label="$library($member)"
+            mkdir -p "$build/$folder/$i"
+            cp "$tree/rows/$i/$member" "$build/$folder/$i/$member"
+            if [ ! -f "$build/$folder/$library" ]; then archives+=("../$folder/$library"); fi
+            (cd "$build/$folder" && "$ar" qc "$library" "$i/$member")
+            if [ -n "$report" ]; then reported["$folder/$library"]+=" $member"; fi
+            ;;
+        *.so)
+            label="$library(.dynsym)"
+            "$cxx" -shared -o "$build/$folder/$library" "$tree/rows/$i/$member"
+            objects+=("$build/$folder/$library")
+            if [ -n "$report" ]; then reported_inputs+=("$build/$folder/$library"); fi
+            ;;
+        *)
+            label="$library($member)"
+            mkdir -p "$build/$folder/$library"
+            cp "$tree/rows/$i/$member" "$build/$folder/$library/$member"
+            objects+=("../$folder/$library/$member")
+            if [ -n "$report" ]; then reported_inputs+=("../$folder/$library/$member"); fi
+            ;;
+    esac
+    for symbol in $report; do expected+=("$label: $symbol"); done
 done
+write_map
 
 if out=$("$check" "$tree/src" "$tree/build"); then
     echo "FAIL: the planted references passed:"; echo "$out"; exit 1
 fi
-got=$(grep '^libvx_' <<<"$out" | sed 's/ (.*$//' | sort)
+got=$(grep -E '^[^ ]+\([^)]*\): ' <<<"$out" | sed 's/ (.*$//' | sort)
 want=$(printf '%s\n' "${expected[@]}" | sort)
 if [ "$got" != "$want" ]; then
     echo "FAIL: unexpected report:"; echo "$out"; echo "expected:"; echo "$want"; exit 1
@@ -200,16 +362,19 @@ fi
 # Without the reported members (main's a clean one in its place) the planted
 # build passes.
 for place in "${!reported[@]}"; do
-    (cd "$tree/build/${place%%/*}" && "$ar" d "${place#*/}" ${reported[$place]})
+    (cd "$build/${place%%/*}" && "$ar" d "${place#*/}" ${reported[$place]})
 done
-(cd "$tree/clean" && "$ar" q "$tree/build/app/libvx_main.a" main.cpp.o)
+(cd "$tree/clean" && "$ar" q "$build/app/libvx_main.a" main.cpp.o)
+for input in "${reported_inputs[@]}"; do dropped[$input]=1; done
+write_map
 if ! out=$("$check" "$tree/src" "$tree/build"); then
-    echo "FAIL: the recorder, Gl::, GlNow::, queries and unfenced GL were refused:"; echo "$out"; exit 1
+    echo "FAIL: the recorder, Gl::, GlNow::, queries and unfenced GL no fenced code reaches were refused:"; echo "$out"; exit 1
 fi
 
 # The build the check refuses as a whole: a recorder's library that holds
-# another member besides the recorder, or none, and a program whose main it
-# does not read.
+# another member besides the recorder, or none; a program whose main it
+# does not read, or reads twice; a program without its map, or one that
+# links what the check does not read, or leaves a folder's library out.
 refused() { # what, the check's message
     if out=$("$check" "$tree/src" "$tree/build" 2>&1); then
         echo "FAIL: $1 passed:"; echo "$out"; exit 1
@@ -218,24 +383,63 @@ refused() { # what, the check's message
         echo "FAIL: $1: unexpected message:"; echo "$out"; echo "expected: $2"; exit 1
     fi
 }
-cp "$tree/build/scene/libvx_recorder.a" "$tree/recorder.a"
-(cd "$tree/clean" && "$ar" q "$tree/build/scene/libvx_recorder.a" main.cpp.o)
+cp "$build/scene/libvx_recorder.a" "$tree/recorder.a"
+(cd "$tree/clean" && "$ar" qc "$build/scene/libvx_recorder.a" main.cpp.o)
 refused "a second member in the recorder's library" \
     "check_recorder: libvx_recorder.a holds 2 members (ListElements.cpp.o main.cpp.o): the recorder's library holds the recorder, ListElements.cpp.o, alone"
-rm "$tree/build/scene/libvx_recorder.a"
-(cd "$tree/clean" && "$ar" q "$tree/build/scene/libvx_recorder.a" main.cpp.o)
+rm "$build/scene/libvx_recorder.a"
+(cd "$tree/clean" && "$ar" qc "$build/scene/libvx_recorder.a" main.cpp.o)
 refused "another member alone in the recorder's library" \
     "check_recorder: libvx_recorder.a holds 1 members (main.cpp.o): the recorder's library holds the recorder, ListElements.cpp.o, alone"
-rm "$tree/build/scene/libvx_recorder.a"
-"$ar" q "$tree/build/scene/libvx_recorder.a" 2>/dev/null
+rm "$build/scene/libvx_recorder.a"
+"$ar" qc "$build/scene/libvx_recorder.a"
 refused "an empty recorder's library" \
     "check_recorder: libvx_recorder.a holds 0 members (): the recorder's library holds the recorder, ListElements.cpp.o, alone"
-rm "$tree/build/scene/libvx_recorder.a"
-refused "no recorder's library" "check_recorder: $tree/build/scene/libvx_recorder.a is not built"
-mv "$tree/recorder.a" "$tree/build/scene/libvx_recorder.a"
-mv "$tree/build/app/libvx_main.a" "$tree/main.a"
-refused "a build without main" "check_recorder: 0 members define the program's main; it must be read with the rest"
-(cd "$tree/clean" && "$ar" q "$tree/build/platform/libvx_platform.a" main.cpp.o)
-mv "$tree/main.a" "$tree/build/app/libvx_main.a"
+rm "$build/scene/libvx_recorder.a"
+refused "no recorder's library" "check_recorder: $build/scene/libvx_recorder.a is not built"
+mv "$tree/recorder.a" "$build/scene/libvx_recorder.a"
+
+dropped[libvx_main.a]=1
+write_map
+refused "a program without main" "check_recorder: 0 members define the program's main; it must be read with the rest"
+unset 'dropped[libvx_main.a]'
+(cd "$tree/clean" && "$ar" q "$build/platform/libvx_platform.a" main.cpp.o)
+write_map
 refused "two mains" "check_recorder: 2 members define the program's main; it must be read with the rest"
-echo "the recorder's fence reports every spelling of a direct call, GL found by name, Qt's GL function tables and lists opened outside the recorder, in main too, and passes the recorder's library alone"
+(cd "$build/platform" && "$ar" d libvx_platform.a main.cpp.o)
+
+mv "$build/app/vexilon.map" "$tree/vexilon.map"
+refused "a program without its map" \
+    "check_recorder: $build/app/vexilon.map is not written: the program's link writes its map (app/CMakeLists.txt), which names what the check reads"
+mkdir -p "$build/extra" "$tree/src/prebuilt"
+(cd "$tree/clean" && "$ar" qc "$build/extra/libextra.a" main.cpp.o && "$ar" qc "$tree/src/prebuilt/libprebuilt.a" main.cpp.o)
+printf 'x\n' > "$build/app/vexilon.res"
+links() { # input, what, the check's message
+    cp "$tree/vexilon.map" "$build/app/vexilon.map"
+    printf 'LOAD %s\n' "$1" >> "$build/app/vexilon.map"
+    refused "$2" "$3"
+}
+links ../extra/libextra.a "a library built outside the table's folders" \
+    "check_recorder: the program links $build/extra/libextra.a, which no folder of $table builds: the check does not read it"
+links "$tree/src/prebuilt/libprebuilt.a" "a library of the source tree" \
+    "check_recorder: the program links $(realpath "$tree/src/prebuilt/libprebuilt.a"), which no folder of $table builds: the check does not read it"
+links vexilon.res "an input of another kind" \
+    "check_recorder: the program links $build/app/vexilon.res, which the check cannot read (an archive, an object or a shared library)"
+links ../platform/libvx_gone.a "a library that is not there" \
+    "check_recorder: the program links ../platform/libvx_gone.a, which is not there"
+cp "$tree/vexilon.map" "$build/app/vexilon.map"
+if ! out=$("$check" "$tree/src" "$tree/build"); then
+    echo "FAIL: the map put back was refused:"; echo "$out"; exit 1
+fi
+
+dropped[../dialogs/libvx_dialogs.a]=1
+write_map
+refused "an unfenced folder's library left out of the program" \
+    "check_recorder: the program does not link $build/dialogs/libvx_dialogs.a: every folder of $table goes into the program through its library, and is read there"
+unset 'dropped[../dialogs/libvx_dialogs.a]'
+rm "$build/document/libvx_document.a"
+dropped[../document/libvx_document.a]=1
+write_map
+refused "an unfenced folder whose library is not built" \
+    "check_recorder: the program does not link $build/document/libvx_document.a: every folder of $table goes into the program through its library, and is read there"
+echo "the recorder's fence reads everything the program links and reports every spelling of a direct call, GL found by name, Qt's GL function tables and classes, QPainter on a GL widget, unfenced GL the fenced code calls and lists opened outside the recorder, and passes the recorder's library alone"
