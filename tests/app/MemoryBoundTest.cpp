@@ -762,6 +762,12 @@ TEST_F(MemoryBound, ACommandMemoryStopsLeavesTheViewWhole) {
         EXPECT_EQ(Held(false), before.substr(0, before.find(" counter ")) + before.substr(before.find(" frames ")));
         GraphIDCounter = 1;
         EXPECT_TRUE(Picture() == picture);
+        // The picture the stopped builds recorded beside it holds nothing:
+        // its parts went, and their memory with them.
+        const Gl::Parts* beside = W().Picture(W().ShownList() == SceneList ? OtherSceneList : SceneList);
+        ASSERT_NE(beside, nullptr);
+        EXPECT_EQ(beside->ListsMade(), 0u);
+        EXPECT_TRUE(beside->Steps().empty());
         // A resize paints it whole at the new size, and back.
         EXPECT_TRUE(resize(smaller) == resized);
         EXPECT_TRUE(resize(size) == picture);

@@ -97,10 +97,8 @@ most_at_rest=900
 rest
 # A stack limit of 256 MiB: glibc would give every thread a stack of that
 # size, the graphics driver's too (sixteen rasteriser threads, which the
-# program keeps with no address limit where the memory at the start holds
-# their scenes four times over, as on a machine of 24 GB, would map 4 GiB
-# more; under 2 GiB, where it keeps none, its own threads still get theirs).
-# The program gives each thread 8 MiB.
+# program keeps as asked, would map 4 GiB more, and under 2 GiB the start
+# could not make them). The program gives each thread 8 MiB.
 stack=$(ulimit -S -s)
 ulimit -S -s 262144
 LP_NUM_THREADS=16

@@ -1,14 +1,16 @@
 #!/usr/bin/env bash
 # Documents whose paint bins far more than they record, opened in the shown
 # window at 3840 x 2160 under address-space limits (prlimit --as), llvmpipe
-# asked for one rasteriser thread or for eight: a surface folding at nearly
-# every cell of its 912 x 912 grid (each cell a fold as tall as the view, its
-# triangles binned into every 64 x 64 tile of their boxes), curves of 333,333
-# segments each crossing the whole view (a line is binned into every tile it
-# crosses), and the surface drawn in a small window that is then enlarged (a
-# paint with no compile). Each run must end drawn, or with the one memory
-# message, never by a signal. The limits are those under which painting
-# without a bound on the driver's scenes ended by a signal. Each run is
+# rasterising with the threads asked (the program keeps them, its paints
+# paced where memory is short): a surface folding at nearly every cell of its
+# 912 x 912 grid (each cell a fold as tall as the view, its triangles binned
+# into every 64 x 64 tile of their boxes) with eight threads, curves of
+# 333,333 segments each crossing the whole view (a line is binned into every
+# tile it crosses) with thirty-two, and the surface drawn in a small window
+# that is then enlarged past the screen (a paint with no compile, the growth
+# judged) with two. Each run must end drawn, or with the one memory message,
+# never by a signal. The limits are those under which painting without a
+# bound on the driver's scenes ended by a signal. Each run is
 # watched (support/watched_run.sh): a hang is its CPU time standing still,
 # not a busy machine's slowness.
 # Needs a screen of 3840 x 2160 (VEXILON_TEST_SCREEN=3840x2160x24 for
@@ -53,7 +55,7 @@ run() {
     failed=1
   fi
 }
-run 1 2048 folded_surface_912.pgp 1 --size 3840x2160
-run 8 1536 crossing_curves_2.pgp 2 --size 3840x2160
-run 1 1843 folded_surface_912.pgp 1 --resize 3840x2160
+run 8 2048 folded_surface_912.pgp 1 --size 3840x2160
+run 32 1536 crossing_curves_2.pgp 2 --size 3840x2160
+run 2 1843 folded_surface_912.pgp 1 --resize 4400x2600
 exit $failed
