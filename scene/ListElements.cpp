@@ -48,6 +48,9 @@ std::int64_t leftUnrecorded = 0;
 // between two parts starts again.
 GLenum primitiveMode = GL_POINTS;
 std::int64_t primitiveVertices = 0;
+// The open primitive's rule (RuleOf, set as it begins).
+std::int64_t ruleVertices = 1;
+std::int64_t rulePrimitives = 2;
 GLdouble lastVertex[3] = {0, 0, 0};
 
 // The attributes set within the open primitive, as last set: a line strip
@@ -208,7 +211,7 @@ void MakeRoom(const BinnedCount& next) {
 // come first, so that a refusal leaves the part as it was.
 void SplitPrimitive() {
     splitPending = false;
-    const bool strip = RuleOf(primitiveMode).vertices == 0;
+    const bool strip = ruleVertices == 0;
     const PrimitiveAttributes& a = primitiveAttributes;
     const std::int64_t attributes = a.normal + a.colour + a.texture;
     MemoryJudge::Charge(Gl::PartBytes + Gl::NewRunBytes + (strip ? vertexBytes + attributes * attributeBytes : 0));
@@ -240,22 +243,21 @@ void SplitIfPending() {
 void CountVertex(GLdouble x, GLdouble y, GLdouble z) {
     if (!inPrimitive) return;
     SplitIfPending();
-    const ModeRule rule = RuleOf(primitiveMode);
     bool ends = false;
-    if (rule.vertices > 0) {
-        if (primitiveVertices % rule.vertices == 0) recordingCount.primitives += rule.primitives;
-        ends = (primitiveVertices + 1) % rule.vertices == 0;
-    } else if (rule.vertices == 0) {
-        if (primitiveVertices >= 1) recordingCount.primitives += rule.primitives;
+    if (ruleVertices > 0) {
+        if (primitiveVertices % ruleVertices == 0) recordingCount.primitives += rulePrimitives;
+        ends = (primitiveVertices + 1) % ruleVertices == 0;
+    } else if (ruleVertices == 0) {
+        if (primitiveVertices >= 1) recordingCount.primitives += rulePrimitives;
         ends = true;
     } else {
-        recordingCount.primitives += rule.primitives;
+        recordingCount.primitives += rulePrimitives;
     }
     ++primitiveVertices;
     lastVertex[0] = x;
     lastVertex[1] = y;
     lastVertex[2] = z;
-    if (ends && recordingParts != nullptr && recordingCount.Units() + rule.primitives > PartUnits)
+    if (ends && recordingParts != nullptr && recordingCount.Units() + rulePrimitives > PartUnits)
         splitPending = true;
 }
 
@@ -380,6 +382,9 @@ void Begin(GLenum mode) {
     inPrimitive = true;
     primitiveMode = mode;
     primitiveVertices = 0;
+    const ModeRule rule = RuleOf(mode);
+    ruleVertices = rule.vertices;
+    rulePrimitives = rule.primitives;
     glBegin(mode);
 }
 void BeginGrid(GLenum mode, std::int64_t rowNodes) {
