@@ -11,8 +11,12 @@
 // ("screen": the screen's available size, as a maximised window takes with
 // no window manager); --resize WxH (or "screen") resizes the window once the
 // document has drawn and paints it again, a paint with no compile, and
-// prints the drawing area's new size. Needs a display (xvfb-run) as large as
-// the sizes asked; prints its figures, not a Google Benchmark.
+// prints the drawing area's new size; --shrink MIB shows the window first
+// with no document, then lowers the process's address-space limit to MIB MiB
+// beyond what it maps (memory that shrinks after the start, as when another
+// program takes it) and opens the document as 打开 does. Needs a display
+// (xvfb-run) as large as the sizes asked; prints its figures, not a Google
+// Benchmark.
 #include "app/frmF1.h"
 #include "bench/BenchMainWindow.h"
 #include "bench/ChildMeasure.h"
@@ -31,6 +35,8 @@
 #include "scene/TextureCache.h"
 
 #include <QApplication>
+
+#include <sys/resource.h>
 #include <QElapsedTimer>
 #include <QScreen>
 
@@ -52,7 +58,7 @@ std::optional<QSize> SizeOption(const std::string& text) {
 }
 
 int Usage() {
-    std::fprintf(stderr, "usage: open_in_window [--size WxH|screen] [--resize WxH|screen] DOCUMENT\n");
+    std::fprintf(stderr, "usage: open_in_window [--size WxH|screen] [--resize WxH|screen] [--shrink MIB] DOCUMENT\n");
     return 2;
 }
 
@@ -60,11 +66,14 @@ int Usage() {
 
 int main(int argc, char** argv) {
     std::string sizeText = "800x600", resizeText;
+    long shrinkMib = -1;
     const char* document = nullptr;
     for (int k = 1; k < argc; ++k) {
         const std::string a = argv[k];
         if ((a == "--size" || a == "--resize") && k + 1 < argc)
             (a == "--size" ? sizeText : resizeText) = argv[++k];
+        else if (a == "--shrink" && k + 1 < argc)
+            shrinkMib = std::atol(argv[++k]);
         else if (a.rfind("--", 0) != 0 && document == nullptr)
             document = argv[k];
         else
@@ -84,10 +93,22 @@ int main(int argc, char** argv) {
     const std::optional<QSize> resized = resizeText.empty() ? std::optional<QSize>() : SizeOption(resizeText);
     if (!size || (!resizeText.empty() && !resized)) return Usage();
     frmF1 window;
-    window.SetCommandLine(document);
+    if (shrinkMib < 0) window.SetCommandLine(document);
     if (!ShowWithContext(window, *size)) {
         std::fprintf(stderr, "no GL context\n");
         return 1;
+    }
+    if (shrinkMib >= 0) {
+        for (int k = 0; k < 20; ++k) QApplication::processEvents();
+        const long mapped = StatusBytes("VmSize:");
+        rlimit limit{};
+        getrlimit(RLIMIT_AS, &limit);
+        limit.rlim_cur = rlim_t(mapped) + (rlim_t(shrinkMib) << 20);
+        if (setrlimit(RLIMIT_AS, &limit) != 0) {
+            std::fprintf(stderr, "the address-space limit could not be lowered\n");
+            return 1;
+        }
+        std::printf("address room lowered to %ld MiB beyond the %ld MiB mapped\n", shrinkMib, mapped >> 20);
     }
     // What the program has left for graphs once its window is shown, before
     // the document is read.
@@ -105,6 +126,7 @@ int main(int argc, char** argv) {
     }
     QElapsedTimer waited;
     waited.start();
+    if (shrinkMib >= 0) window.OpenDocument(document);
     while (window.OpeningCommandLine() && waited.elapsed() < 600000) QApplication::processEvents();
     // The paint after the open.
     for (int k = 0; k < 20; ++k) QApplication::processEvents();

@@ -51,6 +51,11 @@ std::int64_t primitiveVertices = 0;
 // The open primitive's rule (RuleOf, set as it begins).
 std::int64_t ruleVertices = 1;
 std::int64_t rulePrimitives = 2;
+// Of the vertices recorded into the open primitive, those whose primitives
+// are counted (the count is brought up to date where it is read: SyncPrimitive),
+// and the number of them at which the part is full.
+std::int64_t countedVertices = 0;
+std::int64_t splitAtVertices = 0;
 GLdouble lastVertex[3] = {0, 0, 0};
 
 // The attributes set within the open primitive, as last set: a line strip
@@ -104,6 +109,8 @@ void ForgetPrimitive() {
     attributeBytes = Gl::AttributeBytes;
     leftUnrecorded = 0;
     primitiveVertices = 0;
+    countedVertices = 0;
+    splitAtVertices = 0;
 }
 
 void ForgetRecording() {
@@ -146,6 +153,35 @@ ModeRule RuleOf(GLenum mode) {
     }
 }
 
+// The primitives begun by the first `vertices` of the open primitive.
+std::int64_t PrimitivesBegun(std::int64_t vertices) {
+    if (ruleVertices > 0) return (vertices + ruleVertices - 1) / ruleVertices;
+    if (ruleVertices == 0) return vertices > 0 ? vertices - 1 : 0;
+    return vertices;
+}
+
+// Counts the primitives the open primitive's vertices recorded since the
+// last count began.
+void SyncPrimitive() {
+    if (!inPrimitive || countedVertices == primitiveVertices) return;
+    recordingCount.primitives += (PrimitivesBegun(primitiveVertices) - PrimitivesBegun(countedVertices)) * rulePrimitives;
+    countedVertices = primitiveVertices;
+}
+
+// The vertices of the open primitive, from what its part holds now, at which
+// the part is full: the end of the primitive after which the next would not
+// fit (never within strips, fans, loops and polygons, nor outside a picture).
+void PlaceSplit() {
+    splitAtVertices = 0;
+    if (recordingParts == nullptr || ruleVertices < 0) return;
+    SyncPrimitive();
+    const std::int64_t room = (PartUnits - recordingCount.Units()) / rulePrimitives;
+    if (ruleVertices > 0)
+        splitAtVertices = primitiveVertices + std::max<std::int64_t>(room, 1) * ruleVertices;
+    else
+        splitAtVertices = primitiveVertices + std::max<std::int64_t>(room, 1) + (primitiveVertices == 0 ? 1 : 0);
+}
+
 // ---- A picture's parts ----
 
 // Opens the next part of the picture: a new list, whose step follows the
@@ -180,6 +216,7 @@ void OpenPart() {
 
 // Ends the part being recorded: its step holds what it holds.
 void EndPart() {
+    SyncPrimitive();
     glEndList();
     Gl::PartsAccess::Steps(*recordingParts)[partStep].count = recordingCount;
     recordingList = 0;
@@ -220,6 +257,7 @@ void SplitPrimitive() {
     OpenPart();
     glBegin(primitiveMode);
     primitiveVertices = 0;
+    countedVertices = 0;
     if (strip) {
         if (a.normal) glNormal3d(a.n[0], a.n[1], a.n[2]);
         if (a.colour) {
@@ -230,6 +268,8 @@ void SplitPrimitive() {
         glVertex3d(lastVertex[0], lastVertex[1], lastVertex[2]);
         primitiveVertices = 1;
     }
+    countedVertices = primitiveVertices;
+    PlaceSplit();
 }
 
 // Before an attribute or a vertex of the open primitive.
@@ -237,28 +277,18 @@ void SplitIfPending() {
     if (splitPending) SplitPrimitive();
 }
 
-// Counts a vertex about to be recorded into the open primitive: a primitive
-// it begins is counted; one it ends, leaving no room in the part for the
-// next, ends the part before whatever the primitive records next.
+// Counts a vertex about to be recorded into the open primitive; one that
+// ends a primitive leaving no room in the part for the next ends the part
+// before whatever the primitive records next.
 void CountVertex(GLdouble x, GLdouble y, GLdouble z) {
     if (!inPrimitive) return;
     SplitIfPending();
-    bool ends = false;
-    if (ruleVertices > 0) {
-        if (primitiveVertices % ruleVertices == 0) recordingCount.primitives += rulePrimitives;
-        ends = (primitiveVertices + 1) % ruleVertices == 0;
-    } else if (ruleVertices == 0) {
-        if (primitiveVertices >= 1) recordingCount.primitives += rulePrimitives;
-        ends = true;
-    } else {
-        recordingCount.primitives += rulePrimitives;
+    if (ruleVertices == 0) {
+        lastVertex[0] = x;
+        lastVertex[1] = y;
+        lastVertex[2] = z;
     }
-    ++primitiveVertices;
-    lastVertex[0] = x;
-    lastVertex[1] = y;
-    lastVertex[2] = z;
-    if (ends && recordingParts != nullptr && recordingCount.Units() + rulePrimitives > PartUnits)
-        splitPending = true;
+    if (++primitiveVertices == splitAtVertices) splitPending = true;
 }
 
 void NoteNormal(GLdouble x, GLdouble y, GLdouble z) {
@@ -315,6 +345,7 @@ void Now(const char* command) {
 
 // The list recorded ends: what it holds is known from now on.
 void EndList() {
+    SyncPrimitive();
     glEndList();
     const GLuint list = recordingList;
     const BinnedCount count = recordingCount;
@@ -330,6 +361,7 @@ void EndList() {
 // first.
 void EndStoppedPrimitiveAndPushes() {
     if (inPrimitive) {
+        SyncPrimitive();
         ForgetPrimitive();
         glEnd();
     }
@@ -385,6 +417,8 @@ void Begin(GLenum mode) {
     const ModeRule rule = RuleOf(mode);
     ruleVertices = rule.vertices;
     rulePrimitives = rule.primitives;
+    countedVertices = 0;
+    PlaceSplit();
     glBegin(mode);
 }
 void BeginGrid(GLenum mode, std::int64_t rowNodes) {
@@ -398,6 +432,7 @@ void End() {
     // The primitive is ended first: a row left short is told after it, with
     // the recorder and GL out of the primitive either way.
     const std::int64_t unrecorded = leftUnrecorded;
+    SyncPrimitive();
     ForgetPrimitive();
     markAtEnd = stateMark;
     glEnd();
