@@ -32,6 +32,7 @@
 #include "core/MessageService.h"
 #include "platform/GlDrawingArea.h"
 #include "platform/GlFormat.h"
+#include "tests/support/SceneBlockSet.h"
 
 #include <QApplication>
 
@@ -52,41 +53,9 @@
 
 namespace {
 
-// llvmpipe's bin data block (lp_scene.h, struct data_block): 64 KiB of data,
-// its use and its link.
-constexpr std::size_t SceneBlock = 64 * 1024 + 16;
-
-// The blocks live, by address (open addressing; 0 free, 1 a removed entry).
-constexpr std::size_t Slots = std::size_t{1} << 18;
-std::atomic<std::uintptr_t> blocks[Slots];
-std::atomic<long> liveBlocks{0}, mostBlocks{0}, madeBlocks{0};
-
-std::size_t SlotOf(std::uintptr_t p) { return (p >> 4) * 0x9E3779B97F4A7C15ull >> (64 - 18); }
-
-void NoteBlock(void* block) {
-    const auto p = reinterpret_cast<std::uintptr_t>(block);
-    for (std::size_t i = SlotOf(p), n = 0; n < Slots; ++n, i = (i + 1) % Slots) {
-        std::uintptr_t seen = blocks[i].load();
-        if ((seen == 0 || seen == 1) && blocks[i].compare_exchange_strong(seen, p)) break;
-    }
-    const long live = ++liveBlocks;
-    ++madeBlocks;
-    long most = mostBlocks.load();
-    while (live > most && !mostBlocks.compare_exchange_weak(most, live)) {
-    }
-}
-
-void ForgetBlock(void* block) {
-    const auto p = reinterpret_cast<std::uintptr_t>(block);
-    for (std::size_t i = SlotOf(p), n = 0; n < Slots; ++n, i = (i + 1) % Slots) {
-        std::uintptr_t seen = blocks[i].load();
-        if (seen == 0) return;
-        if (seen == p && blocks[i].compare_exchange_strong(seen, 1)) {
-            --liveBlocks;
-            return;
-        }
-    }
-}
+// llvmpipe's scene blocks.
+constinit SceneBlockSet sceneBlocks;
+constexpr std::size_t SceneBlock = SceneBlockSet::BlockBytes;
 
 } // namespace
 
@@ -98,12 +67,11 @@ void __libc_free(void* block);
 
 void* malloc(std::size_t size) noexcept {
     void* block = __libc_malloc(size);
-    if (size == SceneBlock && block != nullptr) NoteBlock(block);
+    sceneBlocks.Made(block, size);
     return block;
 }
 void free(void* block) noexcept {
-    if (block != nullptr && malloc_usable_size(block) >= SceneBlock && malloc_usable_size(block) < SceneBlock + 64)
-        ForgetBlock(block);
+    sceneBlocks.Freed(block);
     __libc_free(block);
 }
 }
@@ -202,9 +170,9 @@ Growth Measure(const char* document, int threads, int width, int height, long ro
         g.charged = long(MemoryJudge::TotalCharged() - chargedBefore);
         mapped = before.mapped;
         resident = before.resident;
-        const long madeBefore = madeBlocks;
-        mostBlocks = liveBlocks.load();
-        const long liveBefore = liveBlocks;
+        const long madeBefore = long(sceneBlocks.MadeEver());
+        sceneBlocks.Restart();
+        const long liveBefore = long(sceneBlocks.Live());
         const auto start = std::chrono::steady_clock::now();
         window.picDraw()->setUpdatesEnabled(true);
         for (int k = 0; k < 3; ++k) {
@@ -216,9 +184,9 @@ Growth Measure(const char* document, int threads, int width, int height, long ro
         sampler.join();
         g.mapped = mapped - before.mapped;
         g.resident = resident - before.resident;
-        g.sceneMost = (mostBlocks - liveBefore) * long(SceneBlock);
+        g.sceneMost = (long(sceneBlocks.MostSinceRestart()) - liveBefore) * long(SceneBlock);
         // One paint's blocks: the three paints bin the same.
-        g.sceneAll = (madeBlocks - madeBefore) / 3 * long(SceneBlock);
+        g.sceneAll = (long(sceneBlocks.MadeEver()) - madeBefore) / 3 * long(SceneBlock);
         g.budget = long(window.LastPaintBudget());
         g.waits = long(window.LastPaintWaits());
         g.bound = long(window.LastPaintBytes());

@@ -642,17 +642,28 @@ void Cylinder(GLUquadric* quadric, GLdouble base, GLdouble top, GLdouble height,
     gluCylinder(quadric, base, top, height, slices, stacks);
 }
 
-void RecordListOf(GLuint list, void (*body)(void*), void* context) {
-    if (list == 0) throw std::logic_error("Gl::RecordList of list 0");
+namespace {
+
+// A recording begins under `key` (a list, or the key of a picture's parts):
+// none may be under way, and it starts from a clean count and state.
+void BeginRecording(GLuint key, const char* command, const char* keyName) {
+    if (key == 0) throw std::logic_error(std::string(command) + " of " + keyName + " 0");
     if (recordingKey != 0)
-        throw std::logic_error("Gl::RecordList while list " + std::to_string(recordingKey) + " is being recorded");
-    glNewList(list, GL_COMPILE);
-    recordingList = list;
-    recordingKey = list;
+        throw std::logic_error(std::string(command) + " while list " + std::to_string(recordingKey) +
+                               " is being recorded");
+    recordingKey = key;
     recordingCount = BinnedCount();
     listBase = -1;
     ForgetPushes();
     ForgetState();
+}
+
+} // namespace
+
+void RecordListOf(GLuint list, void (*body)(void*), void* context) {
+    BeginRecording(list, "Gl::RecordList", "list");
+    glNewList(list, GL_COMPILE);
+    recordingList = list;
     try {
         body(context);
     } catch (...) {
@@ -679,17 +690,10 @@ void Parts::Forget() {
 }
 
 void RecordPartsOf(Parts& into, void (*body)(void*), void* context) {
-    if (into.Key() == 0) throw std::logic_error("Gl::RecordParts of key 0");
-    if (recordingKey != 0)
-        throw std::logic_error("Gl::RecordParts while list " + std::to_string(recordingKey) + " is being recorded");
+    BeginRecording(into.Key(), "Gl::RecordParts", "key");
     into.Delete();
     recordingParts = &into;
-    recordingKey = into.Key();
-    recordingCount = BinnedCount();
     partsOpened = 0;
-    listBase = -1;
-    ForgetPushes();
-    ForgetState();
     try {
         body(context);
     } catch (...) {

@@ -1,5 +1,7 @@
 #include "tests/app/AllocationWatch.h"
 
+#include "tests/support/SceneBlockSet.h"
+
 #include <malloc.h>
 
 #include <atomic>
@@ -20,41 +22,8 @@ void Note() noexcept {
     if (watches > 0) ++allocations;
 }
 
-// llvmpipe's scene blocks live, by address (open addressing, no allocation:
-// 0 a free slot, 1 one emptied), and the most since the last restart.
-constexpr std::size_t Slots = std::size_t{1} << 17;
-constinit std::atomic<std::uintptr_t> blocks[Slots] = {};
-constinit std::atomic<std::int64_t> liveBlocks{0};
-constinit std::atomic<std::int64_t> mostBlocks{0};
-
-std::size_t SlotOf(std::uintptr_t p) noexcept { return std::size_t((p >> 4) * 0x9E3779B97F4A7C15ull >> 47); }
-
-[[maybe_unused]] void NoteBlockMade(void* block) noexcept {
-    const auto p = reinterpret_cast<std::uintptr_t>(block);
-    for (std::size_t i = SlotOf(p), n = 0; n < Slots; ++n, i = (i + 1) % Slots) {
-        std::uintptr_t seen = blocks[i].load();
-        if ((seen == 0 || seen == 1) && blocks[i].compare_exchange_strong(seen, p)) break;
-    }
-    const std::int64_t live = ++liveBlocks;
-    std::int64_t most = mostBlocks.load();
-    while (live > most && !mostBlocks.compare_exchange_weak(most, live)) {
-    }
-}
-// A block freed: one of them when its size class is theirs and it is noted.
-[[maybe_unused]] void NoteFreed(void* block) noexcept {
-    if (block == nullptr) return;
-    const std::size_t usable = malloc_usable_size(block);
-    if (usable < SceneBlocks::BlockBytes || usable >= SceneBlocks::BlockBytes + 64) return;
-    const auto p = reinterpret_cast<std::uintptr_t>(block);
-    for (std::size_t i = SlotOf(p), n = 0; n < Slots; ++n, i = (i + 1) % Slots) {
-        std::uintptr_t seen = blocks[i].load();
-        if (seen == 0) return;
-        if (seen == p && blocks[i].compare_exchange_strong(seen, 1)) {
-            --liveBlocks;
-            return;
-        }
-    }
-}
+// llvmpipe's scene blocks.
+[[maybe_unused]] constinit SceneBlockSet sceneBlocks;
 
 // Whether an allocation of `size` bytes is to fail.
 [[maybe_unused]] bool Fails(std::size_t size) noexcept {
@@ -87,11 +56,11 @@ void* malloc(std::size_t size) noexcept {
     Note();
     if (Fails(size)) return nullptr;
     void* block = __libc_malloc(size);
-    if (size == SceneBlocks::BlockBytes && block != nullptr) NoteBlockMade(block);
+    sceneBlocks.Made(block, size);
     return block;
 }
 void free(void* block) noexcept {
-    NoteFreed(block);
+    sceneBlocks.Freed(block);
     __libc_free(block);
 }
 void* calloc(std::size_t count, std::size_t size) noexcept {
@@ -101,7 +70,7 @@ void* calloc(std::size_t count, std::size_t size) noexcept {
 void* realloc(void* block, std::size_t size) noexcept {
     Note();
     if (Fails(size)) return nullptr;
-    NoteFreed(block);
+    sceneBlocks.Freed(block);
     return __libc_realloc(block, size);
 }
 }
@@ -125,7 +94,7 @@ bool FailingAllocations::Available() {
 #endif
 }
 
-std::int64_t SceneBlocks::Live() { return liveBlocks.load(); }
-std::int64_t SceneBlocks::MostSinceRestart() { return mostBlocks.load(); }
-void SceneBlocks::Restart() { mostBlocks = liveBlocks.load(); }
+std::int64_t SceneBlocks::Live() { return sceneBlocks.Live(); }
+std::int64_t SceneBlocks::MostSinceRestart() { return sceneBlocks.MostSinceRestart(); }
+void SceneBlocks::Restart() { sceneBlocks.Restart(); }
 bool SceneBlocks::Available() { return FailingAllocations::Available(); }

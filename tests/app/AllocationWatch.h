@@ -5,6 +5,8 @@
 // test_app, for the ways back of a change, which must ask for no memory.
 // FailingAllocations makes chosen allocations fail, as on a machine without
 // the memory (not under the address sanitizer, which owns malloc).
+#include "tests/support/SceneBlockSet.h"
+
 #include <cstddef>
 #include <cstdint>
 
@@ -41,13 +43,12 @@ private:
     std::int64_t start_;
 };
 
-// llvmpipe's bin data blocks (lp_scene.h, struct data_block: 64 KiB of data,
-// its use and its link), counted through the program's own malloc and free
+// llvmpipe's bin data blocks (tests/support/SceneBlockSet.h), counted through the program's own malloc and free
 // over every thread: those live now, and the most live since the last
 // Restart. Not under the address sanitizer (it owns malloc): Available().
 class SceneBlocks {
 public:
-    static constexpr std::size_t BlockBytes = 64 * 1024 + 16;
+    static constexpr std::size_t BlockBytes = SceneBlockSet::BlockBytes;
     static std::int64_t Live();
     static std::int64_t MostSinceRestart();
     // The most is the number live from now on.

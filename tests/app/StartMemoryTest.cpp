@@ -49,6 +49,21 @@ bool AllWhite(const QImage& image) {
     return true;
 }
 
+// A test's own memory service in place while it lives, the one before put
+// back after.
+class InPlace {
+public:
+    explicit InPlace(AvailableMemoryService& memory) : previous_(&AvailableMemory()) {
+        SetAvailableMemoryService(&memory);
+    }
+    ~InPlace() { SetAvailableMemoryService(previous_); }
+    InPlace(const InPlace&) = delete;
+    InPlace& operator=(const InPlace&) = delete;
+
+private:
+    AvailableMemoryService* previous_;
+};
+
 class StartMemory : public SceneFixture {};
 
 TEST_F(StartMemory, AStartWithoutMemoryForTheFontsSaysSoAndEndsFailing) {
@@ -134,12 +149,7 @@ TEST_F(StartMemory, AStartLetInWithItsFontBytesMakesBothFonts) {
         }
     } memory;
     memory.available = least;
-    AvailableMemoryService* const previous = &AvailableMemory();
-    SetAvailableMemoryService(&memory);
-    struct PutBack {
-        AvailableMemoryService* previous;
-        ~PutBack() { SetAvailableMemoryService(previous); }
-    } putBack{previous};
+    const InPlace inPlace(memory);
     frmF1 window;
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
@@ -168,12 +178,7 @@ TEST_F(StartMemory, AStartWhoseSecondFontFindsNoMemoryGivesBackTheFirst) {
             return labelBase == 0 ? std::int64_t{64} << 30 : FakeAvailableMemory::AvailableFor(0);
         }
     } memory;
-    AvailableMemoryService* const previous = &AvailableMemory();
-    SetAvailableMemoryService(&memory);
-    struct PutBack {
-        AvailableMemoryService* previous;
-        ~PutBack() { SetAvailableMemoryService(previous); }
-    } putBack{previous};
+    const InPlace inPlace(memory);
     frmF1 window;
     window.show();
     QTimer::singleShot(10000, &window, [] { QCoreApplication::exit(99); });
