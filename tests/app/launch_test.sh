@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# For each signal that asks the program to end (SIGTERM, SIGINT), starts it,
+# For each signal that asks the program to end (SIGTERM, SIGINT, SIGHUP), starts it,
 # waits for its main window on the display, sends the signal and checks that
 # the program closed its windows and ended cleanly (status 0, not killed by
 # the signal, within 30 s).
@@ -66,7 +66,7 @@ run() {
   echo "SIG$sig: main window appeared and closed"
 }
 status=0
-for sig in TERM INT; do
+for sig in TERM INT HUP; do
   run "$sig" || status=1
 done
 exit "$status"
