@@ -70,6 +70,8 @@ int UsableCpus() {
 }
 
 int PrepareDrawingThreads() {
+    // Refused, the threads get the system's default stack, which the start's
+    // judgement reads (DefaultThreadStackBytes) in place of ours.
     SetThreadStacks();
     drawingThreads = LlvmpipeThreads(std::getenv("LP_NUM_THREADS"), UsableCpus());
     return *drawingThreads;
