@@ -139,7 +139,8 @@ private:
 };
 
 // The threads llvmpipe rasterises with: `setting` (the LP_NUM_THREADS
-// variable, nullptr when unset) when it starts with a number, else one for
+// variable, nullptr when unset) when it starts with a number, taken as Mesa
+// takes it (an unsigned int: a negative one is many), else one for
 // each of `cpus` (the processors the process may run on), none for one
 // processor; at most 32, as Mesa keeps them.
 int LlvmpipeThreads(const char* setting, int cpus);
