@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <limits>
 #include <new>
 #include <optional>
 #include <string>
@@ -195,6 +196,8 @@ TEST(DriverMemory, APaintIsPacedOnlyWhereMemoryIsShort) {
         {paced, 5 * reserved, -MiB, reserved, true},
         {paced, 2 * LlvmpipeMostBins, LlvmpipeMostBins - reserved - 1, LlvmpipeMostBins - 1, true},
         {paced, 2 * LlvmpipeMostBins, LlvmpipeMostBins - reserved, 0, true},
+        // Room without bound: held whole, whatever the sum.
+        {paced, 5 * reserved, std::numeric_limits<std::int64_t>::max(), 0, true},
     };
     for (const auto& c : cases) {
         bool read = false;
