@@ -161,8 +161,9 @@ void DisplayLists::Compile(const ViewMagnification& magnification) {
     } else {
         CompileSceneList(view);
         // The frames of a scene animated before, or of a build that memory
-        // stopped, are emptied: their memory goes back.
-        for (std::int64_t f = 0; f < frameListCount_; ++f) EmptyPicture(Frame(f));
+        // stopped (the frame it stopped in too), are emptied: their memory
+        // goes back.
+        for (Gl::Parts& frame : framePictures_) EmptyPicture(frame);
         frameListCount_ = 0;
         EmptyPicture(frameBackground_);
         EmptyPicture(frameAxes_);
@@ -271,7 +272,6 @@ void DisplayLists::CompileFrameLists(CurveView& view) {
     CompilePicture(frameAxes_, [&] {
         if (axes) DrawCoordinateSystem(box);
     });
-    const std::int64_t built = frameListCount_;
     for (std::int32_t f = 0; f <= FrameCount; ++f) {
         CompilePicture(Frame(f), [&] {
             if (background) Gl::CallParts(frameBackground_);
@@ -283,9 +283,10 @@ void DisplayLists::CompileFrameLists(CurveView& view) {
         });
         if (f + 1 > frameListCount_) frameListCount_ = f + 1;
     }
-    // No picture of a step that no longer exists may be shown: it is emptied.
+    // No picture of a step that no longer exists may be shown: it is emptied
+    // (with one a build that memory stopped left beyond them).
     const std::int64_t frames = std::int64_t(FrameCount) + 1;
-    for (std::int64_t f = frames; f < built; ++f) EmptyPicture(Frame(f));
+    for (std::int64_t f = frames; f < std::int64_t(framePictures_.size()); ++f) EmptyPicture(Frame(f));
     frameListCount_ = frames;
 }
 

@@ -56,8 +56,9 @@ int LlvmpipeThreads(const char* setting, int cpus) {
     if (setting != nullptr) {
         char* end = nullptr;
         const long n = std::strtol(setting, &end, 0);
-        // Mesa keeps its default when the text has no number.
-        if (end != setting) threads = n < 0 ? 0 : int(std::min<long>(n, MostThreads));
+        // Mesa keeps its default when the text has no number, and keeps the
+        // number as an unsigned int (-1 is the most threads).
+        if (end != setting) threads = int(std::min(static_cast<unsigned>(n), unsigned(MostThreads)));
     }
     return std::min(threads, MostThreads);
 }

@@ -26,6 +26,7 @@
 // whole never waits, and one that would fill every scene llvmpipe has never
 // does either. Threads kept as llvmpipe chooses them cost no room, and the
 // speed of a paint is only given up where memory is short.
+#include <algorithm>
 #include <cstdint>
 #include <string_view>
 
@@ -139,7 +140,8 @@ private:
 };
 
 // The threads llvmpipe rasterises with: `setting` (the LP_NUM_THREADS
-// variable, nullptr when unset) when it starts with a number, else one for
+// variable, nullptr when unset) when it starts with a number, taken as Mesa
+// takes it (an unsigned int: a negative one is many), else one for
 // each of `cpus` (the processors the process may run on), none for one
 // processor; at most 32, as Mesa keeps them.
 int LlvmpipeThreads(const char* setting, int cpus);
@@ -185,7 +187,8 @@ std::int64_t PaintBudget(const DriverMemory& driver, std::int64_t tiles, std::in
     if (!driver.pacesPaint) return 0;
     const std::int64_t reserved = ReservedPaintBytes(tiles);
     if (paintBytes <= reserved) return 0;
-    const std::int64_t left = room();
-    const std::int64_t budget = reserved + (left > 0 ? left : 0);
+    // Room beyond llvmpipe's whole cap counts as the cap (no sum passes it).
+    const std::int64_t left = std::clamp<std::int64_t>(room(), 0, LlvmpipeMostBins);
+    const std::int64_t budget = reserved + left;
     return budget >= paintBytes || budget >= LlvmpipeMostBins ? 0 : budget;
 }

@@ -539,6 +539,49 @@ TEST_F(MemoryBound, AFailedAnimatedOpenLeavesNoFrameLists) {
     faults_.drawing = nullptr;
 }
 
+// An animated document of two graphs that memory stops within a frame, before
+// that frame recorded anything or after its first graph recorded its parts:
+// once the still document is put back, no frame's picture keeps a list.
+TEST_F(MemoryBound, AnAnimatedOpenStoppedWithinAFrameLeavesNoFrameListsBehind) {
+    std::vector<std::shared_ptr<Cls9>> graphs;
+    for (const std::int32_t id : {1, 2}) {
+        auto g = Surface(id, 20);
+        g->GraphType = GraphType::Surface3DAnimation;
+        g->Animation = true;
+        g->MinT = 0;
+        g->MaxT = 1;
+        g->ExpressZ = "sin(x+t)*cos(y)";
+        graphs.push_back(g);
+    }
+    const std::string animated = Document("animated.pgp", graphs);
+    Start();
+    HoldDocument();
+    const std::string before = Held();
+    const struct {
+        int failing; // the animated drawing that fails (two a frame)
+        const char* what;
+    } cases[] = {
+        {5, "frame 2's first graph: the frame has recorded nothing"},
+        {6, "frame 2's second graph: the frame holds the first's parts"},
+        {2, "frame 0's second graph: the first frame holds the first's parts"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        int drawings = 0;
+        faults_.drawing = [&drawings, &c](const Cls9& g) { return g.Animation && ++drawings == c.failing; };
+        OpenThroughTheMenu(animated);
+        faults_.drawing = nullptr;
+        ExpectMemoryMessage();
+        EXPECT_EQ(drawings, c.failing);
+        EXPECT_EQ(Held(), before);
+        EXPECT_EQ(W().FrameListsHeld(), 0);
+        for (std::uint32_t key = FirstFrameList; key <= LastFrameList; ++key) {
+            const Gl::Parts* frame = W().Picture(key);
+            EXPECT_TRUE(frame == nullptr || frame->ListsMade() == 0) << "frame " << key - FirstFrameList;
+        }
+    }
+}
+
 // Drawings whose size follows their function rather than their grid are
 // judged beforehand by what a usual function draws: the level lines of a
 // busy function, or an implicit curve that is zero everywhere, draw many times

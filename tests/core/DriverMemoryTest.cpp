@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <limits>
 #include <new>
 #include <optional>
 #include <string>
@@ -64,8 +65,12 @@ TEST(DriverMemory, LlvmpipeThreadsFollowTheVariableElseTheProcessors) {
         int cpus, threads;
     } cases[] = {
         {nullptr, 1, 0}, {nullptr, 2, 2},  {nullptr, 8, 8},   {nullptr, 33, 32}, {"8", 2, 8}, {"1", 8, 1},
-        {"0", 8, 0},     {"32", 1, 32},    {"33", 1, 32},     {"40", 8, 32},     {"-3", 8, 0}, {"abc", 4, 4},
+        {"0", 8, 0},     {"32", 1, 32},    {"33", 1, 32},     {"40", 8, 32},     {"abc", 4, 4},
         {"", 3, 3},      {"0x10", 1, 16},  {"8 threads", 1, 8},
+        // Mesa keeps the number as an unsigned int (Mesa 22.3 started 32
+        // threads for -3 and -1, and 2 for 2^32 + 2 and for its negative).
+        {"-3", 8, 32},   {"-1", 1, 32},    {"4294967298", 8, 2}, {"-4294967294", 8, 2},
+        {"99999999999999999999", 1, 32},
     };
     for (const auto& c : cases)
         EXPECT_EQ(LlvmpipeThreads(c.setting, c.cpus), c.threads) << (c.setting ? c.setting : "unset") << ", " << c.cpus;
@@ -191,6 +196,8 @@ TEST(DriverMemory, APaintIsPacedOnlyWhereMemoryIsShort) {
         {paced, 5 * reserved, -MiB, reserved, true},
         {paced, 2 * LlvmpipeMostBins, LlvmpipeMostBins - reserved - 1, LlvmpipeMostBins - 1, true},
         {paced, 2 * LlvmpipeMostBins, LlvmpipeMostBins - reserved, 0, true},
+        // Room without bound: held whole, whatever the sum.
+        {paced, 5 * reserved, std::numeric_limits<std::int64_t>::max(), 0, true},
     };
     for (const auto& c : cases) {
         bool read = false;
