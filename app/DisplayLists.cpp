@@ -99,10 +99,7 @@ void DisplayLists::TakeFixedNames() {
 }
 
 void DisplayLists::DeleteFixedNames() {
-    for (Gl::Parts& p : scenes_) p.Delete();
-    frameBackground_.Delete();
-    frameAxes_.Delete();
-    for (Gl::Parts& p : framePictures_) p.Delete();
+    ForEachPicture([](Gl::Parts& p) { p.Delete(); });
     ForgetPictures();
     glDeleteLists(SceneList, 1);
     glDeleteLists(OtherSceneList, 1);
@@ -116,11 +113,16 @@ void DisplayLists::Forget() {
     ForgetPictures();
 }
 
+template <class Visit>
+void DisplayLists::ForEachPicture(Visit&& visit) {
+    for (Gl::Parts& p : scenes_) visit(p);
+    visit(frameBackground_);
+    visit(frameAxes_);
+    for (Gl::Parts& p : framePictures_) visit(p);
+}
+
 void DisplayLists::ForgetPictures() {
-    for (Gl::Parts& p : scenes_) p.Forget();
-    frameBackground_.Forget();
-    frameAxes_.Forget();
-    for (Gl::Parts& p : framePictures_) p.Forget();
+    ForEachPicture([](Gl::Parts& p) { p.Forget(); });
     shownScene_ = 0;
     frameListCount_ = 0;
 }

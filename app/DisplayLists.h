@@ -117,6 +117,10 @@ private:
     // The frame picture of step f (made empty where none was).
     Gl::Parts& Frame(std::int64_t f);
     void ForgetPictures();
+    // Visits every picture: the two scenes, the frames' background and axes,
+    // the frames.
+    template <class Visit>
+    void ForEachPicture(Visit&& visit);
     void CompileFrameLists(CurveView& view);
     void CompileSceneList(CurveView& view);
     // The visible scene's graphs at step `frame`, for the list being compiled.

@@ -28,7 +28,6 @@
 
 #include <GL/gl.h>
 
-#include <algorithm>
 #include <cstdlib>
 #include <exception>
 #include <optional>
@@ -79,9 +78,7 @@ void frmF1::SetUpContext() {
     // area, where it is larger).
     const GLubyte* renderer = glGetString(GL_RENDERER);
     renderer_ = renderer ? reinterpret_cast<const char*>(renderer) : "";
-    const DrawableSize largest = LargestDrawable();
-    const DrawableSize shown = ShownDrawable();
-    reservedDrawable_ = {std::max(largest.width, shown.width), std::max(largest.height, shown.height)};
+    reservedDrawable_ = LargestDrawable().Covering(ShownDrawable());
     InstallDriverMemory();
 
     // Messages wait until the context is fully set up.
@@ -226,8 +223,7 @@ void frmF1::PaintShown() {
 void frmF1::InstallDriverMemory() { SetDriverMemory(DriverNeed(renderer_, DrawingThreads(), reservedDrawable_)); }
 
 bool frmF1::ReserveDrawable(const DrawableSize& wanted) {
-    const DrawableSize grown{std::max(reservedDrawable_.width, wanted.width),
-                             std::max(reservedDrawable_.height, wanted.height)};
+    const DrawableSize grown = reservedDrawable_.Covering(wanted);
     if (grown == reservedDrawable_) return true;
     const int threads = DrawingThreads();
     const DrawableSize shown = ShownDrawable();
@@ -241,10 +237,8 @@ bool frmF1::ReserveDrawable(const DrawableSize& wanted) {
 
 void frmF1::TakeLargestDrawable() {
     if (!contextUsable_) return;
-    const DrawableSize largest = LargestDrawable();
-    const DrawableSize shown = ShownDrawable();
-    const DrawableSize wanted{std::max(largest.width, shown.width), std::max(largest.height, shown.height)};
-    if (wanted.width <= reservedDrawable_.width && wanted.height <= reservedDrawable_.height) {
+    const DrawableSize wanted = LargestDrawable().Covering(ShownDrawable());
+    if (reservedDrawable_.Covering(wanted) == reservedDrawable_) {
         // Smaller screens: the reserve gives back what it held beyond them.
         reservedDrawable_ = wanted;
         InstallDriverMemory();

@@ -36,6 +36,10 @@ struct DrawableSize {
     std::int64_t height = 0;
     std::int64_t Pixels() const { return width * height; }
     bool operator==(const DrawableSize&) const = default;
+    // The least drawable that holds this one and `other`.
+    DrawableSize Covering(const DrawableSize& other) const {
+        return {width > other.width ? width : other.width, height > other.height ? height : other.height};
+    }
 };
 
 // The primitives (a triangle, a line, a point: what llvmpipe bins, a quad two
