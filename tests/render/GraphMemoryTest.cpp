@@ -365,7 +365,10 @@ TEST_F(GraphMemoryTest, PartsAreCountedHalfFull) {
 // the others), made before the box is known: never below the charge over
 // any box, so that the estimate lets in no axes the budget stops, and over
 // the box that gives the most ticks within twice the charge and 64 KiB, so
-// that it refuses nothing that fits.
+// that it refuses nothing that fits. Recorded in parts as a scene records
+// them, the parts apart too: the units they record within AxesUnits, and
+// what the parts are charged within PartsBytes of it (the estimate's other
+// bytes leave room enough to hide a part left out).
 class AxesMemoryTest : public AxesFeedbackFixture {};
 
 TEST_F(AxesMemoryTest, TheAxesAreEstimatedAtWhatTheirDrawingCharges) {
