@@ -24,17 +24,16 @@
 # and a member named as one of them in any other library, is checked. A GL
 # widget of the build is known by any of its callbacks: QPainter on one that
 # overrides resizeGL alone, or initializeGL alone, is reported too. What
-# would record without a charge from outside the
-# recorder (its raw calls, a paid row's own GL calls, a row not paid for, a
-# paid row copied) does not compile: those rows expect the compiler's
-# refusal. Last, the check passes a recorder's library without the
-# recorder's other members, reads a member beyond them as any other (a main
-# there is a second one), and refuses a build whose recorder's library lacks
-# the recorder, one whose main it did not read or
-# read twice, one without the linker's map, one that links what it does not
-# read (built outside the table's folders, from the source tree, of another
-# kind, or not there), and one that leaves a folder's library out of the
-# program (built or not).
+# would record without a charge from outside the recorder (its raw calls, a
+# paid row's own GL calls, a row not paid for, a paid row copied) does not
+# compile: those rows expect the compiler's refusal. Last, the check passes
+# a recorder's library without the recorder's other members, reads a member
+# beyond them as any other (a main there is a second one), and refuses a
+# build whose recorder's library lacks the recorder, one whose main it did
+# not read or read twice, one without the linker's map, one that links what
+# it does not read (built outside the table's folders, from the source tree,
+# of another kind, or not there), and one that leaves a folder's library out
+# of the program (built or not).
 # Usage: recorder_test.sh <check_recorder.sh> <source root> <c++ compiler> <ar> <nm> <Qt's include folders>
 # (the last one word, the folders separated by spaces)
 set -euo pipefail
@@ -407,11 +406,12 @@ if ! out=$("$check" "$tree/src" "$tree/build"); then
     echo "FAIL: the recorder, Gl::, GlNow::, queries and unfenced GL no fenced code reaches were refused:"; echo "$out"; exit 1
 fi
 
-# The build the check refuses as a whole: a recorder's library that holds
-# a main beside the recorder (read as any member beyond the recorder's), or
-# no recorder; a program whose main it
-# does not read, or reads twice; a program without its map, or one that
-# links what the check does not read, or leaves a folder's library out.
+# The recorder's library with the recorder alone passes. The build the
+# check refuses as a whole: a recorder's library that holds a main beside
+# the recorder (read as any member beyond the recorder's), or no recorder; a
+# program whose main it does not read, or reads twice; a program without its
+# map, or one that links what the check does not read, or leaves a folder's
+# library out.
 refused() { # what, the check's message
     if out=$("$check" "$tree/src" "$tree/build" 2>&1); then
         echo "FAIL: $1 passed:"; echo "$out"; exit 1
