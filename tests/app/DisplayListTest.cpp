@@ -15,6 +15,7 @@
 #include "tests/app/ShownWindowFixture.h"
 #include "tests/support/AreaElsewhere.h"
 #include "tests/support/RunFolder.h"
+#include "tests/support/frmF1Access.h"
 
 #include <QImage>
 #include <QOpenGLContext>
@@ -174,8 +175,8 @@ TEST_F(DisplayListTest, AnimatedSceneHasOneListPerFrameAndShowsTheFrame) {
     EXPECT_TRUE(IsList(SceneList)); // left as it was
     // The background and the axes every frame calls, in pictures of their own.
     for (const GLuint key : {FrameBackgroundList, FrameAxesList}) {
-        ASSERT_NE(Window().Picture(key), nullptr);
-        EXPECT_GT(Window().Picture(key)->ListsMade(), 0u) << key;
+        ASSERT_NE(frmF1Access::Picture(Window(), key), nullptr);
+        EXPECT_GT(frmF1Access::Picture(Window(), key)->ListsMade(), 0u) << key;
     }
     // The last frame's box leaves the drawing unit of every frame.
     EXPECT_FLOAT_EQ(Scale2D, 0.504f);
@@ -224,8 +225,8 @@ TEST_F(DisplayListTest, AnimatedSceneHasOneListPerFrameAndShowsTheFrame) {
     }
     // So are the frames' background and axes: their lists are deleted.
     for (const GLuint key : {FrameBackgroundList, FrameAxesList}) {
-        EXPECT_TRUE(Window().Picture(key)->Steps().empty()) << key;
-        EXPECT_EQ(Window().Picture(key)->ListsMade(), 0u) << key;
+        EXPECT_TRUE(frmF1Access::Picture(Window(), key)->Steps().empty()) << key;
+        EXPECT_EQ(frmF1Access::Picture(Window(), key)->ListsMade(), 0u) << key;
     }
 
     // An animated scene after the still one: the still scene's list is
