@@ -147,15 +147,15 @@ TEST_F(StartMemory, TheStartCountsTheDrawableAndTheThreadsStacks) {
         });
         EXPECT_GE(least - noScreen, largest.Pixels() * DrawableBytesPerPixel);
     }
-    EXPECT_GE(LeastStart([&](std::int64_t m) { return fits(m, 8); }) - LeastStart([&](std::int64_t m) { return fits(m, 0); }),
-              16 * DefaultThreadStackBytes());
+    const std::int64_t eight = LeastStart([&](std::int64_t m) { return fits(m, 8); });
+    EXPECT_GE(eight - LeastStart([&](std::int64_t m) { return fits(m, 0); }), 16 * DefaultThreadStackBytes());
     // Without one, what they touch; the threads given are those that fit.
     const std::int64_t least = LeastStart([](std::int64_t m) { return ProgramStartFits(m, std::nullopt, 8); });
     EXPECT_EQ(ProgramStartThreads(least, std::nullopt, 8), 8);
     EXPECT_EQ(ProgramStartThreads(least - 1, std::nullopt, 8), 4);
     // The same room under an address-space limit holds no thread's stacks.
     EXPECT_EQ(ProgramStartThreads(least - 1, least - 1, 8), 0);
-    EXPECT_LT(least + 8 * DefaultThreadStackBytes(), LeastStart([&](std::int64_t m) { return fits(m, 8); }));
+    EXPECT_LT(least + 8 * DefaultThreadStackBytes(), eight);
 }
 
 // Threads given for the start (fewer than the user's LP_NUM_THREADS) are set

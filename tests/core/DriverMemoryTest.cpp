@@ -352,7 +352,8 @@ TEST(DriverMemory, TheStartNeedsItsThreadsStacks) {
         {0, 8 * MiB, 320 * MiB},     {1, 8 * MiB, 336 * MiB},     {8, 8 * MiB, 448 * MiB},
         {16, 8 * MiB, 576 * MiB},    {32, 8 * MiB, 832 * MiB},    {33, 8 * MiB, 832 * MiB},
         {-1, 8 * MiB, 320 * MiB},    {8, 256 * MiB, 4416 * MiB},  {8, -1, 320 * MiB},
-        {32, TouchedStackBytes, 352 * MiB},                        {1, std::int64_t{1} << 50, (2 << 20) * MiB + 320 * MiB},
+        {32, TouchedStackBytes, 352 * MiB},
+        {1, std::int64_t{1} << 50, (2 << 20) * MiB + 320 * MiB},
     };
     for (const auto& c : cases)
         EXPECT_EQ(StartNeed(c.threads, c.stack), c.need) << c.threads << ", " << c.stack;
