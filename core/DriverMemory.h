@@ -169,10 +169,11 @@ DriverMemory DriverNeed(std::string_view renderer, int threads, const DrawableSi
 // core/AvailableMemory.h). With the stacks' whole size it is the address
 // space the start maps; with TouchedStackBytes, the memory it takes.
 std::int64_t StartNeed(int threads, std::int64_t stackBytes);
-// What a stack of llvmpipe's threads takes of memory, counted: the resident
-// size grew some 27 kB a thread at rest (0.9 MB for 32, each two stacks),
-// and the 64 stacks of 32 held 0.5 MB after painting a surface, where their
-// mapped size grew 16 MiB a thread.
+// What a stack of llvmpipe's threads takes of memory, counted with room for
+// paints that go deeper (1 MiB a thread): the resident size grew some 27 kB
+// a thread at rest (0.9 MB for 32, each two stacks), and the 64 stacks of 32
+// held 0.5 MB after painting a surface, where the mapped size grew 16 MiB a
+// thread.
 inline constexpr std::int64_t TouchedStackBytes = std::int64_t{512} << 10;
 // The threads llvmpipe is given at the start: `threads` (what it would
 // choose) when `fits(threads)`, the start fitting with them, else halved
