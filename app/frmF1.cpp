@@ -63,6 +63,9 @@ bool frmF1::Initialize() {
 }
 
 void frmF1::SetUpContext() {
+    // The driver has read its threads: programs started from now on see the
+    // user's LP_NUM_THREADS (core/DriverMemory.h).
+    RestoreThreadsVariable();
     lists_->Forget();
     fontsOutOfMemory_ = false;
     const bool first = !contextSetUpBefore_;

@@ -139,6 +139,8 @@ std::int64_t SystemMemory::AvailableBytes() {
     return available;
 }
 
+std::optional<std::int64_t> SystemMemory::AddressSpaceBytes() { return AddressSpaceRoom(); }
+
 AvailableMemoryService& AvailableMemory() { return *current; }
 void SetAvailableMemoryService(AvailableMemoryService* service) { current = service ? service : &systemMemory; }
 
@@ -178,6 +180,13 @@ std::int64_t MemoryMargin(std::int64_t available) {
 bool StartFits(std::int64_t available, std::int64_t startNeed, std::int64_t fontBytes, const DriverMemory& d) {
     const std::int64_t after = available - startNeed;
     return after >= 0 && after - MarginWith(after, DriverReserve(d, DrawableSize())) >= fontBytes;
+}
+
+bool ThreadedStartFits(std::int64_t available, std::optional<std::int64_t> addressSpace, int threads,
+                       std::int64_t stackBytes, std::int64_t fontBytes, const DrawableSize& drawable) {
+    const DriverMemory d = DriverNeed("llvmpipe", threads, drawable);
+    return StartFits(available, StartNeed(threads, TouchedStackBytes), fontBytes, d) &&
+           (!addressSpace || StartFits(*addressSpace, StartNeed(threads, stackBytes), fontBytes, d));
 }
 
 std::int64_t MemoryForGraphs() {
