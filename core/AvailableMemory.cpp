@@ -145,10 +145,13 @@ AvailableMemoryService& AvailableMemory() { return *current; }
 void SetAvailableMemoryService(AvailableMemoryService* service) { current = service ? service : &systemMemory; }
 
 namespace {
-// What the drawing context set, and the drawing area shown: set by the
-// window whose context and area they are (not program state a test resets).
+// What the drawing context set: set by the window whose context it is (not
+// program state a test resets).
 DriverMemory driver;
+// The drawing area shown: set by its window, which forgets it when it goes,
+// and reset with the program state.
 DrawableSize shownDrawable;
+[[maybe_unused]] const bool resetRegistered = AddProgramStateReset([] { shownDrawable = DrawableSize(); });
 } // namespace
 
 void SetDriverMemory(const DriverMemory& d) { driver = d; }

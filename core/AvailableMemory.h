@@ -78,8 +78,9 @@ std::int64_t MemoryMargin(std::int64_t available);
 void SetDriverMemory(const DriverMemory& driver);
 const DriverMemory& InstalledDriverMemory();
 // The drawable shown now (the drawing area's size in device pixels; empty
-// while none is shown): its buffers are in the memory used, so the margin
-// keeps back only what the largest drawable holds beyond them.
+// while none is shown, once its window is gone and after the program state's
+// reset): its buffers are in the memory used, so the margin keeps back only
+// what the largest drawable holds beyond them.
 void ShowDrawable(const DrawableSize& shown);
 const DrawableSize& ShownDrawable();
 // What the driver's need keeps back with `shown` shown: its fixed need and
