@@ -439,7 +439,7 @@ TEST(DriverMemory, TheStartGivesLlvmpipeFewerThreadsWhereItsOwnDoNotFit) {
         {32, plenty, 1210 * MiB - 1, 1, 256 * MiB}, {32, plenty, 1210 * MiB - 2, 0, 256 * MiB},
         {32, 730 * MiB - 1, none, 32, 256 * MiB},
         // The largest drawable 3840 x 2160.
-        {32, plenty, 1515248640, 32, 8 * MiB, Uhd}, {32, plenty, 1515248639, 16, 8 * MiB, Uhd},
+        {32, plenty, 1516790832, 32, 8 * MiB, Uhd}, {32, plenty, 1516790831, 16, 8 * MiB, Uhd},
         // 32 threads asked under 1 GiB and 1.25 GiB of address space, some
         // 170 MiB mapped before the window; a machine with 1.2 GB left.
         {32, 854 * MiB, 854 * MiB, 8},      {32, 1110 * MiB, 1110 * MiB, 16},
