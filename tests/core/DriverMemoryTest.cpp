@@ -254,21 +254,21 @@ TEST(DriverMemory, APaintIsPacedOnlyWhereMemoryIsShort) {
 // first; with no budget, never.
 TEST(DriverMemory, ThePacerWaitsBeforeThePartThatWouldPassTheBudget) {
     const BinArea tiles{10, 10};
-    // What a part of n triangles can bin.
-    const auto b = [&](std::int64_t n) { return BinnedBytes(BinnedCount{n, 0, 0, 0, 0}, tiles); };
+    // What a group of parts of n triangles in all can bin in flight.
+    const auto in = [&](std::int64_t n) { return WithSceneEnds(Bins(BinnedCount{n, 0, 0, 0, 0}, tiles), tiles); };
     const struct {
         std::int64_t budget;
         std::vector<std::int64_t> parts;
         std::vector<bool> waits;
     } cases[] = {
         {0, {5, 5, 5}, {false, false, false}},
-        {3 * b(5), {5, 5, 5}, {false, false, false}},
-        {3 * b(5) - 1, {5, 5, 5}, {false, false, true}},
-        {2 * b(5), {5, 5, 5}, {false, false, true}},
-        {2 * b(5) - 1, {5, 5, 5}, {false, true, true}},
-        {b(10), {20, 1, 30, 1}, {false, true, true, true}},
-        {b(4) + b(3) + b(3), {4, 3, 3, 1, 9}, {false, false, false, true, false}},
-        {b(10), {0, 10, 0, 1}, {false, false, false, true}},
+        {in(15), {5, 5, 5}, {false, false, false}},
+        {in(15) - 1, {5, 5, 5}, {false, false, true}},
+        {in(10), {5, 5, 5}, {false, false, true}},
+        {in(10) - 1, {5, 5, 5}, {false, true, true}},
+        {in(10), {20, 1, 30, 1}, {false, true, true, true}},
+        {in(10), {4, 3, 3, 1, 9}, {false, false, false, true, false}},
+        {in(10), {0, 10, 0, 1}, {false, false, false, true}},
     };
     for (const auto& c : cases) {
         PaintPacer pacer(tiles, c.budget);
@@ -280,7 +280,13 @@ TEST(DriverMemory, ThePacerWaitsBeforeThePartThatWouldPassTheBudget) {
         }
         EXPECT_EQ(pacer.Waits(), waits);
         EXPECT_EQ(pacer.Budget(), c.budget);
-    }
+    }    // A part that reaches fewer tiles bins less: four triangles in one tile
+    // go where the whole area took only one.
+    const BinArea corner{1, 1};
+    PaintPacer pacer(tiles, in(1) + 3 * (Bins(BinnedCount{1, 0, 0, 0, 0}, corner)));
+    EXPECT_FALSE(pacer.WaitBefore(BinnedCount{1, 0, 0, 0, 0}));
+    EXPECT_FALSE(pacer.WaitBefore(BinnedCount{3, 0, 0, 0, 0}, corner));
+    EXPECT_TRUE(pacer.WaitBefore(BinnedCount{1, 0, 0, 0, 0}, corner));
 }
 
 // The driver's need is part of every margin, above the rule's, and never
