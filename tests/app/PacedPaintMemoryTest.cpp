@@ -10,7 +10,7 @@
 #include "core/DriverMemory.h"
 #include "graph/Cls9.h"
 #include "platform/GlFormat.h"
-#include "tests/app/AllocationWatch.h"
+#include "tests/support/AllocationWatch.h"
 #include "tests/app/ShownWindowFixture.h"
 #include "tests/support/GlRenderer.h"
 
