@@ -237,14 +237,6 @@ const Gl::Parts& DisplayLists::Shown(std::int32_t shownFrame) const {
     return step < std::int64_t(framePictures_.size()) ? framePictures_[std::size_t(step)] : none;
 }
 
-const Gl::Parts* DisplayLists::Picture(std::uint32_t key) const {
-    for (const Gl::Parts* p : {&scenes_[0], &scenes_[1], &frameBackground_, &frameAxes_})
-        if (p->Key() == key) return p;
-    if (key >= FirstFrameList && key < FirstFrameList + framePictures_.size())
-        return &framePictures_[std::size_t(key - FirstFrameList)];
-    return nullptr;
-}
-
 std::uint32_t DisplayLists::TextsOf(std::int32_t shownFrame) const {
     // The frames' axes, and with them their texts, are in a picture of their own.
     return VisibleScene.Animation() && compiled_ && animated_ ? FrameAxesList : Shown(shownFrame).Key();

@@ -92,8 +92,6 @@ public:
     const Gl::Parts& Shown(std::int32_t shownFrame) const;
     // The key of the picture whose axis texts frame `shownFrame` draws over it.
     std::uint32_t TextsOf(std::int32_t shownFrame) const;
-    // The picture under `key` (a fixed key), nullptr for another.
-    const Gl::Parts* Picture(std::uint32_t key) const;
     // How many frame lists hold steps (none for a still scene).
     std::int64_t FrameListsHeld() const { return frameListCount_; }
     // The magnification the lists were compiled for.
@@ -114,6 +112,8 @@ public:
     bool failureWaiting = false;
 
 private:
+    // The tests' view of its pictures (tests/support/frmF1Access.h).
+    friend struct frmF1Access;
     // The frame picture of step f (made empty where none was).
     Gl::Parts& Frame(std::int64_t f);
     void ForgetPictures();

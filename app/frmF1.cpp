@@ -16,6 +16,7 @@
 #include "platform/GlOutlineFont.h"
 #include "render/CurveView.h"
 #include "render/GlText.h"
+#include "render/PicturePaint.h"
 #include "render/ScreenText.h"
 #include "scene/Cls10.h"
 #include "scene/Cls4.h"
@@ -195,29 +196,11 @@ void frmF1::PaintFrame() {
 }
 
 void frmF1::PaintShown() {
-    // What a frame's own commands bin: its clears, the light, the camera.
-    constexpr BinnedCount FrameCommands{0, 16};
-    const Gl::Parts& picture = lists_->Shown(shownFrame_);
-    const std::uint32_t texts = lists_->TextsOf(shownFrame_);
     GLint viewport[4] = {0, 0, 0, 0};
     glGetIntegerv(GL_VIEWPORT, viewport);
-    const std::int64_t tiles = Tiles(DrawableSize{viewport[2], viewport[3]});
-    BinnedCount count = picture.Count();
-    count += ScreenTextsCount(texts);
-    count += FrameCommands;
-    // The room for graphs is read only for a paint the reserve alone may not hold.
-    lastPaintBytes_ = BinnedBytes(count, tiles);
-    PaintPacer pacer(tiles,
-                     PaintBudget(InstalledDriverMemory(), tiles, lastPaintBytes_, [] { return MemoryForGraphs(); }));
-    pacer.WaitBefore(FrameCommands);
-    picture.ForEachList([&pacer](GLuint list, const BinnedCount& holds) {
-        if (pacer.WaitBefore(holds)) GlNow::Finish();
-        GlNow::CallList(list);
-    });
-    // The axes' texts, upright in pixels where the picture's anchors fall now.
-    DrawScreenTexts(texts, &pacer);
-    lastPaintWaits_ = pacer.Waits();
-    lastPaintBudget_ = pacer.Budget();
+    lastPaint_ = PaintPicture(lists_->Shown(shownFrame_), lists_->TextsOf(shownFrame_),
+                              DrawableSize{viewport[2], viewport[3]}, InstalledDriverMemory(),
+                              [] { return MemoryForGraphs(); });
 }
 
 void frmF1::InstallDriverMemory() { SetDriverMemory(DriverNeed(renderer_, DrawingThreads(), reservedDrawable_)); }
@@ -297,8 +280,6 @@ void frmF1::CompileListsForNewView() {
 std::uint32_t frmF1::ShownList() const { return lists_->Shown(shownFrame_).Key(); }
 
 const Gl::Parts& frmF1::ShownPicture() const { return lists_->Shown(shownFrame_); }
-
-const Gl::Parts* frmF1::Picture(std::uint32_t key) const { return lists_->Picture(key); }
 
 void frmF1::TakeModelRotation() { lists_->TakeModelRotation(); }
 

@@ -18,6 +18,7 @@
 #include "dialogs/MainWindowLink.h"
 #include "graph/Cls1.h"
 #include "render/CurveView.h"
+#include "render/PicturePaint.h"
 #include "scene/Cls4.h"
 #include "scene/Trackball.h"
 
@@ -113,16 +114,8 @@ public:
     std::int64_t FrameListsHeld() const;
     // The list the next frame shows: the still scene's, or the shown frame's.
     std::uint32_t ShownList() const;
-    // The picture the frame shown paints (its key is ShownList()), and the
-    // picture under a fixed key (app/DisplayLists.h; nullptr for another).
+    // The picture the frame shown paints (its key is ShownList()).
     const Gl::Parts& ShownPicture() const;
-    const Gl::Parts* Picture(std::uint32_t key) const;
-    // The last paint: how often it waited for the driver between its parts,
-    // and the budget it was paced by (0: not paced).
-    std::int64_t LastPaintWaits() const { return lastPaintWaits_; }
-    std::int64_t LastPaintBudget() const { return lastPaintBudget_; }
-    // What the last paint could bin at most (core/DriverMemory.h, BinnedBytes).
-    std::int64_t LastPaintBytes() const { return lastPaintBytes_; }
     // The drawable the reserve holds the buffers and bins of (device pixels).
     const DrawableSize& ReservedDrawable() const { return reservedDrawable_; }
     // A paint expected to take this long or longer shows the wait cursor:
@@ -499,7 +492,8 @@ private:
     DrawableSize reservedDrawable_;
     // A refused growth of the drawing area waits to be said.
     bool drawableRefusalWaiting_ = false;
-    std::int64_t lastPaintWaits_ = 0;
-    std::int64_t lastPaintBudget_ = 0;
-    std::int64_t lastPaintBytes_ = 0;
+    // How the last paint went (read by the tests and the driver bench through
+    // tests/support/frmF1Access.h).
+    PaintRecord lastPaint_;
+    friend struct frmF1Access;
 };

@@ -33,6 +33,7 @@
 #include "platform/GlDrawingArea.h"
 #include "platform/GlFormat.h"
 #include "tests/support/AllocationWatch.h"
+#include "tests/support/frmF1Access.h"
 
 #include <QApplication>
 
@@ -169,9 +170,10 @@ Growth Measure(const char* document, int threads, int width, int height, long ro
         g.sceneMost = (long(SceneBlocks::MostSinceRestart()) - liveBefore) * long(SceneBlock);
         // One paint's blocks: the three paints bin the same.
         g.sceneAll = (long(SceneBlocks::MadeEver()) - madeBefore) / 3 * long(SceneBlock);
-        g.budget = long(window.LastPaintBudget());
-        g.waits = long(window.LastPaintWaits());
-        g.bound = long(window.LastPaintBytes());
+        const PaintRecord& paint = frmF1Access::LastPaint(window);
+        g.budget = long(paint.budget);
+        g.waits = long(paint.waits);
+        g.bound = long(paint.bytes);
     }
     SetMessageService(nullptr);
     SetAvailableMemoryService(nullptr);

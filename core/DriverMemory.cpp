@@ -5,6 +5,7 @@
 #include <sys/resource.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <limits>
 #include <optional>
@@ -30,18 +31,54 @@ std::int64_t TilesAlong(std::int64_t pixels) {
 
 std::int64_t Tiles(const DrawableSize& drawable) { return TilesAlong(drawable.width) * TilesAlong(drawable.height); }
 
-std::int64_t BinnedBytes(const BinnedCount& count, std::int64_t tiles) {
-    const std::int64_t command = std::max<std::int64_t>(tiles, 1) * BinnedCommandBytes;
-    return count.primitives * (command + BinnedPrimitiveBytes) + count.states * (command + BinnedStateBytes);
+BinArea BinArea::Of(const DrawableSize& drawable, double lineWidth, double pointSize) {
+    return {TilesAlong(drawable.width), TilesAlong(drawable.height), lineWidth, pointSize};
 }
 
-std::int64_t ReservedPaintBytes(std::int64_t tiles) {
-    // A part of state commands alone bins the most.
-    return std::max(2 * LlvmpipeScene, BinnedBytes(BinnedCount{0, PartUnits + PartSlack}, tiles));
+namespace {
+// A stroke's size in pixels as llvmpipe draws it: at least a pixel, at most
+// its greatest (255), and a pixel more each side where smoothed.
+std::int64_t StrokePixels(double size) {
+    const double drawn = std::isfinite(size) ? std::clamp(size, 1.0, 255.0) : 255.0;
+    return std::int64_t(std::ceil(drawn)) + 2;
+}
+// The tiles a stroke of `pixels` can reach across its width.
+std::int64_t TilesAcrossStroke(std::int64_t pixels) { return (pixels + LlvmpipeTileSide - 1) / LlvmpipeTileSide + 1; }
+} // namespace
+
+std::int64_t LineTiles(const BinArea& area) {
+    return std::min(area.Tiles(), (area.across + area.down) * TilesAcrossStroke(StrokePixels(area.lineWidth)));
+}
+
+std::int64_t PointTiles(const BinArea& area) {
+    const std::int64_t side = TilesAcrossStroke(StrokePixels(area.pointSize));
+    return std::min(area.Tiles(), side * side);
+}
+
+std::int64_t BinnedBytes(const BinnedCount& count, const BinArea& area) {
+    const std::int64_t tiles = std::max<std::int64_t>(area.Tiles(), 1);
+    const auto primitive = [](std::int64_t reached) { return reached * BinnedCommandBytes + BinnedPrimitiveBytes; };
+    // A line or a point may be smoothed: two triangles.
+    const std::int64_t bins = count.triangles * primitive(tiles) +
+                              count.lines * 2 * primitive(std::max<std::int64_t>(LineTiles(area), 1)) +
+                              count.points * 2 * primitive(std::max<std::int64_t>(PointTiles(area), 1)) +
+                              count.fragmentChanges * (FragmentChangeBytes + tiles * BinnedCommandBytes);
+    if (bins == 0) return 0;
+    // Each scene the bins may fill leaves its tiles' last blocks of commands
+    // and its last data block part full.
+    return bins + (bins / LlvmpipeSceneBins + 1) * (tiles * TileBlockBytes + BinBlockBytes);
+}
+
+std::int64_t ReservedPaintBytes(const BinArea& area) {
+    // A part of triangles alone bins the most (a change of fragment state
+    // is worth FragmentChangeUnits of them, fewer bytes at every drawable
+    // where a part can bin more than two scenes).
+    return std::max({2 * LlvmpipeScene, BinnedBytes(BinnedCount{PartUnits + PartSlack, 0, 0, 0, 0}, area),
+                     BinnedBytes(BinnedCount{0, 0, 0, 0, (PartUnits + PartSlack) / FragmentChangeUnits}, area)});
 }
 
 bool PaintPacer::WaitBefore(const BinnedCount& count) {
-    const std::int64_t bytes = BinnedBytes(count, tiles_);
+    const std::int64_t bytes = BinnedBytes(count, area_);
     const bool wait = budget_ > 0 && inFlight_ > 0 && inFlight_ + bytes > budget_;
     if (wait) {
         inFlight_ = 0;
@@ -91,7 +128,7 @@ DriverMemory DriverNeed(std::string_view renderer, int threads, const DrawableSi
     d.fixed += LlvmpipeScene;
     // A paced paint holds the bins of the parts in flight and what llvmpipe's
     // scenes round them up to: a scene beside.
-    if (d.pacesPaint) d.fixed += ReservedPaintBytes(Tiles(drawable));
+    if (d.pacesPaint) d.fixed += ReservedPaintBytes(BinArea::Of(drawable));
     return d;
 }
 

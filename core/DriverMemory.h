@@ -14,13 +14,19 @@
 // rasterised keeps its bins until llvmpipe takes it for another.
 //
 // So a picture is recorded in parts (display lists of at most PartUnits
-// primitives and state commands, scene/ListElements.h), and a paint with
-// threads is paced (PaintPacer): between groups of parts it waits for the
-// driver (glFinish), so that what the parts in flight can bin stays within
-// the paint's budget. What a part can bin is bounded by what it holds: a
-// primitive at most a command in every tile of the drawable and its own data,
-// a state command likewise (BinnedBytes). The budget is what memory holds
-// when the paint begins: the part of the reserve kept for the paint's scenes
+// units each, scene/ListElements.h), and a paint with threads is paced
+// (PaintPacer): between groups of parts it waits for the driver (glFinish),
+// so that what the parts in flight can bin stays within the paint's budget.
+// What a part can bin is bounded by what it holds (BinnedBytes), as measured
+// on Mesa 22.3 (tests/app/BinnedBoundTest.cpp paints a table of pictures at
+// four sizes and counts the 64 KiB blocks llvmpipe bins into): a triangle
+// a command in every tile of the drawable and its own data; a line a command
+// in every tile a band of its width can cross; a point in the tiles under
+// it; and a primitive that follows a change of what the fragment stage runs
+// (a texture, blending, a colour set outside a primitive, a smooth line or
+// point after a triangle...) a whole data block, where llvmpipe copies that
+// state. Matrix commands bin nothing. The budget is what memory holds when
+// the paint begins: the part of the reserve kept for the paint's scenes
 // (ReservedPaintBytes: two scenes, or one part at the drawable's tiles) and
 // the room for graphs above the reserve; a paint whose bins memory holds
 // whole never waits, and one that would fill every scene llvmpipe has never
@@ -42,18 +48,49 @@ struct DrawableSize {
     }
 };
 
-// The primitives (a triangle, a line, a point: what llvmpipe bins, a quad two
-// of them) and state commands a list or a part of a picture holds.
+// What a list or a part of a picture holds of what llvmpipe bins: its
+// triangles (a quad two, a strip's, fan's or polygon's one a vertex), lines
+// and points (each binned as two triangles where smoothed), the state
+// commands (nothing binned of their own), and the primitives that follow a
+// change of fragment state (each a data block of the driver's). Its units
+// say how full a part is.
 struct BinnedCount {
-    std::int64_t primitives = 0;
+    std::int64_t triangles = 0;
+    std::int64_t lines = 0;
+    std::int64_t points = 0;
     std::int64_t states = 0;
-    std::int64_t Units() const { return primitives + states; }
+    std::int64_t fragmentChanges = 0;
+    std::int64_t Units() const;
     BinnedCount& operator+=(const BinnedCount& o) {
-        primitives += o.primitives;
+        triangles += o.triangles;
+        lines += o.lines;
+        points += o.points;
         states += o.states;
+        fragmentChanges += o.fragmentChanges;
         return *this;
     }
     bool operator==(const BinnedCount&) const = default;
+};
+// The units of a triangle, of a line or a point (two triangles smoothed), and
+// of a change of fragment state (a data block, some 16 tiny triangles' worth
+// of bins and more at a small drawable: a part holds few of them).
+inline constexpr std::int64_t TriangleUnits = 1;
+inline constexpr std::int64_t StrokeUnits = 2;
+inline constexpr std::int64_t FragmentChangeUnits = 16;
+inline std::int64_t BinnedCount::Units() const {
+    return triangles * TriangleUnits + (lines + points) * StrokeUnits + states + fragmentChanges * FragmentChangeUnits;
+}
+
+// What a paint bins into: llvmpipe's tiles across and down the drawable, and
+// the widest line and largest point that may be drawn there (pixels).
+struct BinArea {
+    std::int64_t across = 0;
+    std::int64_t down = 0;
+    double lineWidth = 1;
+    double pointSize = 1;
+    std::int64_t Tiles() const { return across * down; }
+    static BinArea Of(const DrawableSize& drawable, double lineWidth = 1, double pointSize = 1);
+    bool operator==(const BinArea&) const = default;
 };
 
 // The driver's memory beyond its lists.
@@ -79,19 +116,30 @@ inline constexpr int LlvmpipeMostScenes = 64;
 inline constexpr std::int64_t ShaderCompiles = std::int64_t{32} << 20;
 // llvmpipe's tiles are 64 x 64 pixels.
 inline constexpr std::int64_t LlvmpipeTileSide = 64;
-// A command binned into a tile: a block of 29 commands is 512 bytes
-// (lp_scene.h, struct cmd_block).
-inline constexpr std::int64_t BinnedCommandBytes = 18;
+// llvmpipe's bin data comes in blocks of 64 KiB and their header (lp_scene.h,
+// struct data_block), of at most LlvmpipeSceneBins a scene.
+inline constexpr std::int64_t BinBlockBytes = 64 * 1024 + 16;
+inline constexpr std::int64_t LlvmpipeSceneBins = std::int64_t{36} << 20;
+// A command binned into a tile: 29 commands to a block of some 540 bytes
+// (struct cmd_block; 18.8 bytes a command measured with triangles covering
+// every tile of 3840 x 2160), and a tile's first command of a scene opens a
+// block of its own.
+inline constexpr std::int64_t BinnedCommandBytes = 19;
+inline constexpr std::int64_t TileBlockBytes = 576;
 // A primitive's own bin data: its planes and the inputs of the fragment
-// shader with their derivatives (lp_setup_alloc_triangle: at most some 800
-// bytes); a state's: the rasteriser state, the shader's constants and
-// textures llvmpipe copies into the scene.
+// shader with their derivatives (lp_setup_alloc_triangle: 96 bytes measured
+// of a flat triangle, some 420 of a lit one; at most some 800).
 inline constexpr std::int64_t BinnedPrimitiveBytes = 1024;
-inline constexpr std::int64_t BinnedStateBytes = 4096;
-// The primitives and state commands of one part of a picture at most, and the
-// state commands a part takes beyond them (those after a list it calls, such
-// as a sphere's 2,048 triangles, which goes whole into a part: the part holds
-// what comes between two spheres rather than making one of its own).
+// A primitive after a change of fragment state: the state llvmpipe copies
+// into the scene takes more than half a block, so every change takes one
+// whole (2,048 changes made exactly 2,048 blocks), and a command in each
+// tile that the primitives after it reach.
+inline constexpr std::int64_t FragmentChangeBytes = BinBlockBytes;
+// The primitives, states and changes of one part of a picture at most, in
+// units, and the state commands a part takes beyond them (those after a list
+// it calls, such as a sphere's 2,048 triangles, which goes whole into a part:
+// the part holds what comes between two spheres rather than making one of
+// its own).
 inline constexpr std::int64_t PartUnits = 2048;
 inline constexpr std::int64_t PartSlack = 64;
 
@@ -104,31 +152,38 @@ inline constexpr std::int64_t DrawableBytesPerPixel = 24;
 
 // llvmpipe's tiles over a drawable.
 std::int64_t Tiles(const DrawableSize& drawable);
-// What `count` can bin at most into a drawable of `tiles` tiles.
-std::int64_t BinnedBytes(const BinnedCount& count, std::int64_t tiles);
-// The bins the reserve keeps for a paced paint into a drawable of `tiles`
-// tiles: two scenes, or as much as one part can bin there.
-std::int64_t ReservedPaintBytes(std::int64_t tiles);
+// The tiles a line of the area's widest can bin into (a band as wide as the
+// line, smoothed, can cross the tiles of a row and of a column, times its
+// width in tiles), and a point of its largest size (those under its square).
+std::int64_t LineTiles(const BinArea& area);
+std::int64_t PointTiles(const BinArea& area);
+// What `count` can bin at most into `area`: its primitives' commands and
+// data, its changes' blocks, and for every scene it may fill the tiles' last
+// blocks of commands and the last data block, part full (0 for nothing).
+std::int64_t BinnedBytes(const BinnedCount& count, const BinArea& area);
+// The bins the reserve keeps for a paced paint into `area`: two scenes, or
+// as much as one part can bin there.
+std::int64_t ReservedPaintBytes(const BinArea& area);
 // The most bins llvmpipe holds at once, its whole cap of scenes.
 inline constexpr std::int64_t LlvmpipeMostBins = LlvmpipeMostScenes * LlvmpipeScene;
 
-// The budget of a paint into `tiles` tiles that can bin `paintBytes` at most
+// The budget of a paint into `area` that can bin `paintBytes` at most
 // (BinnedBytes of its parts), by the driver `driver`: 0 when it need not be
 // paced (the driver is not paced, or the paint cannot bin beyond what the
 // reserve keeps for it); else the reserve's part and `room()` (the room for
 // graphs now, read only then), or 0 again when that holds the paint whole or
 // llvmpipe's whole cap.
 template <class Room>
-std::int64_t PaintBudget(const DriverMemory& driver, std::int64_t tiles, std::int64_t paintBytes, Room&& room);
+std::int64_t PaintBudget(const DriverMemory& driver, const BinArea& area, std::int64_t paintBytes, Room&& room);
 
 // Groups a paced paint's parts: before each, whether the driver must first
 // finish what the parts before it binned, so that the bins in flight stay
 // within the budget (a part larger than the budget alone goes alone).
 class PaintPacer {
 public:
-    // A paint into `tiles` tiles with `budget` bytes of bins in flight at most
+    // A paint into `area` with `budget` bytes of bins in flight at most
     // (0: never waits).
-    PaintPacer(std::int64_t tiles, std::int64_t budget) : tiles_(tiles), budget_(budget) {}
+    PaintPacer(const BinArea& area, std::int64_t budget) : area_(area), budget_(budget) {}
     // Counts the part of `count` about to be painted; true when the driver
     // must finish first.
     bool WaitBefore(const BinnedCount& count);
@@ -137,7 +192,7 @@ public:
     std::int64_t Budget() const { return budget_; }
 
 private:
-    std::int64_t tiles_;
+    BinArea area_;
     std::int64_t budget_;
     std::int64_t inFlight_ = 0;
     std::int64_t waits_ = 0;
@@ -187,9 +242,9 @@ bool SetThreadStacks();
 std::int64_t DefaultThreadStackBytes();
 
 template <class Room>
-std::int64_t PaintBudget(const DriverMemory& driver, std::int64_t tiles, std::int64_t paintBytes, Room&& room) {
+std::int64_t PaintBudget(const DriverMemory& driver, const BinArea& area, std::int64_t paintBytes, Room&& room) {
     if (!driver.pacesPaint) return 0;
-    const std::int64_t reserved = ReservedPaintBytes(tiles);
+    const std::int64_t reserved = ReservedPaintBytes(area);
     if (paintBytes <= reserved) return 0;
     // Room beyond llvmpipe's whole cap counts as the cap (no sum passes it).
     const std::int64_t left = std::clamp<std::int64_t>(room(), 0, LlvmpipeMostBins);

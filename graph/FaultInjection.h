@@ -30,6 +30,9 @@ public:
     // least and most magnification: what it raises fails that compile as a
     // failure of the graphs' drawing would.
     virtual void ViewCompiled(double /*least*/, double /*most*/) {}
+    // Asked as each part of a picture recorded in parts opens its list: true
+    // makes GL give no list, as when it has no memory for one.
+    virtual bool PartListFails() { return false; }
     // The clock that paints and compiles are measured by (seconds).
     virtual double ClockSeconds();
 };

@@ -281,12 +281,15 @@ std::vector<PlacedText> LayOutScreenTexts(std::uint32_t list) {
 
 const DrawnScreenTexts& LastDrawnScreenTexts() { return LastDrawn(); }
 
+BinnedCount ScreenTextCount(const ScreenText& text) {
+    // Its glyphs' quads, two triangles a character, after its texture and
+    // colour: a change of fragment state.
+    return BinnedCount{2 * std::int64_t(text.text.size()), 0, 0, 2, 1};
+}
+
 BinnedCount ScreenTextsCount(std::uint32_t list) {
     BinnedCount count;
-    for (const ScreenText& t : ScreenTextsOf(list)) {
-        count.primitives += 2 * std::int64_t(t.text.size());
-        count.states += 3;
-    }
+    for (const ScreenText& t : ScreenTextsOf(list)) count += ScreenTextCount(t);
     return count;
 }
 
@@ -329,7 +332,7 @@ void DrawScreenTexts(std::uint32_t list, PaintPacer* pacer) {
 
     for (const PlacedText& p : placed) {
         const ScreenText& t = texts[p.index];
-        if (pacer != nullptr && pacer->WaitBefore(BinnedCount{2 * std::int64_t(t.text.size()), 3})) GlNow::Finish();
+        if (pacer != nullptr && pacer->WaitBefore(ScreenTextCount(t))) GlNow::Finish();
         const InstalledFont& font = Fonts().at(t.font);
         const GlyphAtlas& a = t.smooth ? font.smooth : font.plain;
         GlNow::BindTexture(GL_TEXTURE_2D, t.smooth ? font.smoothTexture : font.plainTexture);

@@ -86,8 +86,10 @@ std::vector<PlacedText> LayOutScreenTexts(std::uint32_t list);
 // With `pacer`, each text is counted as a part of a paced paint, the driver
 // finishing first where the pacer says so (core/DriverMemory.h).
 void DrawScreenTexts(std::uint32_t list, PaintPacer* pacer = nullptr);
-// What drawing the texts of a list can bin at most: a quad for each
-// character, and a text's bound texture, colour and primitive.
+// What drawing a text can bin at most: a quad for each character, after a
+// change of fragment state (its texture and colour); and the texts of a
+// list, each so.
+BinnedCount ScreenTextCount(const ScreenText& text);
 BinnedCount ScreenTextsCount(std::uint32_t list);
 // What the last DrawScreenTexts laid out: the list, the view and the layout.
 struct DrawnScreenTexts {

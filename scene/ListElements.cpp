@@ -1,96 +1,24 @@
-// The recorder: the one member of the fenced libraries that references the GL
-// commands lists record (tools/check_recorder.sh). Its raw calls are its own
-// (an unnamed namespace, a paid row's private members), so that nothing
-// outside records without a charge. It also counts what each list and each
-// part of a picture holds (what llvmpipe may bin of it) and splits a picture
-// recorded in parts where a part is full.
-#include "scene/ListElements.h"
+// The recorder: every GL command lists record, each charged to the drawing
+// budget (core/MemoryJudge.h) at what a list keeps of it and counted for what
+// llvmpipe may bin of it (scene/BinnedCounts.cpp), a picture split into parts
+// where one is full (scene/PictureParts.cpp); and the commands that run at
+// paint time (GlNow). With those two files, the members of the fenced
+// libraries that reference the GL commands lists record
+// (tools/check_recorder.sh). Their raw calls are their own (file-local
+// functions, a paid row's private members), so that nothing outside records
+// without a charge.
+#include "scene/RecorderState.h"
 
 #include "core/Globals.h"
 #include "core/MemoryJudge.h"
 
 #include <algorithm>
-#include <new>
 #include <stdexcept>
 #include <string>
-#include <unordered_map>
 
-namespace Gl {
-// The recorder's access to a picture's lists.
-struct PartsAccess {
-    static std::vector<Parts::Step>& Steps(Parts& p) { return p.steps_; }
-    static std::vector<GLuint>& Made(Parts& p) { return p.made_; }
-};
-} // namespace Gl
+using namespace Gl::Recorder;
 
-namespace {
-
-// The list being recorded, 0 while none is (also between two parts of a
-// picture, after a picture it calls).
-GLuint recordingList = 0;
-// What RecordingList answers: the list, or the key of the picture being
-// recorded in parts; 0 while nothing records.
-GLuint recordingKey = 0;
-std::int64_t stateMark = 0;
-std::int64_t markAtEnd = -1;
-bool inPrimitive = false;
-// The pushes of the list being recorded not yet popped (see RecordList); a
-// picture's pushes over all its parts.
-std::int64_t openMatrices = 0;
-std::int64_t openAttribs = 0;
-// What a vertex and an attribute in the open primitive are charged.
-std::int64_t vertexBytes = Gl::VertexBytes;
-std::int64_t attributeBytes = Gl::AttributeBytes;
-// What the rows of the open primitive were paid for and left unrecorded.
-std::int64_t leftUnrecorded = 0;
-// The open primitive: its mode, the vertices recorded into it since it began
-// or since its part did, and the last vertex, with which a line strip split
-// between two parts starts again.
-GLenum primitiveMode = GL_POINTS;
-std::int64_t primitiveVertices = 0;
-// The open primitive's rule (RuleOf, set as it begins).
-std::int64_t ruleVertices = 1;
-std::int64_t rulePrimitives = 2;
-// Of the vertices recorded into the open primitive, those whose primitives
-// are counted (the count is brought up to date where it is read: SyncPrimitive),
-// and the number of them at which the part is full.
-std::int64_t countedVertices = 0;
-std::int64_t splitAtVertices = 0;
-GLdouble lastVertex[3] = {0, 0, 0};
-
-// The attributes set within the open primitive, as last set: a line strip
-// split between two parts starts again with its last vertex, and its
-// attributes, set within the new part, so that the part's vertices take
-// nothing from what was set before the part (which would have the driver
-// replay the list by loopback, keeping its vertices apart).
-struct PrimitiveAttributes {
-    bool normal = false, colour = false, colourAlpha = false, texture = false;
-    GLdouble n[3] = {0, 0, 0};
-    GLdouble c[4] = {0, 0, 0, 1};
-    GLdouble t[2] = {0, 0};
-};
-PrimitiveAttributes primitiveAttributes;
-// The part is full at the end of the last primitive: the next part begins
-// before the next vertex's attributes or the vertex, whichever comes first.
-bool splitPending = false;
-
-// What the list, or the part of a picture, being recorded holds so far.
-BinnedCount recordingCount;
-// The picture being recorded in parts (nullptr while a single list records or
-// none does), the step of its part being recorded, and the parts it opened.
-Gl::Parts* recordingParts = nullptr;
-std::size_t partStep = 0;
-std::int64_t partsOpened = 0;
-// The list base a call of several lists adds its names to, as recorded in
-// the recording (-1: not recorded there, so not known).
-std::int64_t listBase = -1;
-
-// What the lists the recorder recorded hold, by name, and the most any held.
-std::unordered_map<GLuint, BinnedCount>& RecordedLists() {
-    static std::unordered_map<GLuint, BinnedCount> lists;
-    return lists;
-}
-BinnedCount largestRecorded;
+namespace Gl::Recorder {
 
 void ForgetPushes() {
     openMatrices = 0;
@@ -99,7 +27,11 @@ void ForgetPushes() {
 
 // A list begins or ends: the state it runs in is not known (nothing is
 // charged: the list's own node is the compile's).
-void ForgetState() { ++stateMark; }
+void ForgetState() {
+    ++stateMark;
+    fragmentChanged = true;
+    lastKind = -1;
+}
 
 void ForgetPrimitive() {
     inPrimitive = false;
@@ -123,205 +55,72 @@ void ForgetRecording() {
     listBase = -1;
 }
 
+
+
+
+
+
+
+
+// Pops what a stopped list or picture left pushed, its open primitive ended
+// first.
+void EndStoppedPrimitiveAndPushes() {
+    if (inPrimitive) {
+        SyncPrimitive();
+        ForgetPrimitive();
+        glEnd();
+    }
+    for (; openMatrices > 0; --openMatrices) glPopMatrix();
+    for (; openAttribs > 0; --openAttribs) glPopAttrib();
+}
+
+// A recording begins under `key` (a list, or the key of a picture's parts):
+// none may be under way, and it starts from a clean count and state.
+void BeginRecording(GLuint key, const char* command, const char* keyName) {
+    if (key == 0) throw std::logic_error(std::string(command) + " of " + keyName + " 0");
+    if (recordingKey != 0)
+        throw std::logic_error(std::string(command) + " while list " + std::to_string(recordingKey) +
+                               " is being recorded");
+    recordingKey = key;
+    recordingCount = BinnedCount();
+    listBase = -1;
+    ForgetPushes();
+    ForgetState();
+}
+
+
+} // namespace Gl::Recorder
+
+namespace {
+
 [[maybe_unused]] const bool resetRegistered = AddProgramStateReset([] {
     stateMark = 0;
     markAtEnd = -1;
     ForgetPrimitive();
     ForgetPushes();
     ForgetRecording();
-    RecordedLists().clear();
-    largestRecorded = BinnedCount();
+    ForgetCounts();
 });
 
-// How a primitive of a mode is counted and split: the vertices each of its
-// primitives takes (0: a line strip, a line at every vertex after the first;
-// -1: strips, fans, loops and polygons, counted at every vertex and never
-// split), and what llvmpipe bins of each (a quad two triangles; a line and a
-// point, smoothed, two triangles).
-struct ModeRule {
-    std::int64_t vertices;
-    std::int64_t primitives;
-};
-ModeRule RuleOf(GLenum mode) {
-    switch (mode) {
-    case GL_POINTS: return {1, 2};
-    case GL_LINES: return {2, 2};
-    case GL_TRIANGLES: return {3, 1};
-    case GL_QUADS: return {4, 2};
-    case GL_LINE_STRIP: return {0, 2};
-    default: return {-1, 2};
-    }
-}
-
-// The primitives begun by the first `vertices` of the open primitive.
-std::int64_t PrimitivesBegun(std::int64_t vertices) {
-    if (ruleVertices > 0) return (vertices + ruleVertices - 1) / ruleVertices;
-    if (ruleVertices == 0) return vertices > 0 ? vertices - 1 : 0;
-    return vertices;
-}
-
-// Counts the primitives the open primitive's vertices recorded since the
-// last count began.
-void SyncPrimitive() {
-    if (!inPrimitive || countedVertices == primitiveVertices) return;
-    recordingCount.primitives += (PrimitivesBegun(primitiveVertices) - PrimitivesBegun(countedVertices)) * rulePrimitives;
-    countedVertices = primitiveVertices;
-}
-
-// The vertices of the open primitive, from what its part holds now, at which
-// the part is full: the end of the primitive after which the next would not
-// fit (never within strips, fans, loops and polygons, nor outside a picture).
-void PlaceSplit() {
-    splitAtVertices = 0;
-    if (recordingParts == nullptr || ruleVertices < 0) return;
-    SyncPrimitive();
-    const std::int64_t room = (PartUnits - recordingCount.Units()) / rulePrimitives;
-    if (ruleVertices > 0)
-        splitAtVertices = primitiveVertices + std::max<std::int64_t>(room, 1) * ruleVertices;
-    else
-        splitAtVertices = primitiveVertices + std::max<std::int64_t>(room, 1) + (primitiveVertices == 0 ? 1 : 0);
-}
-
-// ---- A picture's parts ----
-
-// Opens the next part of the picture: a new list, whose step follows the
-// picture's steps. The steps grow first, so that a refusal leaves no list
-// open that the picture does not know.
-void OpenPart() {
-    auto& steps = Gl::PartsAccess::Steps(*recordingParts);
-    auto& made = Gl::PartsAccess::Made(*recordingParts);
-    steps.push_back({});
-    try {
-        made.push_back(0);
-    } catch (...) {
-        steps.pop_back();
-        throw;
-    }
-    const GLuint list = glGenLists(1);
-    if (list == 0) {
-        steps.pop_back();
-        made.pop_back();
-        // GL gives no name when it has no memory for it.
-        throw std::bad_alloc();
-    }
-    steps.back().list = list;
-    made.back() = list;
-    partStep = steps.size() - 1;
-    glNewList(list, GL_COMPILE);
-    recordingList = list;
-    recordingCount = BinnedCount();
-    ++partsOpened;
-    ForgetState();
-}
-
-// Ends the part being recorded: its step holds what it holds.
-void EndPart() {
-    SyncPrimitive();
-    glEndList();
-    Gl::PartsAccess::Steps(*recordingParts)[partStep].count = recordingCount;
-    recordingList = 0;
-    recordingCount = BinnedCount();
-    ForgetState();
-}
-
-// Room in the part for what comes next (`next`, not yet counted): opens a
-// part where none is open, and ends a part that `next` would fill beyond
-// PartUnits and opens the next (outside a primitive); state commands alone
-// fill it up to PartSlack beyond.
-void MakeRoom(const BinnedCount& next) {
-    if (recordingParts == nullptr) return;
-    if (recordingList == 0) {
-        // A part after the first: its list's own room.
-        if (partsOpened > 0) MemoryJudge::Charge(Gl::PartBytes);
-        OpenPart();
-        return;
-    }
-    const std::int64_t room = next.primitives > 0 ? PartUnits : PartUnits + PartSlack;
-    if (recordingCount.Units() == 0 || recordingCount.Units() + next.Units() <= room) return;
-    MemoryJudge::Charge(Gl::PartBytes);
-    EndPart();
-    OpenPart();
-}
-
-// Ends the part within the open primitive and begins the next with it (a
-// line strip with its last vertex and that vertex's attributes). The charges
-// come first, so that a refusal leaves the part as it was.
-void SplitPrimitive() {
-    splitPending = false;
-    const bool strip = ruleVertices == 0;
-    const PrimitiveAttributes& a = primitiveAttributes;
-    const std::int64_t attributes = a.normal + a.colour + a.texture;
-    MemoryJudge::Charge(Gl::PartBytes + Gl::NewRunBytes + (strip ? vertexBytes + attributes * attributeBytes : 0));
-    glEnd();
-    EndPart();
-    OpenPart();
-    glBegin(primitiveMode);
-    primitiveVertices = 0;
-    countedVertices = 0;
-    if (strip) {
-        if (a.normal) glNormal3d(a.n[0], a.n[1], a.n[2]);
-        if (a.colour) {
-            if (a.colourAlpha) glColor4d(a.c[0], a.c[1], a.c[2], a.c[3]);
-            else glColor3d(a.c[0], a.c[1], a.c[2]);
-        }
-        if (a.texture) glTexCoord2d(a.t[0], a.t[1]);
-        glVertex3d(lastVertex[0], lastVertex[1], lastVertex[2]);
-        primitiveVertices = 1;
-    }
-    countedVertices = primitiveVertices;
-    PlaceSplit();
-}
-
-// Before an attribute or a vertex of the open primitive.
-void SplitIfPending() {
-    if (splitPending) SplitPrimitive();
-}
-
-// Counts a vertex about to be recorded into the open primitive; one that
-// ends a primitive leaving no room in the part for the next ends the part
-// before whatever the primitive records next.
-void CountVertex(GLdouble x, GLdouble y, GLdouble z) {
-    if (!inPrimitive) return;
-    SplitIfPending();
-    if (ruleVertices == 0) {
-        lastVertex[0] = x;
-        lastVertex[1] = y;
-        lastVertex[2] = z;
-    }
-    if (++primitiveVertices == splitAtVertices) splitPending = true;
-}
-
-void NoteNormal(GLdouble x, GLdouble y, GLdouble z) {
-    primitiveAttributes.normal = true;
-    primitiveAttributes.n[0] = x;
-    primitiveAttributes.n[1] = y;
-    primitiveAttributes.n[2] = z;
-}
-void NoteColour(GLdouble r, GLdouble g, GLdouble b, GLdouble alpha, bool withAlpha) {
-    primitiveAttributes.colour = true;
-    primitiveAttributes.colourAlpha = withAlpha;
-    primitiveAttributes.c[0] = r;
-    primitiveAttributes.c[1] = g;
-    primitiveAttributes.c[2] = b;
-    primitiveAttributes.c[3] = alpha;
-}
-void NoteTexture(GLdouble s, GLdouble t) {
-    primitiveAttributes.texture = true;
-    primitiveAttributes.t[0] = s;
-    primitiveAttributes.t[1] = t;
-}
+// Whether a state command may change what the fragment stage runs: matrix
+// commands, materials (the vertex stage's lighting) and a push of attributes
+// do not (bench: none binned anything); every other does.
+enum class Reaches { Fragment, VertexOnly };
 
 // A state command (any but a vertex and its attributes within a primitive):
 // room for it, counted, and charged.
-void State(std::int64_t bytes = Gl::StateBytes, const BinnedCount& holds = BinnedCount{0, 1}) {
+void State(std::int64_t bytes = Gl::StateBytes, const BinnedCount& holds = BinnedCount{0, 0, 0, 1, 0},
+           Reaches reaches = Reaches::Fragment) {
     MakeRoom(holds);
     ++stateMark;
     MemoryJudge::Charge(bytes);
     recordingCount += holds;
+    if (reaches == Reaches::Fragment) fragmentChanged = true;
 }
 
 // An attribute within a primitive is one of the vertices after it; one
-// outside is a state command of `nodes` nodes.
+// outside is a state command of `nodes` nodes (a colour set between two
+// primitives changes the fragment stage's constants).
 void Attribute(std::int64_t nodes) {
     if (inPrimitive) {
         SplitIfPending();
@@ -329,12 +128,6 @@ void Attribute(std::int64_t nodes) {
     } else {
         State(nodes * Gl::NodeBytes);
     }
-}
-
-// What a call of list `list` counts.
-BinnedCount CalledList(GLuint list) {
-    const auto found = RecordedLists().find(list);
-    return found == RecordedLists().end() ? BinnedCount() : found->second;
 }
 
 // GlNow's commands run now and are never recorded.
@@ -352,21 +145,7 @@ void EndList() {
     ForgetRecording();
     ForgetPushes();
     ForgetState();
-    BinnedCount& held = RecordedLists()[list];
-    held = count;
-    if (count.Units() > largestRecorded.Units()) largestRecorded = count;
-}
-
-// Pops what a stopped list or picture left pushed, its open primitive ended
-// first.
-void EndStoppedPrimitiveAndPushes() {
-    if (inPrimitive) {
-        SyncPrimitive();
-        ForgetPrimitive();
-        glEnd();
-    }
-    for (; openMatrices > 0; --openMatrices) glPopMatrix();
-    for (; openAttribs > 0; --openAttribs) glPopAttrib();
+    NoteRecorded(list, count);
 }
 
 // A stopped list: its open primitive ended and its pushes popped first.
@@ -375,48 +154,30 @@ void EndStoppedList() {
     EndList();
 }
 
-// A stopped picture: its last part ended as a stopped list is. Between two
-// parts (a refusal as one opened) what is still pushed is popped in a part of
-// its own, where GL gives one.
-void EndStoppedParts() {
-    if (recordingList == 0) {
-        ForgetPrimitive();
-        if (openMatrices > 0 || openAttribs > 0) {
-            try {
-                OpenPart();
-            } catch (...) {
-            }
-        }
-    }
-    if (recordingList != 0) {
-        EndStoppedPrimitiveAndPushes();
-        EndPart();
-    }
-    ForgetRecording();
-    ForgetPushes();
-    ForgetState();
-}
-
 } // namespace
 
 namespace Gl {
 
 std::int64_t StateMark() { return stateMark; }
 GLuint RecordingList() { return recordingKey; }
-BinnedCount Recorded(GLuint list) { return CalledList(list); }
 
 void Begin(GLenum mode) {
-    // Room for the first of its primitives: a full part ends between two
-    // primitives rather than within one.
-    MakeRoom(BinnedCount{RuleOf(mode).primitives, 0});
+    const ModeRule rule = RuleOf(mode);
+    // Room for the first of its primitives and a change of fragment state
+    // before it: a full part ends between two primitives rather than within
+    // one.
+    BinnedCount first = CountOf(rule.kind, rule.primitives);
+    first.fragmentChanges = 1;
+    MakeRoom(first);
     // Charged first: a charge refused leaves no primitive open.
     MemoryJudge::Charge(markAtEnd == stateMark ? MergedBeginBytes : NewRunBytes);
+    CountPrimitiveBegun(rule.kind);
     inPrimitive = true;
     primitiveMode = mode;
     primitiveVertices = 0;
-    const ModeRule rule = RuleOf(mode);
     ruleVertices = rule.vertices;
     rulePrimitives = rule.primitives;
+    ruleKind = rule.kind;
     countedVertices = 0;
     PlaceSplit();
     glBegin(mode);
@@ -517,10 +278,12 @@ void Disable(GLenum cap) {
 void LineWidth(GLfloat width) {
     State();
     glLineWidth(width);
+    NoteLineWidth(width);
 }
 void PointSize(GLfloat size) {
     State();
     glPointSize(size);
+    NotePointSize(size);
 }
 void PolygonMode(GLenum face, GLenum mode) {
     State(3 * NodeBytes);
@@ -539,11 +302,11 @@ void Hint(GLenum target, GLenum mode) {
     glHint(target, mode);
 }
 void ColorMaterial(GLenum face, GLenum mode) {
-    State(3 * NodeBytes);
+    State(3 * NodeBytes, BinnedCount{0, 0, 0, 1, 0}, Reaches::VertexOnly);
     glColorMaterial(face, mode);
 }
 void Materialfv(GLenum face, GLenum name, const GLfloat* values) {
-    State(MaterialBytes);
+    State(MaterialBytes, BinnedCount{0, 0, 0, 1, 0}, Reaches::VertexOnly);
     glMaterialfv(face, name, values);
 }
 void BindTexture(GLenum target, GLuint texture) {
@@ -551,17 +314,17 @@ void BindTexture(GLenum target, GLuint texture) {
     glBindTexture(target, texture);
 }
 void PushMatrix() {
-    State(NodeBytes);
+    State(NodeBytes, BinnedCount{0, 0, 0, 1, 0}, Reaches::VertexOnly);
     glPushMatrix();
     ++openMatrices;
 }
 void PopMatrix() {
-    State(NodeBytes);
+    State(NodeBytes, BinnedCount{0, 0, 0, 1, 0}, Reaches::VertexOnly);
     glPopMatrix();
     --openMatrices;
 }
 void PushAttrib(GLbitfield mask) {
-    State();
+    State(StateBytes, BinnedCount{0, 0, 0, 1, 0}, Reaches::VertexOnly);
     glPushAttrib(mask);
     ++openAttribs;
 }
@@ -571,42 +334,44 @@ void PopAttrib() {
     --openAttribs;
 }
 void Translated(GLdouble x, GLdouble y, GLdouble z) {
-    State(4 * NodeBytes);
+    State(4 * NodeBytes, BinnedCount{0, 0, 0, 1, 0}, Reaches::VertexOnly);
     glTranslated(x, y, z);
 }
 void Translatef(GLfloat x, GLfloat y, GLfloat z) {
-    State(4 * NodeBytes);
+    State(4 * NodeBytes, BinnedCount{0, 0, 0, 1, 0}, Reaches::VertexOnly);
     glTranslatef(x, y, z);
 }
 void Rotated(GLdouble angle, GLdouble x, GLdouble y, GLdouble z) {
-    State(5 * NodeBytes);
+    State(5 * NodeBytes, BinnedCount{0, 0, 0, 1, 0}, Reaches::VertexOnly);
     glRotated(angle, x, y, z);
 }
 void Rotatef(GLfloat angle, GLfloat x, GLfloat y, GLfloat z) {
-    State(5 * NodeBytes);
+    State(5 * NodeBytes, BinnedCount{0, 0, 0, 1, 0}, Reaches::VertexOnly);
     glRotatef(angle, x, y, z);
 }
 void Scalef(GLfloat x, GLfloat y, GLfloat z) {
-    State(4 * NodeBytes);
+    State(4 * NodeBytes, BinnedCount{0, 0, 0, 1, 0}, Reaches::VertexOnly);
     glScalef(x, y, z);
 }
 void ListBase(GLuint base) {
-    State();
+    State(StateBytes, BinnedCount{0, 0, 0, 1, 0}, Reaches::VertexOnly);
     glListBase(base);
     listBase = base;
 }
 void CallList(GLuint list) {
-    State(StateBytes, CalledList(list) += BinnedCount{0, 1});
+    State(StateBytes, CalledList(list) += BinnedCount{0, 0, 0, 1, 0});
     glCallList(list);
+    CalledUnknown();
 }
 void CallLists(GLsizei count, GLenum type, const GLvoid* lists) {
     if (count <= 0) return;
     if (type != GL_BYTE && type != GL_UNSIGNED_BYTE) {
         // Names the recorder does not read: each counted as the largest list.
-        BinnedCount holds{0, 1};
+        BinnedCount holds{0, 0, 0, 1, 0};
         for (GLsizei k = 0; k < count; ++k) holds += largestRecorded;
         State(CallListsBytes + 4 * std::int64_t(count), holds);
         glCallLists(count, type, lists);
+        CalledUnknown();
         return;
     }
     // One call for as many of the lists as the part has room for: a part
@@ -622,43 +387,35 @@ void CallLists(GLsizei count, GLenum type, const GLvoid* lists) {
         // part that has none left ends first).
         const std::int64_t room =
             PartUnits - (recordingParts != nullptr && recordingList != 0 ? recordingCount.Units() : 0);
-        BinnedCount holds{0, 1};
+        BinnedCount holds{0, 0, 0, 1, 0};
         GLsizei last = first;
         holds += held(last++);
         while (last < count && (recordingParts == nullptr || holds.Units() + held(last).Units() <= room))
             holds += held(last++);
         State(CallListsBytes + 4 * std::int64_t(last - first), holds);
         glCallLists(last - first, type, bytes + first);
+        CalledUnknown();
         first = last;
     }
 }
 
+// A quadric's quads (two triangles each), after a change of fragment state
+// (its first primitive's, counted whatever came before); its primitives are
+// triangles with no state between them.
+void Quadric(std::int64_t bytes, std::int64_t quads) {
+    State(bytes, BinnedCount{2 * quads, 0, 0, 1, 1});
+    fragmentChanged = false;
+    lastKind = Triangle;
+}
+
 void Sphere(GLUquadric* quadric, GLdouble radius, GLint slices, GLint stacks) {
-    State(SphereBytes + SphereQuadBytes * slices * stacks, BinnedCount{2 * std::int64_t(slices) * stacks, 1});
+    Quadric(SphereBytes + SphereQuadBytes * slices * stacks, std::int64_t(slices) * stacks);
     gluSphere(quadric, radius, slices, stacks);
 }
 void Cylinder(GLUquadric* quadric, GLdouble base, GLdouble top, GLdouble height, GLint slices, GLint stacks) {
-    State(CylinderBytes + CylinderQuadBytes * slices * stacks, BinnedCount{2 * std::int64_t(slices) * stacks, 1});
+    Quadric(CylinderBytes + CylinderQuadBytes * slices * stacks, std::int64_t(slices) * stacks);
     gluCylinder(quadric, base, top, height, slices, stacks);
 }
-
-namespace {
-
-// A recording begins under `key` (a list, or the key of a picture's parts):
-// none may be under way, and it starts from a clean count and state.
-void BeginRecording(GLuint key, const char* command, const char* keyName) {
-    if (key == 0) throw std::logic_error(std::string(command) + " of " + keyName + " 0");
-    if (recordingKey != 0)
-        throw std::logic_error(std::string(command) + " while list " + std::to_string(recordingKey) +
-                               " is being recorded");
-    recordingKey = key;
-    recordingCount = BinnedCount();
-    listBase = -1;
-    ForgetPushes();
-    ForgetState();
-}
-
-} // namespace
 
 void RecordListOf(GLuint list, void (*body)(void*), void* context) {
     BeginRecording(list, "Gl::RecordList", "list");
@@ -671,49 +428,6 @@ void RecordListOf(GLuint list, void (*body)(void*), void* context) {
         throw;
     }
     EndList();
-}
-
-BinnedCount Parts::Count() const {
-    BinnedCount total;
-    ForEachList([&total](GLuint, const BinnedCount& count) { total += count; });
-    return total;
-}
-
-void Parts::Delete() {
-    for (const GLuint list : made_) glDeleteLists(list, 1);
-    Forget();
-}
-
-void Parts::Forget() {
-    steps_.clear();
-    made_.clear();
-}
-
-void RecordPartsOf(Parts& into, void (*body)(void*), void* context) {
-    BeginRecording(into.Key(), "Gl::RecordParts", "key");
-    into.Delete();
-    recordingParts = &into;
-    partsOpened = 0;
-    try {
-        body(context);
-    } catch (...) {
-        EndStoppedParts();
-        throw;
-    }
-    if (recordingList != 0) EndPart();
-    ForgetRecording();
-    ForgetPushes();
-    ForgetState();
-}
-
-void CallParts(const Parts& parts) {
-    if (recordingParts == nullptr) throw std::logic_error("Gl::CallParts outside a picture recorded in parts");
-    if (&parts == recordingParts) throw std::logic_error("Gl::CallParts of the picture being recorded");
-    if (inPrimitive) throw std::logic_error("Gl::CallParts within a primitive");
-    auto& steps = PartsAccess::Steps(*recordingParts);
-    steps.reserve(steps.size() + 1);
-    if (recordingList != 0) EndPart();
-    steps.push_back({0, BinnedCount(), &parts});
 }
 
 } // namespace Gl

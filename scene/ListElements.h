@@ -4,11 +4,12 @@
 // the fenced folders (tools/layers.txt: "rec"), whose drawing runs while lists
 // record, calls GL only through the recorder: Gl:: for what a list records,
 // GlNow:: (below) for what runs at paint time or outside any compile. Every
-// one of them is out of line in scene/ListElements.cpp, whose raw GL calls
-// are its own (an unnamed namespace there, a paid row's private members): no
-// header offers GL uncharged, and test_recorder (tools/check_recorder.sh)
-// checks the compiled libraries for any other reference to such a GL
-// command, so that a drawing added later is charged without a word of its
+// one of them is out of line in the recorder's three files (scene/
+// ListElements.cpp, BinnedCounts.cpp, PictureParts.cpp: scene/RecorderState.h),
+// whose raw GL calls are their own (file-local functions, a paid row's
+// private members): no header offers GL uncharged, and test_recorder
+// (tools/check_recorder.sh) checks the compiled libraries for any other
+// reference to such a GL command, so that a drawing added later is charged without a word of its
 // own: a vertex, a primitive, a state command, a quadric.
 //
 // What a list keeps, measured on Mesa (bench/drawing_memory, which prints it
@@ -90,6 +91,9 @@ GLuint RecordingList();
 // What the recorder recorded into `list` (RecordList; nothing for a list it
 // did not record): what the part that calls it counts.
 BinnedCount Recorded(GLuint list);
+// `drawable` with the widest line and the largest point recorded since the
+// program started: what a paint into it may bin (core/DriverMemory.h).
+BinArea BinAreaOf(const DrawableSize& drawable);
 
 // A primitive: charged as a new run of vertices after a state command, or as
 // merged with the primitive before.

@@ -24,6 +24,7 @@
 #include "tests/support/AllocationWatch.h"
 #include "tests/app/GraphCommandFixture.h"
 #include "tests/document/LargeDocuments.h"
+#include "tests/support/frmF1Access.h"
 #include "tests/support/GlRenderer.h"
 #include "tests/support/ScriptedFaults.h"
 
@@ -576,7 +577,7 @@ TEST_F(MemoryBound, AnAnimatedOpenStoppedWithinAFrameLeavesNoFrameListsBehind) {
         EXPECT_EQ(Held(), before);
         EXPECT_EQ(W().FrameListsHeld(), 0);
         for (std::uint32_t key = FirstFrameList; key <= LastFrameList; ++key) {
-            const Gl::Parts* frame = W().Picture(key);
+            const Gl::Parts* frame = frmF1Access::Picture(W(), key);
             EXPECT_TRUE(frame == nullptr || frame->ListsMade() == 0) << "frame " << key - FirstFrameList;
         }
     }
@@ -807,7 +808,7 @@ TEST_F(MemoryBound, ACommandMemoryStopsLeavesTheViewWhole) {
         EXPECT_TRUE(Picture() == picture);
         // The picture the stopped builds recorded beside it holds nothing:
         // its parts went, and their memory with them.
-        const Gl::Parts* beside = W().Picture(W().ShownList() == SceneList ? OtherSceneList : SceneList);
+        const Gl::Parts* beside = frmF1Access::Picture(W(), W().ShownList() == SceneList ? OtherSceneList : SceneList);
         ASSERT_NE(beside, nullptr);
         EXPECT_EQ(beside->ListsMade(), 0u);
         EXPECT_TRUE(beside->Steps().empty());

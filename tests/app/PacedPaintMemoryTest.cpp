@@ -10,9 +10,11 @@
 #include "core/DriverMemory.h"
 #include "graph/Cls9.h"
 #include "platform/GlFormat.h"
-#include "tests/support/AllocationWatch.h"
+#include "scene/ListElements.h"
 #include "tests/app/ShownWindowFixture.h"
+#include "tests/support/AllocationWatch.h"
 #include "tests/support/GlRenderer.h"
+#include "tests/support/frmF1Access.h"
 
 #include <gtest/gtest.h>
 
@@ -50,6 +52,7 @@ protected:
     }
     // The shown picture painted again.
     QImage Painted() { return Area()->grabFramebuffer(); }
+    const PaintRecord& LastPaint() { return frmF1Access::LastPaint(Window()); }
 };
 
 // Paced only where memory does not hold the paint whole: a byte either side
@@ -57,19 +60,18 @@ protected:
 // never.
 TEST_F(PacedPaintMemory, APaintWaitsOnlyWhereMemoryDoesNotHoldItWhole) {
     const QImage whole = Painted();
-    EXPECT_EQ(Window().LastPaintWaits(), 0);
-    EXPECT_EQ(Window().LastPaintBudget(), 0);
-    const std::int64_t bound = Window().LastPaintBytes();
-    const std::int64_t tiles = Tiles(ShownDrawable());
-    const std::int64_t reserved = ReservedPaintBytes(tiles);
+    EXPECT_EQ(LastPaint().waits, 0);
+    EXPECT_EQ(LastPaint().budget, 0);
+    const std::int64_t bound = LastPaint().bytes;
+    const std::int64_t reserved = ReservedPaintBytes(Gl::BinAreaOf(ShownDrawable()));
     ASSERT_GT(bound, 4 * reserved);
 
     {
         // Room for graphs of the bound less the reserve's part: held whole.
         FakeAvailableMemory memory(FakeAvailableMemory::Leaving(bound - reserved));
         EXPECT_TRUE(Painted() == whole);
-        EXPECT_EQ(Window().LastPaintWaits(), 0);
-        EXPECT_EQ(Window().LastPaintBudget(), 0);
+        EXPECT_EQ(LastPaint().waits, 0);
+        EXPECT_EQ(LastPaint().budget, 0);
         EXPECT_GE(MemoryForGraphs(), bound - reserved);
         // A byte or two less: paced by all it has (which the parts, the
         // texts laid out among all the texts recorded, may not reach).
@@ -77,14 +79,14 @@ TEST_F(PacedPaintMemory, APaintWaitsOnlyWhereMemoryDoesNotHoldItWhole) {
         const std::int64_t room = MemoryForGraphs();
         ASSERT_LT(room, bound - reserved);
         EXPECT_TRUE(Painted() == whole);
-        EXPECT_EQ(Window().LastPaintBudget(), reserved + room);
+        EXPECT_EQ(LastPaint().budget, reserved + room);
         // No room for graphs: paced by the reserve's part alone, many waits.
         memory.Leave(0);
         EXPECT_TRUE(Painted() == whole);
-        EXPECT_EQ(Window().LastPaintBudget(), reserved);
-        EXPECT_GE(Window().LastPaintWaits(), bound / reserved - 1);
+        EXPECT_EQ(LastPaint().budget, reserved);
+        EXPECT_GE(LastPaint().waits, bound / reserved - 1);
         std::printf("paint of %.0f MB at most: %lld waits with %.0f MB\n", double(bound) / 1e6,
-                    static_cast<long long>(Window().LastPaintWaits()), double(reserved) / 1e6);
+                    static_cast<long long>(LastPaint().waits), double(reserved) / 1e6);
     }
     // Without rasteriser threads a paint holds one scene: never paced.
     const DriverMemory threaded = InstalledDriverMemory();
@@ -92,8 +94,8 @@ TEST_F(PacedPaintMemory, APaintWaitsOnlyWhereMemoryDoesNotHoldItWhole) {
     {
         FakeAvailableMemory memory(FakeAvailableMemory::Leaving(0));
         EXPECT_TRUE(Painted() == whole);
-        EXPECT_EQ(Window().LastPaintWaits(), 0);
-        EXPECT_EQ(Window().LastPaintBudget(), 0);
+        EXPECT_EQ(LastPaint().waits, 0);
+        EXPECT_EQ(LastPaint().budget, 0);
     }
     SetDriverMemory(threaded);
 }
@@ -104,20 +106,20 @@ TEST_F(PacedPaintMemory, APaintWaitsOnlyWhereMemoryDoesNotHoldItWhole) {
 TEST_F(PacedPaintMemory, APacedPaintHoldsItsScenesWithinItsBudget) {
     if (!SceneBlocks::Available()) GTEST_SKIP() << "the address sanitizer owns malloc";
     Painted();
-    const std::int64_t bound = Window().LastPaintBytes();
+    const std::int64_t bound = LastPaint().bytes;
     FakeAvailableMemory memory(FakeAvailableMemory::Leaving(0));
     for (int paint = 0; paint < 3; ++paint) {
         const std::int64_t before = SceneBlocks::Live();
         SceneBlocks::Restart();
         Painted();
-        const std::int64_t budget = Window().LastPaintBudget();
+        const std::int64_t budget = LastPaint().budget;
         ASSERT_GT(budget, 0);
         const std::int64_t held = (SceneBlocks::MostSinceRestart() - before) * std::int64_t(SceneBlocks::BlockBytes);
         std::printf("paced paint of %.0f MB at most, budget %.0f MB: scenes held %.0f MB beyond the %.0f MB held "
                     "before, %lld waits\n",
                     double(bound) / 1e6, double(budget) / 1e6, double(held) / 1e6,
                     double(before * std::int64_t(SceneBlocks::BlockBytes)) / 1e6,
-                    static_cast<long long>(Window().LastPaintWaits()));
+                    static_cast<long long>(LastPaint().waits));
         EXPECT_LE(held, budget + LlvmpipeScene) << paint;
     }
 }

@@ -9,6 +9,7 @@
 #include "scene/Cls10.h"
 #include "scene/Cls4.h"
 #include "tests/scene/SceneFixture.h"
+#include "tests/support/frmF1Access.h"
 
 #include <QImage>
 #include <QtTest/QTest>
@@ -77,7 +78,7 @@ protected:
     // Calls the lists of the window's picture under `key` (app/DisplayLists.h),
     // or the list `key` where no picture has it; the context current.
     void CallPicture(GLuint key) {
-        if (const Gl::Parts* picture = Window().Picture(key))
+        if (const Gl::Parts* picture = frmF1Access::Picture(Window(), key))
             picture->ForEachList([](GLuint list, const BinnedCount&) { glCallList(list); });
         else
             glCallList(key);

@@ -21,6 +21,7 @@
 #include "core/MemoryJudge.h"
 #include "graph/Cls9.h"
 #include "render/GlText.h"
+#include "render/PicturePaint.h"
 #include "render/ScreenText.h"
 #include "scene/Cls10.h"
 #include "scene/ListElements.h"
@@ -112,35 +113,6 @@ std::shared_ptr<Cls9> CrossingCurve(int segments) {
     b.to = std::string("10");
     b.segments = std::to_string(segments);
     return BuildGraph(b);
-}
-
-// The paint as the program paints a frame (app/frmF1.cpp, PaintShown):
-// what the picture, its texts and the frame's own commands can bin, paced by
-// the budget the driver and the room give.
-// TODO(bound): render/PicturePaint.h's PaintPicture.
-struct PaintRecord {
-    std::int64_t bytes = 0, budget = 0, waits = 0;
-};
-template <class Room>
-PaintRecord PaintPicture(const Gl::Parts& picture, std::uint32_t texts, const DrawableSize& viewport,
-                         const DriverMemory& driver, Room&& room) {
-    constexpr BinnedCount FrameCommands{0, 16};
-    const std::int64_t tiles = Tiles(viewport);
-    BinnedCount count = picture.Count();
-    count += ScreenTextsCount(texts);
-    count += FrameCommands;
-    PaintRecord r;
-    r.bytes = BinnedBytes(count, tiles);
-    PaintPacer pacer(tiles, PaintBudget(driver, tiles, r.bytes, room));
-    pacer.WaitBefore(FrameCommands);
-    picture.ForEachList([&pacer](GLuint list, const BinnedCount& holds) {
-        if (pacer.WaitBefore(holds)) GlNow::Finish();
-        GlNow::CallList(list);
-    });
-    DrawScreenTexts(texts, &pacer);
-    r.waits = pacer.Waits();
-    r.budget = pacer.Budget();
-    return r;
 }
 
 class BinnedBound : public ShownWindowFixture {

@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <limits>
 #include <new>
@@ -140,7 +141,7 @@ TEST(DriverMemory, TheNeedIsAFewScenesWithOrWithoutThreads) {
         for (const int threads : {1, 2, 8, 32}) {
             const DriverMemory with = DriverNeed(llvmpipe, threads, d);
             EXPECT_TRUE(with.pacesPaint);
-            EXPECT_EQ(with.fixed, Shaders + Scene + ReservedPaintBytes(Tiles(d)));
+            EXPECT_EQ(with.fixed, Shaders + Scene + ReservedPaintBytes(BinArea::Of(d)));
             EXPECT_GE(with.fixed, Shaders + 3 * Scene);
         }
         const DriverMemory other = DriverNeed(card, 8, d);
@@ -148,15 +149,20 @@ TEST(DriverMemory, TheNeedIsAFewScenesWithOrWithoutThreads) {
         EXPECT_FALSE(other.pacesPaint);
     }
     // Up to 3840 x 2160 two scenes hold a part; beyond, the part's bins.
-    EXPECT_EQ(ReservedPaintBytes(Tiles(Sxga)), 2 * Scene);
-    EXPECT_LE(ReservedPaintBytes(Tiles(Uhd)), 3 * Scene);
-    EXPECT_EQ(ReservedPaintBytes(Tiles(wide)), BinnedBytes(BinnedCount{0, PartUnits + PartSlack}, Tiles(wide)));
-    EXPECT_GT(ReservedPaintBytes(Tiles(wide)), 4 * Scene);
+    EXPECT_EQ(ReservedPaintBytes(BinArea::Of(Sxga)), 2 * Scene);
+    EXPECT_LE(ReservedPaintBytes(BinArea::Of(Uhd)), 3 * Scene);
+    EXPECT_EQ(ReservedPaintBytes(BinArea::Of(wide)),
+              BinnedBytes(BinnedCount{PartUnits + PartSlack, 0, 0, 0, 0}, BinArea::Of(wide)));
+    EXPECT_GT(ReservedPaintBytes(BinArea::Of(wide)), 4 * Scene);
     EXPECT_LT(DriverNeed(llvmpipe, 8, Uhd).fixed, LlvmpipeMostBins / 8);
 }
 
-// llvmpipe's tiles of 64 x 64 pixels, a pixel either side; a primitive bins
-// at most a command into every tile and its own data, a state likewise.
+// llvmpipe's tiles of 64 x 64 pixels, a pixel either side; a triangle bins
+// at most a command into every tile and its own data; a line or point, as
+// two triangles, only in the tiles a band of its width crosses or its square
+// covers; a change of fragment state a data block; a state command nothing;
+// every scene a part may fill its tiles' last command blocks and a data
+// block. Figures written out, so that a price changed shows.
 TEST(DriverMemory, WhatAPartBinsAtMost) {
     const struct {
         DrawableSize d;
@@ -164,13 +170,44 @@ TEST(DriverMemory, WhatAPartBinsAtMost) {
     } cases[] = {{{0, 0}, 0},     {{1, 1}, 1},       {{64, 64}, 1},       {{65, 64}, 2},
                  {{64, 65}, 2},   {{128, 1}, 2},     {{129, 129}, 9},     {{1280, 1024}, 320},
                  {{3840, 2160}, 2040}, {{3841, 2160}, 2074}, {{-5, 100}, 0}};
-    for (const auto& c : cases) EXPECT_EQ(Tiles(c.d), c.tiles) << c.d.width << " x " << c.d.height;
-    EXPECT_EQ(BinnedBytes(BinnedCount{1, 0}, 1), BinnedCommandBytes + BinnedPrimitiveBytes);
-    EXPECT_EQ(BinnedBytes(BinnedCount{0, 1}, 1), BinnedCommandBytes + BinnedStateBytes);
-    EXPECT_EQ(BinnedBytes(BinnedCount{3, 2}, 2040),
-              3 * (2040 * BinnedCommandBytes + BinnedPrimitiveBytes) + 2 * (2040 * BinnedCommandBytes + BinnedStateBytes));
-    // No drawable yet: a tile's worth.
-    EXPECT_EQ(BinnedBytes(BinnedCount{1, 0}, 0), BinnedBytes(BinnedCount{1, 0}, 1));
+    for (const auto& c : cases) {
+        EXPECT_EQ(Tiles(c.d), c.tiles) << c.d.width << " x " << c.d.height;
+        EXPECT_EQ(BinArea::Of(c.d).Tiles(), c.tiles) << c.d.width << " x " << c.d.height;
+    }
+    const BinArea one{1, 1}, uhd = BinArea::Of(Uhd), uhdWide = BinArea::Of(Uhd, 100, 64), small{2, 2, 200, 1};
+    // A scene's last blocks at 3840 x 2160: 2,040 tiles' of 576 bytes, a data block.
+    const std::int64_t uhdScene = 2040 * 576 + 65552;
+    const struct {
+        const char* what;
+        BinnedCount count;
+        BinArea area;
+        std::int64_t bytes;
+    } rows[] = {
+        {"nothing", {}, uhd, 0},
+        {"state commands", {0, 0, 0, 5, 0}, uhd, 0},
+        {"a triangle, one tile", {1, 0, 0, 0, 0}, one, 19 + 1024 + 576 + 65552},
+        {"a triangle, no drawable", {1, 0, 0, 0, 0}, BinArea{}, 19 + 1024 + 576 + 65552},
+        {"a change of fragment state", {0, 0, 0, 0, 1}, uhd, 65552 + 2040 * 19 + uhdScene},
+        {"a line across 60 + 34 tiles, 2 wide", {0, 1, 0, 0, 0}, uhd, 2 * (188 * 19 + 1024) + uhdScene},
+        {"a line of 100 pixels, 3 tiles wide", {0, 1, 0, 0, 0}, uhdWide, 2 * (282 * 19 + 1024) + uhdScene},
+        {"a line wider than the drawable", {0, 1, 0, 0, 0}, small, 2 * (4 * 19 + 1024) + 4 * 576 + 65552},
+        {"a point of a pixel", {0, 0, 1, 0, 0}, one, 2 * (19 + 1024) + 576 + 65552},
+        {"a point of 64 pixels, 3 x 3 tiles", {0, 0, 1, 0, 0}, uhdWide, 2 * (9 * 19 + 1024) + uhdScene},
+        {"one of each", {1, 1, 1, 7, 1}, uhd,
+         2040 * 19 + 1024 + 2 * (188 * 19 + 1024) + 2 * (4 * 19 + 1024) + 65552 + 2040 * 19 + uhdScene},
+        // 795,680,000 bytes of bins fill 21 scenes and a part of the 22nd.
+        {"20,000 triangles", {20000, 0, 0, 0, 0}, uhd, 20000 * (2040 * 19 + 1024) + 22 * uhdScene},
+    };
+    for (const auto& r : rows) EXPECT_EQ(BinnedBytes(r.count, r.area), r.bytes) << r.what;
+    EXPECT_EQ(LineTiles(uhd), 188);
+    EXPECT_EQ(PointTiles(one), 1);
+    // A width or size beyond llvmpipe's greatest is drawn at it; one not a
+    // number too.
+    EXPECT_EQ(LineTiles(BinArea{60, 34, 1e9, 1}), LineTiles(BinArea{60, 34, 255, 1}));
+    EXPECT_EQ(LineTiles(BinArea{60, 34, std::nan(""), 1}), LineTiles(BinArea{60, 34, 255, 1}));
+    EXPECT_EQ(PointTiles(BinArea{60, 34, 1, -3}), PointTiles(BinArea{60, 34, 1, 1}));
+    // The units that fill a part.
+    EXPECT_EQ((BinnedCount{3, 5, 7, 11, 13}.Units()), 3 + 2 * 5 + 2 * 7 + 11 + 16 * 13);
 }
 
 // A paint is paced only with llvmpipe's threads, only where it may bin beyond
@@ -178,7 +215,7 @@ TEST(DriverMemory, WhatAPartBinsAtMost) {
 // nor llvmpipe's whole cap; its budget is then the reserve's part and the
 // room for graphs, which is read only then.
 TEST(DriverMemory, APaintIsPacedOnlyWhereMemoryIsShort) {
-    const std::int64_t tiles = Tiles(Uhd);
+    const BinArea tiles = BinArea::Of(Uhd);
     const std::int64_t reserved = ReservedPaintBytes(tiles);
     const DriverMemory paced = DriverNeed(llvmpipe, 8, Uhd);
     const struct {
@@ -216,25 +253,28 @@ TEST(DriverMemory, APaintIsPacedOnlyWhereMemoryIsShort) {
 // larger than the budget alone between two waits, never a wait before the
 // first; with no budget, never.
 TEST(DriverMemory, ThePacerWaitsBeforeThePartThatWouldPassTheBudget) {
-    const std::int64_t tiles = 100;
-    const std::int64_t one = BinnedBytes(BinnedCount{1, 0}, tiles);
+    const BinArea tiles{10, 10};
+    // What a part of n triangles can bin.
+    const auto b = [&](std::int64_t n) { return BinnedBytes(BinnedCount{n, 0, 0, 0, 0}, tiles); };
     const struct {
         std::int64_t budget;
         std::vector<std::int64_t> parts;
         std::vector<bool> waits;
     } cases[] = {
         {0, {5, 5, 5}, {false, false, false}},
-        {10 * one, {5, 5, 5}, {false, false, true}},
-        {10 * one - 1, {5, 5, 5}, {false, true, true}},
-        {10 * one, {20, 1, 30, 1}, {false, true, true, true}},
-        {10 * one, {4, 3, 3, 1, 9}, {false, false, false, true, false}},
-        {10 * one, {0, 10, 0, 1}, {false, false, false, true}},
+        {3 * b(5), {5, 5, 5}, {false, false, false}},
+        {3 * b(5) - 1, {5, 5, 5}, {false, false, true}},
+        {2 * b(5), {5, 5, 5}, {false, false, true}},
+        {2 * b(5) - 1, {5, 5, 5}, {false, true, true}},
+        {b(10), {20, 1, 30, 1}, {false, true, true, true}},
+        {b(4) + b(3) + b(3), {4, 3, 3, 1, 9}, {false, false, false, true, false}},
+        {b(10), {0, 10, 0, 1}, {false, false, false, true}},
     };
     for (const auto& c : cases) {
         PaintPacer pacer(tiles, c.budget);
         std::int64_t waits = 0;
         for (std::size_t k = 0; k < c.parts.size(); ++k) {
-            const bool wait = pacer.WaitBefore(BinnedCount{c.parts[k], 0});
+            const bool wait = pacer.WaitBefore(BinnedCount{c.parts[k], 0, 0, 0, 0});
             EXPECT_EQ(wait, c.waits[k]) << c.budget << ", part " << k;
             waits += wait;
         }
@@ -308,7 +348,7 @@ TEST(DriverMemory, RoomNeverFallsAsMemoryGrows) {
                 before[k] = room[k];
             }
             EXPECT_LE(room[1], room[0]);
-            EXPECT_GE(room[1], room[0] - ReservedPaintBytes(Tiles(d))) << available / MiB;
+            EXPECT_GE(room[1], room[0] - ReservedPaintBytes(BinArea::Of(d))) << available / MiB;
         }
         SetDriverMemory(with);
         {

@@ -13,6 +13,7 @@
 #include "tests/support/GlTestContext.h"
 #include "tests/support/ProgramState.h"
 #include "tests/support/RecordingServices.h"
+#include "tests/support/ScriptedFaults.h"
 
 #include <gtest/gtest.h>
 
@@ -94,6 +95,12 @@ void Sphere() {
     gluDeleteQuadric(q);
 }
 
+void Cylinder() {
+    GLUquadric* q = gluNewQuadric();
+    Gl::Cylinder(q, 0.1, 0.05, 0.2, 32, 32);
+    gluDeleteQuadric(q);
+}
+
 void Triangles(long n) {
     Gl::Begin(GL_TRIANGLES);
     for (long k = 0; k < n; ++k) {
@@ -118,8 +125,11 @@ TEST_F(Parts, APictureInPartsPaintsWhatOneListPaints) {
     const GLuint sphere = RecordCalled(Sphere);
     const GLuint firstGlyph = glGenLists(3);
     for (GLuint k = 0; k < 3; ++k) Gl::RecordList(firstGlyph + k, [k] { Triangles(1500 + 100 * long(k)); });
-    ASSERT_EQ(Gl::Recorded(sphere), (BinnedCount{2048, 1}));
-    ASSERT_EQ(Gl::Recorded(firstGlyph + 2), (BinnedCount{1700, 0}));
+    const GLuint cylinder = RecordCalled(Cylinder);
+    // A quadric's quads, two triangles each, after a change of fragment state.
+    ASSERT_EQ(Gl::Recorded(sphere), (BinnedCount{2048, 0, 0, 1, 1}));
+    ASSERT_EQ(Gl::Recorded(cylinder), (BinnedCount{2048, 0, 0, 1, 1}));
+    ASSERT_EQ(Gl::Recorded(firstGlyph + 2), (BinnedCount{1700, 0, 0, 0, 1}));
 
     const std::vector<Case> cases = {
         {"a line strip of 5,000 vertices, each with a colour and a normal",
@@ -132,7 +142,7 @@ TEST_F(Parts, APictureInPartsPaintsWhatOneListPaints) {
              }
              Gl::End();
          },
-         {2 * 4999, 0}, 5},
+         {0, 4999, 0, 0, 1}, 5},
         {"a line strip of 5,000 vertices, its colour set before it",
          [] {
              Gl::Color3f(0.8f, 0.1f, 0.3f);
@@ -140,8 +150,8 @@ TEST_F(Parts, APictureInPartsPaintsWhatOneListPaints) {
              for (long k = 0; k < 5000; ++k) Gl::Vertex3f(Along(k, 5000), Wave(k), 0);
              Gl::End();
          },
-         {2 * 4999, 1}, 5},
-        {"separate triangles, 3,000, a colour each", [] { Triangles(3000); }, {3000, 0}, 2},
+         {0, 4999, 0, 1, 1}, 5},
+        {"separate triangles, 3,000, a colour each", [] { Triangles(3000); }, {3000, 0, 0, 0, 1}, 2},
         {"separate lines, 3,000",
          [] {
              Gl::LineWidth(2);
@@ -153,7 +163,18 @@ TEST_F(Parts, APictureInPartsPaintsWhatOneListPaints) {
              }
              Gl::End();
          },
-         {2 * 3000, 1}, 3},
+         {0, 3000, 0, 1, 1}, 3},
+        {"separate lines, 3,000, begun in a part half full of colours",
+         [] {
+             for (long k = 0; k < 1000; ++k) Gl::Color3f(float(k % 9) / 9, 0, 1);
+             Gl::Begin(GL_LINES);
+             for (long k = 0; k < 3000; ++k) {
+                 Gl::Vertex3f(Along(k, 3000), -0.9f, 0);
+                 Gl::Vertex3f(Along(k, 3000) + 0.02f, Wave(k), 0);
+             }
+             Gl::End();
+         },
+         {0, 3000, 0, 1000, 1}, 4},
         {"points of three pixels, 3,000",
          [] {
              Gl::PointSize(3);
@@ -161,7 +182,7 @@ TEST_F(Parts, APictureInPartsPaintsWhatOneListPaints) {
              for (long k = 0; k < 3000; ++k) Gl::Vertex3f(Along(k, 3000), Wave(3 * k), 0);
              Gl::End();
          },
-         {2 * 3000, 1}, 3},
+         {0, 0, 3000, 1, 1}, 3},
         {"a grid of quads in rows of 60, paid a row at a time",
          [] {
              constexpr long Rows = 60, Columns = 60;
@@ -181,7 +202,7 @@ TEST_F(Parts, APictureInPartsPaintsWhatOneListPaints) {
              }
              Gl::End();
          },
-         {2 * 3600, 0}, 4},
+         {2 * 3600, 0, 0, 0, 1}, 4},
         {"spheres called between the state commands that place them",
          [sphere] {
              for (int k = 0; k < 6; ++k) {
@@ -192,14 +213,24 @@ TEST_F(Parts, APictureInPartsPaintsWhatOneListPaints) {
                  Gl::PopMatrix();
              }
          },
-         {6 * 2048, 6 * 5}, 6},
+         {6 * 2048, 0, 0, 6 * 5, 6}, 6},
+        {"cylinders called between the state commands that place them",
+         [cylinder] {
+             for (int k = 0; k < 3; ++k) {
+                 Gl::PushMatrix();
+                 Gl::Translatef(Along(k, 3), Wave(k), 0);
+                 Gl::CallList(cylinder);
+                 Gl::PopMatrix();
+             }
+         },
+         {3 * 2048, 0, 0, 3 * 4, 3}, 3},
         {"lists called by name, a call split between two of them",
          [firstGlyph] {
              static const GLubyte codes[] = {0, 1, 2, 2, 1, 0, 1};
              Gl::ListBase(firstGlyph);
              Gl::CallLists(7, GL_UNSIGNED_BYTE, codes);
          },
-         {2 * 1500 + 3 * 1600 + 2 * 1700, 2}, 6},
+         {2 * 1500 + 3 * 1600 + 2 * 1700, 0, 0, 2, 7}, 6},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -213,18 +244,28 @@ TEST_F(Parts, APictureInPartsPaintsWhatOneListPaints) {
         EXPECT_EQ(Depth(GL_MODELVIEW_STACK_DEPTH), matrices);
         EXPECT_TRUE(whole == inParts);
         EXPECT_GT(Inked(whole), 0);
-        EXPECT_EQ(parts.Count().primitives, c.holds.primitives);
-        EXPECT_GE(parts.Count().states, c.holds.states);
+        // Its primitives exactly; its state commands and changes of fragment
+        // state at least (a part begins with the state not known).
+        const BinnedCount count = parts.Count();
+        EXPECT_EQ(count.triangles, c.holds.triangles);
+        EXPECT_EQ(count.lines, c.holds.lines);
+        EXPECT_EQ(count.points, c.holds.points);
+        EXPECT_GE(count.states, c.holds.states);
+        EXPECT_GE(count.fragmentChanges, c.holds.fragmentChanges);
         EXPECT_GE(parts.ListsMade(), c.leastParts);
         EXPECT_EQ(parts.ListsMade(), parts.Steps().size());
         for (const Gl::Parts::Step& s : parts.Steps()) {
             EXPECT_EQ(glIsList(s.list), GL_TRUE);
-            EXPECT_LE(s.count.primitives, PartUnits);
+            const BinnedCount primitives{s.count.triangles, s.count.lines, s.count.points, 0, 0};
+            EXPECT_LE(primitives.Units(), PartUnits);
             EXPECT_LE(s.count.Units(), PartUnits + PartSlack);
             EXPECT_GT(s.count.Units(), 0);
         }
         // What one list holds, the recorder knows too.
-        EXPECT_EQ(Gl::Recorded(one).primitives, c.holds.primitives);
+        const BinnedCount recorded = Gl::Recorded(one);
+        EXPECT_EQ(recorded.triangles, c.holds.triangles);
+        EXPECT_EQ(recorded.lines, c.holds.lines);
+        EXPECT_EQ(recorded.points, c.holds.points);
         parts.Delete();
         EXPECT_TRUE(parts.Steps().empty());
         glDeleteLists(one, 1);
@@ -282,14 +323,14 @@ TEST_F(Parts, APictureCallsAnotherAsItIsWhenPainted) {
     const std::vector<GLuint> before = lists(frame);
     ASSERT_EQ(before.size(), 3u);
     EXPECT_EQ(before[1], background.Steps()[0].list);
-    EXPECT_EQ(frame.Count(), (BinnedCount{30, 1}));
+    EXPECT_EQ(frame.Count(), (BinnedCount{30, 0, 0, 1, 2}));
     // Recorded again, the background is what the frame paints.
     Gl::RecordParts(background, [] { Triangles(40); });
     const std::vector<GLuint> after = lists(frame);
     ASSERT_EQ(after.size(), 3u);
     EXPECT_EQ(after[1], background.Steps()[0].list);
     EXPECT_EQ(after[0], before[0]);
-    EXPECT_EQ(frame.Count(), (BinnedCount{60, 1}));
+    EXPECT_EQ(frame.Count(), (BinnedCount{60, 0, 0, 1, 2}));
     frame.Delete();
     background.Delete();
 }
@@ -334,6 +375,40 @@ TEST_F(Parts, AStoppedPictureLeavesTheStacksAsItFoundThem) {
         parts.Delete();
     }
     EXPECT_GT(stopped, 200);
+}
+
+// A picture stopped between two parts with pushes open, where GL gives no
+// list to pop them in, keeps no part: painted again and again, it leaves the
+// stacks as it found them. Where GL gives one, the parts ended so far stay.
+TEST_F(Parts, AStoppedPictureWithNoListToPopInKeepsNoPart) {
+    Gl::Parts other(904);
+    Gl::RecordParts(other, [] { Triangles(5); });
+    const GLint matrices = Depth(GL_MODELVIEW_STACK_DEPTH), attribs = Depth(GL_ATTRIB_STACK_DEPTH);
+    for (const int refusals : {1, 2}) {
+        SCOPED_TRACE(refusals);
+        ScriptedFaults faults;
+        int opened = 0;
+        // The second part's list refused, and as many after it as asked.
+        faults.partList = [&] { return ++opened >= 2 && opened < 2 + refusals; };
+        Gl::Parts parts(905);
+        EXPECT_THROW(Gl::RecordParts(parts,
+                                     [&] {
+                                         Gl::PushMatrix();
+                                         Gl::PushAttrib(GL_CURRENT_BIT);
+                                         Triangles(10);
+                                         Gl::CallParts(other);
+                                         Triangles(10);
+                                     }),
+                     std::bad_alloc);
+        EXPECT_EQ(Gl::RecordingList(), 0u);
+        if (refusals == 1) EXPECT_EQ(parts.ListsMade(), 2u);
+        else EXPECT_EQ(parts.ListsMade(), 0u);
+        for (int paint = 0; paint < 3; ++paint) PaintParts(parts);
+        EXPECT_EQ(Depth(GL_MODELVIEW_STACK_DEPTH), matrices);
+        EXPECT_EQ(Depth(GL_ATTRIB_STACK_DEPTH), attribs);
+        parts.Delete();
+    }
+    other.Delete();
 }
 
 // What may not be recorded says why, and records nothing.

@@ -23,6 +23,7 @@ public:
     void ViewCompiled(double least, double most) override {
         if (viewCompile) viewCompile(least, most);
     }
+    bool PartListFails() override { return partList && partList(); }
     double ClockSeconds() override { return clock ? clock() : FaultInjectionService::ClockSeconds(); }
 
     std::function<bool()> sampleArray;
@@ -31,6 +32,7 @@ public:
     // Runs a way back in place of the service (empty: runs it).
     std::function<void(const std::function<void()>& step)> undoRun;
     std::function<void(double least, double most)> viewCompile;
+    std::function<bool()> partList;
     std::function<double()> clock;
 
 private:

@@ -5,7 +5,7 @@
 # watched [--until FUNCTION] COMMAND [ARG...]
 #   Runs COMMAND in the background and answers its exit status, sampling its
 #   CPU time (user and system, of all its threads and of the processes below
-#   it) every WATCH_EVERY seconds:
+#   it, read from /proc for that tree alone) every WATCH_EVERY seconds:
 #   - its CPU time standing still for WATCH_STILL seconds with COMMAND not
 #     ended is a hang: COMMAND and the processes below it are killed
 #     (SIGKILL), and the answer is 125;
@@ -40,30 +40,29 @@ WATCH_EVERY=${WATCH_EVERY:-0.25}
 
 # Process $1 and every process below it, parents first (watch_tree_pids),
 # and their CPU time in clock ticks (watch_tree_ticks): each one's threads,
-# and the children it has waited for.
+# and the children it has waited for. Only that tree is read, each process
+# found in the lists of children of its parent's threads
+# (/proc/PID/task/TID/children), so a sample costs the same however many
+# processes the machine runs.
 watch_tree() {
-  local stat line p child k=0 IFS=$' \t\n'
-  local -A parent=() ticks=()
-  local -a f
-  for stat in /proc/[0-9]*/stat; do
-    read -r line 2>/dev/null <"$stat" || continue
-    # The command's name, in parentheses, may hold spaces: the fields after it.
-    # shellcheck disable=SC2206
-    f=(${line##*) })
-    p=${stat#/proc/}
-    p=${p%/stat}
-    parent[$p]=${f[1]:-0}
-    ticks[$p]=$((${f[11]:-0} + ${f[12]:-0} + ${f[13]:-0} + ${f[14]:-0}))
-  done
+  local line p task k=0 IFS=$' \t\n'
+  local -a f kids
   watch_tree_pids=("$1")
   watch_tree_ticks=0
   while [ $k -lt ${#watch_tree_pids[@]} ]; do
     p=${watch_tree_pids[k]}
-    watch_tree_ticks=$((watch_tree_ticks + ${ticks[$p]:-0}))
-    for child in "${!parent[@]}"; do
-      [ "${parent[$child]}" = "$p" ] && watch_tree_pids+=("$child")
-    done
     k=$((k + 1))
+    read -r line 2>/dev/null <"/proc/$p/stat" || continue
+    # The command's name, in parentheses, may hold spaces: the fields after it.
+    # shellcheck disable=SC2206
+    f=(${line##*) })
+    watch_tree_ticks=$((watch_tree_ticks + ${f[11]:-0} + ${f[12]:-0} + ${f[13]:-0} + ${f[14]:-0}))
+    for task in /proc/"$p"/task/*/children; do
+      # One line of process ids, each followed by a space, and no newline.
+      kids=()
+      read -r -a kids 2>/dev/null <"$task" || :
+      watch_tree_pids+=("${kids[@]}")
+    done
   done
 }
 
