@@ -357,18 +357,27 @@ TEST_F(BinnedBound, PrimitivesAcrossTheView) {
               for (int k = 0; k < 2048; ++k) ViewTriangle();
           }),
           0);
-    for (const float width : {10.0f, 100.0f}) {
-        const std::string row = "lines " + std::to_string(int(width)) + " px wide across the view";
-        Check(row.c_str(), Recorded([width] {
-                  Gl::LineWidth(width);
+    // Lines across the view, thin or wide, plain or smoothed (a smooth line
+    // is two triangles): each bins into the tiles its band crosses.
+    struct Lines {
+        float width;
+        bool smooth;
+    };
+    for (const Lines l : {Lines{1, true}, Lines{10, false}, Lines{10, true}, Lines{100, false}, Lines{100, true}}) {
+        const std::string row = std::string(l.smooth ? "smooth " : "") + "lines " + std::to_string(int(l.width)) +
+                                " px wide across the view";
+        Check(row.c_str(), Recorded([l] {
+                  if (l.smooth) Gl::Enable(GL_LINE_SMOOTH);
+                  Gl::LineWidth(l.width);
                   Gl::Begin(GL_LINES);
-                  for (int k = 0; k < 1000; ++k) {
-                      const float y = -1 + 2 * float(k) / 1000;
+                  for (int k = 0; k < 4000; ++k) {
+                      const float y = -1 + 2 * float(k) / 4000;
                       Gl::Vertex3f(-1, y, 0);
                       Gl::Vertex3f(1, -y, 0);
                   }
                   Gl::End();
                   Gl::LineWidth(1);
+                  if (l.smooth) Gl::Disable(GL_LINE_SMOOTH);
               }),
               0);
     }
@@ -382,9 +391,16 @@ TEST_F(BinnedBound, PrimitivesAcrossTheView) {
               Gl::Disable(GL_POINT_SMOOTH);
           }),
           0);
-    Check("view-covering triangles as lines", Recorded([] {
+    // Drawn as lines, the edges of a triangle within the view cross it.
+    Check("view-wide triangles as lines", Recorded([] {
               Gl::PolygonMode(GL_FRONT_AND_BACK, GL_LINE);
-              for (int k = 0; k < 2048; ++k) ViewTriangle();
+              for (int k = 0; k < 2048; ++k) {
+                  Gl::Begin(GL_TRIANGLES);
+                  Gl::Vertex3f(-0.9f, -0.9f, 0);
+                  Gl::Vertex3f(0.9f, -0.8f, 0);
+                  Gl::Vertex3f(-0.8f, 0.9f, 0);
+                  Gl::End();
+              }
               Gl::PolygonMode(GL_FRONT_AND_BACK, GL_FILL);
           }),
           0);
