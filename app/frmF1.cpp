@@ -63,6 +63,9 @@ bool frmF1::Initialize() {
 }
 
 void frmF1::SetUpContext() {
+    // The driver has read its threads: programs started from now on see the
+    // user's LP_NUM_THREADS (core/DriverMemory.h).
+    RestoreThreadsVariable();
     lists_->Forget();
     fontsOutOfMemory_ = false;
     const bool first = !contextSetUpBefore_;
@@ -75,11 +78,11 @@ void frmF1::SetUpContext() {
     contextUsable_ = red >= 8 && green >= 8 && blue >= 8 && depth >= 16;
     if (!contextUsable_) return;
     // Every work keeps back what this driver needs to paint and compile
-    // shaders, in a window as large as the desktop shows (or the drawing
-    // area, where it is larger).
+    // shaders, in a window as large as the desktop shows (or this window,
+    // where it is larger).
     const GLubyte* renderer = glGetString(GL_RENDERER);
     renderer_ = renderer ? reinterpret_cast<const char*>(renderer) : "";
-    reservedDrawable_ = LargestDrawable().Covering(ShownDrawable());
+    reservedDrawable_ = LargestDrawable().Covering(WindowDrawable());
     InstallDriverMemory();
 
     // Messages wait until the context is fully set up.
@@ -220,7 +223,7 @@ bool frmF1::ReserveDrawable(const DrawableSize& wanted) {
 
 void frmF1::TakeLargestDrawable() {
     if (!contextUsable_) return;
-    const DrawableSize wanted = LargestDrawable().Covering(ShownDrawable());
+    const DrawableSize wanted = LargestDrawable().Covering(WindowDrawable());
     if (reservedDrawable_.Covering(wanted) == reservedDrawable_) {
         // Smaller screens: the reserve gives back what it held beyond them.
         reservedDrawable_ = wanted;

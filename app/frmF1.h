@@ -372,6 +372,7 @@ public:
 protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -430,8 +431,11 @@ private:
     // there): true when it did already, or memory takes the growth (the
     // reserve grows); false when it does not.
     bool ReserveDrawable(const DrawableSize& wanted);
+    // The window's size in device pixels: its backing store and its image
+    // are as large, and the drawing area lies within it.
+    DrawableSize WindowDrawable() const;
     // The screens changed: the reserve takes the largest drawable they show
-    // (and the drawing area's), judged where it grows; a refusal keeps the
+    // (and the window's), judged where it grows; a refusal keeps the
     // reserve as it was.
     void TakeLargestDrawable();
     // Watches `screen` for changes of its size.

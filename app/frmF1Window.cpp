@@ -33,6 +33,7 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QRect>
+#include <QResizeEvent>
 #include <QShowEvent>
 #include <QTextDocument>
 #include <QTextLayout>
@@ -56,6 +57,11 @@ constexpr int Splitter2Height = 40;
 constexpr int SplitterDesignLeft = 5220;
 // Lines of text the result pane shows when the window starts.
 constexpr int ResultPaneLines = 8;
+
+// A size in logical pixels, in device pixels at `ratio`.
+DrawableSize DeviceSize(const QSize& size, double ratio) {
+    return {std::int64_t(std::ceil(size.width() * ratio)), std::int64_t(std::ceil(size.height() * ratio))};
+}
 
 } // namespace
 
@@ -100,6 +106,8 @@ frmF1::~frmF1() {
     picDraw_->onContextLost = nullptr;
     picDraw_->onMouseDown = nullptr;
     picDraw_->onMouseMove = nullptr;
+    // Its drawing area's buffers go with it.
+    ShowDrawable(DrawableSize());
     if (&MainWindow() == this) SetMainWindowLink(linkBefore_);
     if (&::Result() == resultBox_.get()) SetResultPane(paneBefore_);
     if (&ViewCapture() == capture_.get()) SetViewCaptureService(captureBefore_);
@@ -322,15 +330,14 @@ void frmF1::Form_Resize() {
     // The drawing area is hidden while it has no room (GlDrawingArea::Place).
     QRect area(TwipsToPixels(L + SplitterWidth), TwipsToPixels(2 * H), TwipsToPixels(std::max(W - L - SplitterWidth - H, 0)),
                TwipsToPixels(std::max(Hc - 2 * H - S, 0)));
-    // An area that grows past the drawable the reserve holds is judged: where
-    // memory does not take its buffers and bins, it keeps the size it had,
-    // and that is said once.
+    // A window or an area that grows past the drawable the reserve holds is
+    // judged (the window's backing store with the area's buffers): where
+    // memory does not take them and a paint's bins, the area keeps the size
+    // it had, and so does the window (resizeEvent); that is said once.
     const double ratio = picDraw_->devicePixelRatioF();
-    const auto device = [ratio](const QSize& size) {
-        return DrawableSize{std::int64_t(std::ceil(size.width() * ratio)), std::int64_t(std::ceil(size.height() * ratio))};
-    };
-    if (contextUsable_ && !area.isEmpty() && !ReserveDrawable(device(area.size()))) {
-        area.setSize(picDraw_->size());
+    const auto device = [ratio](const QSize& size) { return DeviceSize(size, ratio); };
+    if (contextUsable_ && !ReserveDrawable(WindowDrawable().Covering(device(area.size())))) {
+        if (!area.isEmpty()) area.setSize(picDraw_->size());
         if (!drawableRefusalWaiting_) {
             drawableRefusalWaiting_ = true;
             QTimer::singleShot(0, this, [this] {
@@ -347,6 +354,18 @@ void frmF1::Form_Resize() {
     LayOut(List1, 0, 2 * H, L, Hc - 2 * H - S - Splitter2Height - resultHeight);
     // The drawing area's resize hook has given the camera its new size.
     Display(CurrentFrame);
+}
+
+DrawableSize frmF1::WindowDrawable() const { return DeviceSize(size(), devicePixelRatioF()); }
+
+// A window grown past what memory holds (Form_Resize, which the layout ran
+// first, refused it) takes back the size it had before its backing store is
+// made at the new size, which would show black where it is not painted.
+void frmF1::resizeEvent(QResizeEvent* event) {
+    QMainWindow::resizeEvent(event);
+    if (contextUsable_ && reservedDrawable_.Covering(WindowDrawable()) != reservedDrawable_ &&
+        event->oldSize().isValid())
+        resize(event->oldSize());
 }
 
 bool frmF1::eventFilter(QObject* watched, QEvent* event) {

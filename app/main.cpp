@@ -45,15 +45,20 @@ int main(int argc, char** argv) {
     // Message boxes and Qt's dialogs speak the interface's language.
     const QtChineseTranslation qtTexts;
     // A start without the memory its window, drawing context and fonts take
-    // would end in the graphics driver: it says so and ends. The fonts are
-    // judged as their own judges will judge them once the context exists.
-    if (!ProgramStartFits(AvailableMemory().AvailableBytes(), threads)) {
+    // would end in the graphics driver: llvmpipe gets fewer threads where
+    // that lets the start fit (set for the driver until the first context
+    // has read them), else it says so and ends. The fonts are judged as
+    // their own judges will judge them once the context exists.
+    AvailableMemoryService& memory = AvailableMemory();
+    const int fitting = ProgramStartThreads(memory.AvailableBytes(), memory.AddressSpaceBytes(), threads);
+    if (fitting < 0) {
         QtMessageBox messages;
         SetMessageService(&messages);
         ShowOutOfMemory();
         SetMessageService(nullptr);
         return EXIT_FAILURE;
     }
+    UseDrawingThreads(fitting);
 
     DesktopFileAssociation association;
     SetFileAssociationService(&association);

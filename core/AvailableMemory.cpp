@@ -139,14 +139,19 @@ std::int64_t SystemMemory::AvailableBytes() {
     return available;
 }
 
+std::optional<std::int64_t> SystemMemory::AddressSpaceBytes() { return AddressSpaceRoom(); }
+
 AvailableMemoryService& AvailableMemory() { return *current; }
 void SetAvailableMemoryService(AvailableMemoryService* service) { current = service ? service : &systemMemory; }
 
 namespace {
-// What the drawing context set, and the drawing area shown: set by the
-// window whose context and area they are (not program state a test resets).
+// What the drawing context set: set by the window whose context it is (not
+// program state a test resets).
 DriverMemory driver;
+// The drawing area shown: set by its window, which forgets it when it goes,
+// and reset with the program state.
 DrawableSize shownDrawable;
+[[maybe_unused]] const bool resetRegistered = AddProgramStateReset([] { shownDrawable = DrawableSize(); });
 } // namespace
 
 void SetDriverMemory(const DriverMemory& d) { driver = d; }
@@ -178,6 +183,13 @@ std::int64_t MemoryMargin(std::int64_t available) {
 bool StartFits(std::int64_t available, std::int64_t startNeed, std::int64_t fontBytes, const DriverMemory& d) {
     const std::int64_t after = available - startNeed;
     return after >= 0 && after - MarginWith(after, DriverReserve(d, DrawableSize())) >= fontBytes;
+}
+
+bool ThreadedStartFits(std::int64_t available, std::optional<std::int64_t> addressSpace, int threads,
+                       std::int64_t stackBytes, std::int64_t fontBytes, const DrawableSize& drawable) {
+    const DriverMemory d = DriverNeed("llvmpipe", threads, drawable);
+    return StartFits(available, StartNeed(threads, TouchedStackBytes), fontBytes, d) &&
+           (!addressSpace || StartFits(*addressSpace, StartNeed(threads, stackBytes), fontBytes, d));
 }
 
 std::int64_t MemoryForGraphs() {

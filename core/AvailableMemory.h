@@ -16,6 +16,10 @@ public:
     virtual ~AvailableMemoryService() = default;
     // Bytes the program may still take now (what it holds already is not in it).
     virtual std::int64_t AvailableBytes() = 0;
+    // Of them, the room under the address-space limit alone, which what is
+    // mapped takes whether it is touched or not (a thread's whole stack);
+    // nothing without such a limit.
+    virtual std::optional<std::int64_t> AddressSpaceBytes() { return std::nullopt; }
 };
 
 // The least of what the system reports: the kernel's available memory
@@ -31,6 +35,7 @@ public:
     // listing `groups` and the folder `groupRoot` (as ControlGroupRoom).
     SystemMemory(std::string meminfo, std::string groups, std::string groupRoot);
     std::int64_t AvailableBytes() override;
+    std::optional<std::int64_t> AddressSpaceBytes() override;
 
 private:
     std::string meminfo_;
@@ -73,8 +78,9 @@ std::int64_t MemoryMargin(std::int64_t available);
 void SetDriverMemory(const DriverMemory& driver);
 const DriverMemory& InstalledDriverMemory();
 // The drawable shown now (the drawing area's size in device pixels; empty
-// while none is shown): its buffers are in the memory used, so the margin
-// keeps back only what the largest drawable holds beyond them.
+// while none is shown, once its window is gone and after the program state's
+// reset): its buffers are in the memory used, so the margin keeps back only
+// what the largest drawable holds beyond them.
 void ShowDrawable(const DrawableSize& shown);
 const DrawableSize& ShownDrawable();
 // What the driver's need keeps back with `shown` shown: its fixed need and
@@ -86,6 +92,15 @@ std::int64_t DriverReserve(const DriverMemory& driver, const DrawableSize& shown
 // `driver` sets with nothing shown yet (the rule the fonts' own judge
 // applies, made ahead).
 bool StartFits(std::int64_t available, std::int64_t startNeed, std::int64_t fontBytes, const DriverMemory& driver);
+// Whether the program starts with llvmpipe rasterising on `threads` threads
+// whose stacks are of `stackBytes`, its fonts taking `fontBytes`, the largest
+// drawable being `drawable`, in `available` bytes of which `addressSpace`
+// (nothing: no limit) lie under the address-space limit: StartFits in
+// `available` with what the start takes of memory (StartNeed with
+// TouchedStackBytes, core/DriverMemory.h), and in `addressSpace` with what it
+// maps (StartNeed with the stacks' whole size).
+bool ThreadedStartFits(std::int64_t available, std::optional<std::int64_t> addressSpace, int threads,
+                       std::int64_t stackBytes, std::int64_t fontBytes, const DrawableSize& drawable);
 // The bytes graphs may still take: the available memory less the margin (0
 // at least); while a judged work lives, less the work's reserve.
 std::int64_t MemoryForGraphs();

@@ -1,5 +1,7 @@
 #include "core/DriverMemory.h"
 
+#include "core/NumberText.h"
+
 #include <pthread.h>
 #include <sched.h>
 #include <sys/resource.h>
@@ -9,20 +11,23 @@
 #include <cstdlib>
 #include <limits>
 #include <optional>
+#include <string>
 
 namespace {
 constexpr std::int64_t MiB = 1024 * 1024;
 // llvmpipe's greatest thread count.
 constexpr int MostThreads = 32;
 // The start: 164 MB mapped before the main window is made, 456 MB at rest
-// with one rasteriser thread, 573 MB with eight (each thread its stack of
-// 8 MiB and some 8 MiB beside it), and 32 MiB for the first message box.
+// with one rasteriser thread, 573 MB with eight (each thread two stacks of
+// 8 MiB and some 22 kB beside them), and 32 MiB for the first message box.
 constexpr std::int64_t StartBase = 320 * MiB;
-constexpr std::int64_t StartPerThreadBesideStack = 8 * MiB;
 
 // The threads read once before any thread starts (the process's, not a
-// test's: never reset); nothing until then.
+// test's: never reset), or given for the start; nothing until then.
 std::optional<int> drawingThreads;
+// LP_NUM_THREADS as the user set it (nothing: unset) while the driver is
+// given other threads.
+std::optional<std::optional<std::string>> userThreadsVariable;
 
 std::int64_t TilesAlong(std::int64_t pixels) {
     return pixels <= 0 ? 0 : (pixels + LlvmpipeTileSide - 1) / LlvmpipeTileSide;
@@ -119,6 +124,24 @@ int DrawingThreads() {
     return drawingThreads ? *drawingThreads : LlvmpipeThreads(std::getenv("LP_NUM_THREADS"), UsableCpus());
 }
 
+void UseDrawingThreads(int threads) {
+    threads = std::clamp(threads, 0, MostThreads);
+    if (threads == DrawingThreads()) return;
+    if (!userThreadsVariable) {
+        const char* user = std::getenv("LP_NUM_THREADS");
+        userThreadsVariable = user ? std::optional<std::string>(user) : std::nullopt;
+    }
+    setenv("LP_NUM_THREADS", LongText(threads).c_str(), 1);
+    drawingThreads = threads;
+}
+
+void RestoreThreadsVariable() {
+    if (!userThreadsVariable) return;
+    if (*userThreadsVariable) setenv("LP_NUM_THREADS", (*userThreadsVariable)->c_str(), 1);
+    else unsetenv("LP_NUM_THREADS");
+    userThreadsVariable.reset();
+}
+
 DriverMemory DriverNeed(std::string_view renderer, int threads, const DrawableSize& drawable) {
     DriverMemory d;
     d.drawable = drawable;
@@ -133,8 +156,9 @@ DriverMemory DriverNeed(std::string_view renderer, int threads, const DrawableSi
 }
 
 std::int64_t StartNeed(int threads, std::int64_t stackBytes) {
-    return StartBase +
-           (std::max<std::int64_t>(stackBytes, 0) + StartPerThreadBesideStack) * std::clamp(threads, 0, MostThreads);
+    // A stack of a TiB or more (the stack limit's) counts as one of a TiB.
+    return StartBase + 2 * std::clamp<std::int64_t>(stackBytes, 0, std::int64_t{1} << 40) *
+                           std::clamp(threads, 0, MostThreads);
 }
 
 bool SetThreadStacks() {

@@ -216,11 +216,30 @@ DriverMemory DriverNeed(std::string_view renderer, int threads, const DrawableSi
 
 // What the program's start takes beyond what it has before its main window is
 // made (the window, the drawing context, the driver's threads and first
-// shaders), with llvmpipe rasterising with `threads` threads, each with a
-// stack of `stackBytes`; measured (the mapped size at rest less the size
-// before the window), with room for the first message box. The fonts' lists
-// come after it, judged with the margin (StartFits, core/AvailableMemory.h).
+// shaders), with llvmpipe rasterising with `threads` threads: each is two
+// threads (its rasteriser and one of the pool llvmpipe runs compute shaders
+// on), each with a stack of `stackBytes`; measured (the mapped size at rest
+// less the size before the window), with room for the first message box. The
+// fonts' lists come after it, judged with the margin (StartFits,
+// core/AvailableMemory.h). With the stacks' whole size it is the address
+// space the start maps; with TouchedStackBytes, the memory it takes.
 std::int64_t StartNeed(int threads, std::int64_t stackBytes);
+// What a stack of llvmpipe's threads takes of memory, counted with room for
+// paints that go deeper (1 MiB a thread): the resident size grew some 27 kB
+// a thread at rest (0.9 MB for 32, each two stacks), and the 64 stacks of 32
+// held 0.5 MB after painting a surface, where the mapped size grew 16 MiB a
+// thread.
+inline constexpr std::int64_t TouchedStackBytes = std::int64_t{512} << 10;
+// The threads llvmpipe is given at the start: `threads` (what it would
+// choose) when `fits(threads)`, the start fitting with them, else halved
+// until it fits, down to none; -1 when it does not fit even with none.
+template <class Fits>
+int StartThreads(int threads, Fits&& fits) {
+    for (threads = std::max(threads, 0);; threads /= 2) {
+        if (fits(threads)) return threads;
+        if (threads == 0) return -1;
+    }
+}
 
 // What the program does first, before any thread starts: gives the threads
 // to come stacks of ThreadStackBytes (SetThreadStacks) and reads the threads
@@ -228,8 +247,17 @@ std::int64_t StartNeed(int threads, std::int64_t stackBytes);
 // set it, and of the processors), which it keeps and answers. The
 // environment is left as it was: programs the program starts see the user's.
 int PrepareDrawingThreads();
-// The threads PrepareDrawingThreads read (before it: what it would read).
+// The threads PrepareDrawingThreads read, or UseDrawingThreads gave (before
+// it: what it would read).
 int DrawingThreads();
+// Gives llvmpipe `threads` threads where they are not those read (fewer, for
+// the start to fit): LP_NUM_THREADS is set to them until the driver has read
+// it, when the first context is made, and they are DrawingThreads.
+void UseDrawingThreads(int threads);
+// Once the first context is made: LP_NUM_THREADS as the user set it again
+// (or unset), so that programs the program starts see the user's
+// environment. Nothing where UseDrawingThreads changed nothing.
+void RestoreThreadsVariable();
 
 // The stack every thread the program or the driver starts gets (glibc's
 // default would be the stack limit, `ulimit -s`, however large).

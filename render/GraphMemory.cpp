@@ -371,6 +371,19 @@ constexpr std::int64_t LabelBytes = ScreenTextBytes + 16;
 constexpr std::int64_t FixedAxesBytes = 8 * 1024;
 constexpr std::int64_t FixedAxesUnits = 4096;
 
+// The plane axes over a box of at most ten drawing units a side (Scale2D):
+// some six intervals a side (twice that counted), or on the x axis with the
+// ticks at multiples of pi as many as a pass draws; the ticks an interval
+// has (five with the secondary labels).
+struct PlaneAxesSides {
+    std::int64_t ticks, side, xSide;
+};
+PlaneAxesSides PlaneSides(const Cls3& a) {
+    const std::int64_t ticks = a.ShowSecondaryLabel ? 5 : 1;
+    const std::int64_t side = 12;
+    return {ticks, side, a.ShowPI ? MaxLinesPerPass / (4 * ticks) : side};
+}
+
 } // namespace
 
 std::int64_t AxesBytes(const Cls3& a, std::int32_t documentKind) {
@@ -385,34 +398,48 @@ std::int64_t AxesBytes(const Cls3& a, std::int32_t documentKind) {
             SpaceIntervals(a.LabelNumX) + SpaceIntervals(a.LabelNumY) + SpaceIntervals(a.LabelNumZ) + 3;
         return Add(Add(Times(intervals, interval),
                        TitleBytes(a.TitleX) + TitleBytes(a.TitleY) + TitleBytes(a.TitleZ) + FixedAxesBytes),
-                   PartsBytes(Add(Times(intervals, DrawnUnits(DrawnElement::AxisInterval)), FixedAxesUnits)));
+                   PartsBytes(AxesUnits(a, documentKind)));
     }
     case 7: {
         // The frame's ticks and labels at every whole number of the
         // pictures' box: at most a pass of lines.
         if (!a.Show) return 0;
         return Add(Add(Times(MaxLinesPerPass, PlaneTickBytes + LabelBytes), FixedAxesBytes),
-                   PartsBytes(2 * MaxLinesPerPass + FixedAxesUnits));
+                   PartsBytes(AxesUnits(a, documentKind)));
     }
     default: {
-        // The plane axes over a box of at most ten drawing units a side
-        // (Scale2D): some six intervals a side (twice that counted), or on
-        // the x axis with the ticks at multiples of pi as many as a pass
-        // draws; an interval its tick (five with the secondary labels) and
-        // its label. The grids' lines at the same steps as the y axis'
-        // ticks, and the background.
-        const std::int64_t ticks = a.ShowSecondaryLabel ? 5 : 1;
-        const std::int64_t side = 12;
-        const std::int64_t xSide = a.ShowPI ? MaxLinesPerPass / (4 * ticks) : side;
+        // An interval its tick (five with the secondary labels) and its
+        // label. The grids' lines at the same steps as the y axis' ticks,
+        // and the background.
+        const auto [ticks, side, xSide] = PlaneSides(a);
         const std::int64_t gridLine = Gl::MergedBeginBytes + 2 * Gl::VertexBytes;
         std::int64_t bytes = FixedAxesBytes;
         if (a.Show)
             bytes += (2 * xSide + 2 * side) * (ticks * PlaneTickBytes + LabelBytes) + 2 * TitleBytes("X");
         if (a.ShowprimaryGrid) bytes += (4 * side + 2) * gridLine;
         if (a.ShowSecondaryGrid) bytes += 4 * side * gridLine;
+        return Add(bytes, PartsBytes(AxesUnits(a, documentKind)));
+    }
+    }
+}
+
+std::int64_t AxesUnits(const Cls3& a, std::int32_t documentKind) {
+    switch (documentKind) {
+    case 2:
+    case 3:
+    case 5:
+    case 6: {
+        if (!a.Show) return 0;
+        const std::int64_t intervals =
+            SpaceIntervals(a.LabelNumX) + SpaceIntervals(a.LabelNumY) + SpaceIntervals(a.LabelNumZ) + 3;
+        return Add(Times(intervals, DrawnUnits(DrawnElement::AxisInterval)), FixedAxesUnits);
+    }
+    case 7: return a.Show ? 2 * MaxLinesPerPass + FixedAxesUnits : 0;
+    default: {
         // Every tick, label's line and grid line a line at the most.
+        const auto [ticks, side, xSide] = PlaneSides(a);
         const std::int64_t lines = (2 * xSide + 2 * side) * (ticks + 1) + 8 * side + 2;
-        return Add(bytes, PartsBytes(2 * lines + FixedAxesUnits));
+        return 2 * lines + FixedAxesUnits;
     }
     }
 }

@@ -72,6 +72,9 @@ std::int64_t DrawingWorkingBytes(const Cls9& graph, std::int32_t documentKind);
 // lists: drawn once, into a still scene's list or into the list every frame
 // of an animation calls; its ticks, labels, grid lines and titles.
 std::int64_t AxesBytes(const Cls3& axes, std::int32_t documentKind);
+// The primitives and state commands that coordinate system records at the
+// most (the parts of a picture it fills, PartsBytes of them in AxesBytes).
+std::int64_t AxesUnits(const Cls3& axes, std::int32_t documentKind);
 // Bytes the graph's samples take with `frames` frames; 0 for the kinds that
 // are never sampled (tables and vectors carry their points as entered).
 std::int64_t SampleBytes(Cls9& graph, std::int32_t frames);

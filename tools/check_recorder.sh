@@ -65,10 +65,12 @@
 #
 # Only the recorder opens and ends lists: glNewList and glEndList are
 # reported in every member read, fenced or not. The recorder is exempt by
-# what it is: the library of its own in scene (libvx_recorder.a), which must
-# hold one member alone, ListElements.cpp.o; any other member, whatever its
-# name, is checked. The program's main must be among the members read,
-# once.
+# what it is: the members of the library of its own in scene
+# (libvx_recorder.a) named in recorder_members below, which must hold the
+# recorder, ListElements.cpp.o (the others are exempt where they are built);
+# any other member of that library, and a member of that name in any other
+# library, is checked as the scene folder's code. The program's main must be
+# among the members read, once.
 # Prints each as library(member): symbol (why) (an object's library is its
 # folder within the folder's build folder; a shared library's member is
 # .dynsym) and fails.
@@ -82,6 +84,9 @@ ar=${AR:-ar}
 table=$root/tools/layers.txt
 recorder_folder=scene
 recorder_library=libvx_recorder.a
+# The recorder's members: recording with charges, counting what lists bin,
+# splitting a picture into parts.
+recorder_members="ListElements.cpp.o BinnedCounts.cpp.o PictureParts.cpp.o"
 program_map=$build/app/vexilon.map
 
 fail() {
@@ -100,9 +105,8 @@ if [ -z "$fenced" ]; then fail "no folder of $table says rec"; fi
 recorder=$build/$recorder_folder/$recorder_library
 if [ ! -f "$recorder" ]; then fail "$recorder is not built"; fi
 held=$("$ar" t "$recorder")
-members=$(grep -c . <<<"$held" || true)
-if [ "$members" != 1 ] || [ "$held" != ListElements.cpp.o ]; then
-    fail "$recorder_library holds $members members (${held//$'\n'/ }): the recorder's library holds the recorder, ListElements.cpp.o, alone"
+if ! grep -qx ListElements.cpp.o <<<"$held"; then
+    fail "$recorder_library holds no ListElements.cpp.o (${held//$'\n'/ }): the recorder's library holds the recorder"
 fi
 
 # The program's inputs: a relative path is the link's own, run in the
@@ -158,8 +162,11 @@ for path in "${inputs[@]}"; do
     # Each line: folder, whether it is fenced, library, member, symbol, type.
     case $name in
         *.a)
-            if [ "$folder" = "$recorder_folder" ] && [ "$within" = "$recorder_library" ]; then continue; fi
-            "$nm" -A -P "$path" | sed "s|^[^[]*\\[|$folder $gl $name |; s|\\]: | |" >> "$listing"
+            exempt=
+            if [ "$folder" = "$recorder_folder" ] && [ "$within" = "$recorder_library" ]; then exempt=$recorder_members; fi
+            "$nm" -A -P "$path" | sed "s|^[^[]*\\[|$folder $gl $name |; s|\\]: | |" |
+                awk -v exempt="$exempt" 'BEGIN { split(exempt, e, " "); for (i in e) skip[e[i]] = 1 } !($4 in skip)' \
+                >> "$listing"
             ;;
         *.o | *.obj)
             "$nm" -P "$path" | sed "s|^|$folder $gl $place $name |" >> "$listing"

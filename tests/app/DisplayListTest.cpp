@@ -15,6 +15,7 @@
 #include "tests/app/ShownWindowFixture.h"
 #include "tests/support/AreaElsewhere.h"
 #include "tests/support/RunFolder.h"
+#include "tests/support/frmF1Access.h"
 
 #include <QImage>
 #include <QOpenGLContext>
@@ -172,6 +173,11 @@ TEST_F(DisplayListTest, AnimatedSceneHasOneListPerFrameAndShowsTheFrame) {
     for (GLuint list = 1001; list <= 1011; ++list) EXPECT_GT(DrawnPixels(list), 0) << list;
     EXPECT_EQ(DrawnPixels(1012), 0);
     EXPECT_TRUE(IsList(SceneList)); // left as it was
+    // The background and the axes every frame calls, in pictures of their own.
+    for (const GLuint key : {FrameBackgroundList, FrameAxesList}) {
+        ASSERT_NE(frmF1Access::Picture(Window(), key), nullptr);
+        EXPECT_GT(frmF1Access::Picture(Window(), key)->ListsMade(), 0u) << key;
+    }
     // The last frame's box leaves the drawing unit of every frame.
     EXPECT_FLOAT_EQ(Scale2D, 0.504f);
     const float unit = Scale2D;
@@ -216,6 +222,11 @@ TEST_F(DisplayListTest, AnimatedSceneHasOneListPerFrameAndShowsTheFrame) {
     for (GLuint list = 1001; list <= 1005; ++list) {
         EXPECT_TRUE(IsList(list)) << list;
         EXPECT_EQ(DrawnPixels(list), 0) << list;
+    }
+    // So are the frames' background and axes: their lists are deleted.
+    for (const GLuint key : {FrameBackgroundList, FrameAxesList}) {
+        EXPECT_TRUE(frmF1Access::Picture(Window(), key)->Steps().empty()) << key;
+        EXPECT_EQ(frmF1Access::Picture(Window(), key)->ListsMade(), 0u) << key;
     }
 
     // An animated scene after the still one: the still scene's list is

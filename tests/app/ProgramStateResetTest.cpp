@@ -1,4 +1,5 @@
 #include "app/frmF1.h"
+#include "core/AvailableMemory.h"
 #include "core/Globals.h"
 #include "graph/SharedBoxes.h"
 #include "render/GlText.h"
@@ -39,6 +40,7 @@ TEST_F(ProgramStateReset, PutsEveryLayersValuesBack) {
     TitleFontBase = 12;
     CurrentFrame = 5;
     SceneBox.MinX = -8;
+    ShowDrawable(DrawableSize{640, 480});
 
     ResetProgramState();
 
@@ -63,6 +65,7 @@ TEST_F(ProgramStateReset, PutsEveryLayersValuesBack) {
     EXPECT_EQ(TitleFontBase, 0);
     EXPECT_EQ(CurrentFrame, 1);
     EXPECT_EQ(SceneBox.MinX, 0.0f);
+    EXPECT_EQ(ShownDrawable(), DrawableSize());
 }
 
 // The guard resets when it is made and again when it goes.

@@ -8,10 +8,12 @@
 #include "core/AvailableMemory.h"
 #include "core/DriverMemory.h"
 #include "core/Errors.h"
+#include "core/ShellService.h"
 #include "core/Globals.h"
 #include "core/MemoryJudge.h"
 #include "platform/GlDrawingArea.h"
 #include "platform/GlFormat.h"
+#include "platform/QtShell.h"
 #include "render/GlText.h"
 #include "render/ScreenText.h"
 #include "scene/Cls3.h"
@@ -22,6 +24,8 @@
 #include "tests/support/RecordingServices.h"
 
 #include <QCoreApplication>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QImage>
 #include <QTimer>
 #include <QtTest/QTest>
@@ -32,8 +36,29 @@
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
+#include <string>
 
 namespace {
+
+// Sets or clears an environment variable while it lives.
+class ScopedVariable {
+public:
+    ScopedVariable(const char* name, const char* value) : name_(name) {
+        if (const char* old = std::getenv(name)) old_ = old;
+        if (value) setenv(name, value, 1);
+        else unsetenv(name);
+    }
+    ~ScopedVariable() {
+        if (old_) setenv(name_, old_->c_str(), 1);
+        else unsetenv(name_);
+    }
+    ScopedVariable(const ScopedVariable&) = delete;
+    ScopedVariable& operator=(const ScopedVariable&) = delete;
+
+private:
+    const char* name_;
+    std::optional<std::string> old_;
+};
 
 void ExpectTheMemoryMessage(const RecordingMessageBox& box) {
     ASSERT_EQ(box.Count(), 1u);
@@ -109,20 +134,76 @@ std::int64_t LeastStart(const std::function<bool(std::int64_t)>& fits) {
 TEST_F(StartMemory, TheStartCountsTheDrawableAndTheThreadsStacks) {
     const DrawableSize largest = LargestDrawable();
     ASSERT_GT(largest.Pixels(), 0);
+    // Under an address-space limit, the stacks count whole.
+    const auto fits = [](std::int64_t m, int threads) { return ProgramStartFits(m, m, threads); };
     for (const int threads : {0, 8}) {
         SCOPED_TRACE(threads);
-        const std::int64_t least = LeastStart([threads](std::int64_t m) { return ProgramStartFits(m, threads); });
-        EXPECT_TRUE(ProgramStartFits(least, threads));
-        EXPECT_FALSE(ProgramStartFits(least - 1, threads));
+        const std::int64_t least = LeastStart([&](std::int64_t m) { return fits(m, threads); });
+        EXPECT_TRUE(fits(least, threads));
+        EXPECT_FALSE(fits(least - 1, threads));
         const std::int64_t noScreen = LeastStart([threads](std::int64_t m) {
             return StartFits(m, StartNeed(threads, DefaultThreadStackBytes()), StartFontBytes,
                              DriverNeed("llvmpipe", threads, DrawableSize()));
         });
         EXPECT_GE(least - noScreen, largest.Pixels() * DrawableBytesPerPixel);
     }
-    EXPECT_GE(LeastStart([](std::int64_t m) { return ProgramStartFits(m, 8); }) -
-                  LeastStart([](std::int64_t m) { return ProgramStartFits(m, 0); }),
-              8 * DefaultThreadStackBytes());
+    const std::int64_t eight = LeastStart([&](std::int64_t m) { return fits(m, 8); });
+    EXPECT_GE(eight - LeastStart([&](std::int64_t m) { return fits(m, 0); }), 16 * DefaultThreadStackBytes());
+    // Without one, what they touch; the threads given are those that fit.
+    const std::int64_t least = LeastStart([](std::int64_t m) { return ProgramStartFits(m, std::nullopt, 8); });
+    EXPECT_EQ(ProgramStartThreads(least, std::nullopt, 8), 8);
+    EXPECT_EQ(ProgramStartThreads(least - 1, std::nullopt, 8), 4);
+    // The same room under an address-space limit holds no thread's stacks.
+    EXPECT_EQ(ProgramStartThreads(least - 1, least - 1, 8), 0);
+    EXPECT_LT(least + 8 * DefaultThreadStackBytes(), eight);
+}
+
+// Threads given for the start (fewer than the user's LP_NUM_THREADS) are set
+// for the driver until the window's first context is made; from then on the
+// programs the program starts through the shell service (the help pages'
+// viewer) see the user's variable, or none where the user set none. A handler
+// of the test's own stands in for the desktop's and writes what it sees.
+TEST_F(StartMemory, ProgramsStartedAfterTheFirstContextSeeTheUsersThreads) {
+    struct Again {
+        ~Again() { PrepareDrawingThreads(); }
+    } again;
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString seen = folder.filePath("seen"), handler = folder.filePath("xdg-open");
+    {
+        QFile script(handler);
+        ASSERT_TRUE(script.open(QIODevice::WriteOnly));
+        script.write(QStringLiteral("#!/bin/sh\necho \"${LP_NUM_THREADS-unset}\" > '%1.part' && mv '%1.part' '%1'\n")
+                         .arg(seen)
+                         .toUtf8());
+        script.close();
+        ASSERT_TRUE(script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    }
+    const std::string path = folder.path().toStdString() + ":" + (std::getenv("PATH") ? std::getenv("PATH") : "");
+    const ScopedVariable searched("PATH", path.c_str());
+    QtShell shell;
+    SetShellService(&shell);
+    for (const char* user : {"32", static_cast<const char*>(nullptr)}) {
+        SCOPED_TRACE(user ? user : "unset");
+        const ScopedVariable asked("LP_NUM_THREADS", user);
+        PrepareDrawingThreads();
+        UseDrawingThreads(1);
+        ASSERT_STREQ(std::getenv("LP_NUM_THREADS"), "1");
+        {
+            frmF1 window;
+            window.show();
+            ASSERT_TRUE(QTest::qWaitFor([&] { return window.picDraw()->HasContext(); }, 5000));
+            EXPECT_STREQ(std::getenv("LP_NUM_THREADS"), user);
+            EXPECT_EQ(DrawingThreads(), 1);
+            QFile::remove(seen);
+            ASSERT_TRUE(Shell().Open(folder.filePath("index.html").toStdString()));
+            ASSERT_TRUE(QTest::qWaitFor([&] { return QFile::exists(seen); }, 10000));
+        }
+        QFile file(seen);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_EQ(file.readAll().trimmed().toStdString(), user ? user : "unset");
+    }
+    SetShellService(nullptr);
 }
 
 TEST_F(StartMemory, AStartLetInWithItsFontBytesMakesBothFonts) {

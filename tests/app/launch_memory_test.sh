@@ -2,7 +2,8 @@
 # Starts the program under address-space limits (prlimit --as) with llvmpipe
 # rasterising on eight threads, whatever the machine's processors: from
 # plenty, through the least its window, drawing context and fonts take, to too
-# little. Each start must end shown (its main window on the display) or with
+# little; and with thirty-two asked where they do not fit, which the program
+# halves until they do. Each start must end shown (its main window on the display) or with
 # the memory message (a box titled "出错") and then a status other than 0,
 # never by a signal, and never stuck. Whichever shows is closed through SIGTERM, which the
 # program turns into closing its windows (a message box's among them). First,
@@ -31,19 +32,23 @@ failed=0
 # in `ended`: the memory message, or the main window shown and still shown a
 # moment later (nothing came after it but, when the fonts found no memory,
 # the message, said once the event loop runs).
+# Once shown, the rasteriser threads llvmpipe started (named llvmpipe-N) are
+# in `rasterisers`.
 shown_or_message() {
   if tree | grep -qF '"出错": ("vexilon"'; then ended=message; return 0; fi
   tree | grep -qF '"Vexilon": ("vexilon"' || return 1
   sleep 0.5
   if tree | grep -qF '"出错": ("vexilon"'; then ended=message; else ended=shown; fi
+  rasterisers=$(cat /proc/"$watch_pid"/task/*/comm 2>/dev/null | grep -c '^llvmpipe-')
 }
-# start LIMIT_MIB EXPECTED: EXPECTED is "shown", "message" or "either".
+# start LIMIT_MIB EXPECTED [THREADS]: EXPECTED is "shown", "message" or
+# "either"; THREADS, the rasteriser threads a start shown has.
 # Whichever shows is closed through SIGTERM; a start stuck for want of memory
 # (the driver waiting for threads that could not start) makes no progress and
 # shows nothing: the watcher kills it.
 start() {
   local limit=$1 expected=$2 rc verdict
-  ended=""
+  ended="" rasterisers=""
   watched --until shown_or_message prlimit --as=$(($1 << 20)) "$exe" >/dev/null 2>&1
   rc=$?
   verdict=$(watch_verdict $rc)
@@ -61,6 +66,9 @@ start() {
     failed=1
   elif [ "$expected" != either ] && [ "$expected" != "$ended" ]; then
     echo "under $limit MiB: $ended, expected $expected"
+    failed=1
+  elif [ -n "${3:-}" ] && [ "$rasterisers" != "$3" ]; then
+    echo "under $limit MiB: shown with $rasterisers rasteriser threads, expected $3"
     failed=1
   fi
 }
@@ -107,6 +115,14 @@ start 2048 shown
 LP_NUM_THREADS=8
 ulimit -S -s "$stack"
 start 1536 shown
+# Thirty-two threads asked under 1 GiB and 1.25 GiB: their stacks (two of
+# 8 MiB a thread) would leave the start no room, and llvmpipe is given half
+# as many until it fits, eight and sixteen on a screen of 1280 x 1024 (the
+# least room for them some 830 and 950 MiB above the 170 mapped before).
+LP_NUM_THREADS=32
+start 1024 shown 8
+start 1280 shown 16
+LP_NUM_THREADS=8
 # About where the start's need lies (some 450 MiB beyond the 170 MiB mapped
 # before the window is made): either way, cleanly.
 for limit in 560 600 640 680; do start $limit either; done

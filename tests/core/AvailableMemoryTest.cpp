@@ -42,9 +42,15 @@ TEST(AvailableMemory, TheSystemsFigureIsAtMostWhatTheKernelHasLeft) {
     EXPECT_LE(available, kernel + kernel / 10);
 }
 
-// Under an address-space limit (ulimit -v) the room left below it counts: in
-// a process of its own, limited to what it maps now and 300 MiB more.
+// Under an address-space limit (ulimit -v) the room left below it counts,
+// and is answered apart too: in a process of its own, limited to what it maps
+// now and 300 MiB more. Without a limit, none is answered.
 TEST(AvailableMemory, AnAddressSpaceLimitLeavesWhatIsNotMappedYet) {
+    rlimit own{};
+    ASSERT_EQ(getrlimit(RLIMIT_AS, &own), 0);
+    if (own.rlim_cur == RLIM_INFINITY) {
+        EXPECT_EQ(SystemMemory().AddressSpaceBytes(), std::nullopt);
+    }
     const pid_t child = fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
@@ -52,9 +58,11 @@ TEST(AvailableMemory, AnAddressSpaceLimitLeavesWhatIsNotMappedYet) {
         rlimit limit{};
         limit.rlim_cur = limit.rlim_max = rlim_t(mapped + 300 * MiB);
         if (mapped <= 0 || setrlimit(RLIMIT_AS, &limit) != 0) _exit(2);
-        const std::int64_t available = SystemMemory().AvailableBytes();
+        SystemMemory memory;
+        const std::int64_t available = memory.AvailableBytes();
+        const std::int64_t room = memory.AddressSpaceBytes().value_or(-1);
         // What the process maps meanwhile makes it a little less.
-        _exit(available <= 300 * MiB && available > 250 * MiB ? 0 : 1);
+        _exit(available <= 300 * MiB && available > 250 * MiB && room <= 300 * MiB && room > 250 * MiB ? 0 : 1);
     }
     int status = 0;
     ASSERT_EQ(waitpid(child, &status, 0), child);

@@ -11,6 +11,7 @@
 #include <limits>
 #include <random>
 #include <string>
+#include <string_view>
 
 namespace {
 
@@ -80,15 +81,26 @@ TEST(QuotedText, MarksAroundAndAnAtBeforeABlankWrittenFullWidth) {
 }
 
 TEST(GbkLenient, UnmappableCharactersAndBadBytesBecomeQuestionMarks) {
-    EXPECT_EQ(Utf8ToGbkLenient("抛物线 x"), "\xC5\xD7\xCE\xEF\xCF\xDF x");
-    EXPECT_EQ(GbkToUtf8Lenient("\xC5\xD7\xCE\xEF\xCF\xDF x"), "抛物线 x");
-    // An emoji and a broken UTF-8 byte have no GBK form.
-    EXPECT_EQ(Utf8ToGbkLenient("a😀b\xFF" "c"), "a?b?c");
-    // A lead byte without its trail byte, and a byte that begins no character:
-    // the blank and "@" after them stay.
-    EXPECT_EQ(GbkToUtf8Lenient("\xC5 @\xFF" "a"), "? @?a");
-    EXPECT_EQ(GbkToUtf8Lenient("x\xC5"), "x?");
-    EXPECT_EQ(GbkToUtf8Lenient(""), "");
+    struct Case {
+        std::string (*convert)(std::string_view);
+        const char* in;
+        const char* out;
+    };
+    const Case cases[] = {
+        {Utf8ToGbkLenient, "抛物线 x", "\xC5\xD7\xCE\xEF\xCF\xDF x"},
+        {GbkToUtf8Lenient, "\xC5\xD7\xCE\xEF\xCF\xDF x", "抛物线 x"},
+        // An emoji and a broken UTF-8 byte have no GBK form.
+        {Utf8ToGbkLenient, "a😀b\xFF" "c", "a?b?c"},
+        // A UTF-8 lead byte of two whose next byte continues nothing: only
+        // the lead byte is replaced, the ASCII after it stays.
+        {Utf8ToGbkLenient, "\xC3" "ab", "?ab"},
+        // A lead byte without its trail byte, and a byte that begins no
+        // character: the blank and "@" after them stay.
+        {GbkToUtf8Lenient, "\xC5 @\xFF" "a", "? @?a"},
+        {GbkToUtf8Lenient, "x\xC5", "x?"},
+        {GbkToUtf8Lenient, "", ""},
+    };
+    for (const Case& c : cases) EXPECT_EQ(c.convert(c.in), c.out) << c.in;
 }
 
 } // namespace

@@ -381,8 +381,9 @@ TEST(DriverMemory, TheJudgeAsksForTheStepWhateverTheListsHold) {
     SetDriverMemory(DriverMemory{});
 }
 
-// The start: 320 MiB and, a thread, its stack and 8 MiB besides, up to
-// llvmpipe's 32 threads.
+// The start: 320 MiB and, a thread, two stacks (its rasteriser's and a
+// compute shader pool thread's), up to llvmpipe's 32 threads; the stacks'
+// whole size for the address space, what they touch for the memory.
 TEST(DriverMemory, TheStartNeedsItsThreadsStacks) {
     const struct {
         int threads;
@@ -390,10 +391,94 @@ TEST(DriverMemory, TheStartNeedsItsThreadsStacks) {
     } cases[] = {
         {0, 8 * MiB, 320 * MiB},     {1, 8 * MiB, 336 * MiB},     {8, 8 * MiB, 448 * MiB},
         {16, 8 * MiB, 576 * MiB},    {32, 8 * MiB, 832 * MiB},    {33, 8 * MiB, 832 * MiB},
-        {-1, 8 * MiB, 320 * MiB},    {8, 256 * MiB, 2432 * MiB},  {8, -1, 384 * MiB},
+        {-1, 8 * MiB, 320 * MiB},    {8, 256 * MiB, 4416 * MiB},  {8, -1, 320 * MiB},
+        {32, TouchedStackBytes, 352 * MiB},
+        {1, std::int64_t{1} << 50, (2 << 20) * MiB + 320 * MiB},
     };
     for (const auto& c : cases)
         EXPECT_EQ(StartNeed(c.threads, c.stack), c.need) << c.threads << ", " << c.stack;
+}
+
+// The threads the start gives llvmpipe: those asked where the start fits with
+// them, else halved until it does, down to none, -1 when none do not fit.
+// Their stacks count whole in the room under an address-space limit, as far
+// as they are touched in the memory: a byte either side of each count's
+// least room, for a drawable of 1280 x 1024 (and one of 3840 x 2160), fonts of
+// 16 MiB, stacks of 8 MiB (and 256 MiB).
+TEST(DriverMemory, TheStartGivesLlvmpipeFewerThreadsWhereItsOwnDoNotFit) {
+    constexpr std::int64_t plenty = std::int64_t{64} << 30;
+    constexpr std::optional<std::int64_t> none;
+    const struct {
+        int asked;
+        std::int64_t available;
+        std::optional<std::int64_t> addressSpace;
+        int threads;
+        std::int64_t stack = 8 * MiB;
+        DrawableSize drawable = Sxga;
+    } cases[] = {
+        // Under an address-space limit, memory plenty: 1210, 954, 826, 714
+        // and 550 MiB are the least for 32, 16, 8, one and no threads.
+        {32, plenty, 1210 * MiB - 1, 32},   {32, plenty, 1210 * MiB - 2, 16},
+        {32, plenty, 954 * MiB - 1, 16},    {32, plenty, 954 * MiB - 2, 8},
+        {32, plenty, 826 * MiB - 1, 8},     {32, plenty, 826 * MiB - 2, 4},
+        {32, plenty, 714 * MiB - 1, 1},     {32, plenty, 714 * MiB - 2, 0},
+        {32, plenty, 550 * MiB - 1, 0},     {32, plenty, 550 * MiB - 2, -1},
+        // In memory without an address-space limit the stacks take what is
+        // touched: 730, 714 and 699 MiB are the least for 32, 16 and one.
+        {32, 730 * MiB - 1, none, 32},      {32, 730 * MiB - 2, none, 16},
+        {32, 714 * MiB - 1, none, 16},      {32, 714 * MiB - 2, none, 8},
+        {32, 699 * MiB - 1, none, 1},       {32, 699 * MiB - 2, none, 0},
+        {32, 550 * MiB - 1, none, 0},       {32, 550 * MiB - 2, none, -1},
+        // Both: the one short decides.
+        {32, 730 * MiB - 1, 1210 * MiB - 1, 32}, {32, 730 * MiB - 1, 1210 * MiB - 2, 16},
+        {32, 730 * MiB - 2, 1210 * MiB - 1, 16},
+        // Never more than asked; three halve to one.
+        {8, plenty, none, 8},               {3, plenty, 746 * MiB - 1, 3},    {3, plenty, 746 * MiB - 2, 1},
+        {0, plenty, 550 * MiB - 1, 0},      {0, plenty, 550 * MiB - 2, -1},
+        // Stacks of 256 MiB: whole in the address space, touched in memory.
+        {32, plenty, 1210 * MiB - 1, 1, 256 * MiB}, {32, plenty, 1210 * MiB - 2, 0, 256 * MiB},
+        {32, 730 * MiB - 1, none, 32, 256 * MiB},
+        // The largest drawable 3840 x 2160.
+        {32, plenty, 1515248640, 32, 8 * MiB, Uhd}, {32, plenty, 1515248639, 16, 8 * MiB, Uhd},
+        // 32 threads asked under 1 GiB and 1.25 GiB of address space, some
+        // 170 MiB mapped before the window; a machine with 1.2 GB left.
+        {32, 854 * MiB, 854 * MiB, 8},      {32, 1110 * MiB, 1110 * MiB, 16},
+        {32, 1'200'000'000, none, 32},
+    };
+    for (const auto& c : cases) {
+        const int threads = StartThreads(c.asked, [&c](int t) {
+            return ThreadedStartFits(c.available, c.addressSpace, t, c.stack, 16 * MiB, c.drawable);
+        });
+        EXPECT_EQ(threads, c.threads) << c.asked << " asked, " << c.available << " available, "
+                                      << c.addressSpace.value_or(-1) << " of address space, stacks of "
+                                      << c.stack << ", " << c.drawable.width;
+    }
+}
+
+// Threads given for the start are set for the driver and answered by
+// DrawingThreads; once the first context is made, the user's variable (or
+// its absence) comes back, and the threads stay those given. Threads as
+// read change nothing.
+TEST(DriverMemory, ThreadsGivenForTheStartLeaveTheUsersVariableAfter) {
+    const ThreadsReadAgain again;
+    const struct {
+        const char* user;
+        int given;
+        const char* forDriver;
+    } cases[] = {{"32", 8, "8"}, {nullptr, 0, "0"}, {"abc", 1, "1"}, {"16", 16, "16"}};
+    for (const auto& c : cases) {
+        const ScopedVariable user("LP_NUM_THREADS", c.user);
+        const int read = PrepareDrawingThreads();
+        UseDrawingThreads(c.given);
+        EXPECT_EQ(DrawingThreads(), c.given) << c.forDriver;
+        EXPECT_STREQ(std::getenv("LP_NUM_THREADS"), read == c.given ? c.user : c.forDriver);
+        RestoreThreadsVariable();
+        EXPECT_STREQ(std::getenv("LP_NUM_THREADS"), c.user) << c.forDriver;
+        EXPECT_EQ(DrawingThreads(), c.given) << c.forDriver;
+        // Nothing to give back twice.
+        RestoreThreadsVariable();
+        EXPECT_STREQ(std::getenv("LP_NUM_THREADS"), c.user) << c.forDriver;
+    }
 }
 
 // The start fits when, after the window's own need, the fonts fit above the

@@ -19,16 +19,21 @@
 # the tessellator, QPainter on an image, a GL widget made current, raw GL in
 # an unfenced folder that no fenced member reaches, a drawing area whose
 # paintGL alone (called by Qt, through its virtual table) clears, and the
-# recorder's own library; a member named as the recorder in any other
-# library is checked. What would record without a charge from outside the
-# recorder (its raw calls, a paid row's own GL calls, a row not paid for, a
-# paid row copied) does not compile: those rows expect the compiler's
-# refusal. Last, the check refuses a build whose recorder's library holds
-# more than the recorder, or lacks it, one whose main it did not read or
-# read twice, one without the linker's map, one that links what it does not
-# read (built outside the table's folders, from the source tree, of another
-# kind, or not there), and one that leaves a folder's library out of the
-# program (built or not).
+# recorder's members of its own library (the recorder, what counts what lists
+# bin, what splits a picture into parts); another member of that library,
+# and a member named as one of them in any other library, is checked. A GL
+# widget of the build is known by any of its callbacks: QPainter on one that
+# overrides resizeGL alone, or initializeGL alone, is reported too. What
+# would record without a charge from outside the recorder (its raw calls, a
+# paid row's own GL calls, a row not paid for, a paid row copied) does not
+# compile: those rows expect the compiler's refusal. Last, the check passes
+# a recorder's library without the recorder's other members, reads a member
+# beyond them as any other (a main there is a second one), and refuses a
+# build whose recorder's library lacks the recorder, one whose main it did
+# not read or read twice, one without the linker's map, one that links what
+# it does not read (built outside the table's folders, from the source tree,
+# of another kind, or not there), and one that leaves a folder's library out
+# of the program (built or not).
 # Usage: recorder_test.sh <check_recorder.sh> <source root> <c++ compiler> <ar> <nm> <Qt's include folders>
 # (the last one word, the folders separated by spaces)
 set -euo pipefail
@@ -76,6 +81,10 @@ void F() { B(GL_LINES); }'
 'render|Drawing.cpp.o|-O2||void F() { Gl::PushMatrix(); Gl::Begin(GL_LINES); Gl::Vertex3d(0, 0, 0); Gl::End(); Gl::PopMatrix(); }'
 'render|DrawingNotInlined.cpp.o|-O0||void F() { Gl::RecordList(1, [] { Gl::Begin(GL_LINES); Gl::Vertex3f(0, 0, 0); Gl::End(); }); }'
 'scene/libvx_recorder.a|ListElements.cpp.o|-O2||void F() { glNewList(1, GL_COMPILE); glBegin(GL_LINES); glVertex3d(0, 0, 0); glEnd(); glEndList(); }'
+'scene/libvx_recorder.a|BinnedCounts.cpp.o|-O2||void F() { glBegin(GL_POINTS); glVertex3d(0, 0, 0); glEnd(); }'
+'scene/libvx_recorder.a|PictureParts.cpp.o|-O2||void F() { glNewList(2, GL_COMPILE); glCallList(1); glEndList(); }'
+'scene/libvx_recorder.a|Stray.cpp.o|-O2|glVertex3d|void F() { glVertex3d(0, 0, 0); }'
+'scene|PictureParts.cpp.o|-O2|glCallList|void F() { glCallList(1); }'
 'app|Paint.cpp.o|-O2|glClear glClearColor|void F() { glClearColor(1, 1, 1, 1); glClear(GL_COLOR_BUFFER_BIT); }'
 'app|PaintNow.cpp.o|-O2||void F() { GlNow::ClearColor(1, 1, 1, 1); GlNow::Clear(GL_COLOR_BUFFER_BIT); glFinish(); }'
 'app|Body.cpp.o|-O2|glVertex3f|void F() { Gl::RecordList(1, [] { Gl::Begin(GL_POINTS); glVertex3f(0, 0, 0); Gl::End(); }); }'
@@ -190,6 +199,32 @@ protected:
     void paintGL() override;
 };
 void F(Canvas* c) { QPainter p; p.begin(c); p.fillRect(0, 0, 1, 1, Qt::white); p.end(); }'
+'platform|Resizer.cpp.o|-O2||#include <QtOpenGLWidgets/QOpenGLWidget>
+class Resizer : public QOpenGLWidget {
+protected:
+    void resizeGL(int w, int h) override;
+};
+void Resizer::resizeGL(int w, int h) { glViewport(0, 0, w, h); }'
+'app|PaintsOnResizer.cpp.o|-O2|_ZN8QPainterC1EP12QPaintDevice|#include <QtOpenGLWidgets/QOpenGLWidget>
+#include <QtGui/QPainter>
+class Resizer : public QOpenGLWidget {
+protected:
+    void resizeGL(int w, int h) override;
+};
+void F(Resizer* r) { QPainter p(r); p.drawLine(0, 0, 1, 1); }'
+'platform|Starter.cpp.o|-O2||#include <QtOpenGLWidgets/QOpenGLWidget>
+class Starter : public QOpenGLWidget {
+protected:
+    void initializeGL() override;
+};
+void Starter::initializeGL() { glClearColor(1, 1, 1, 1); }'
+'app|PaintsOnStarter.cpp.o|-O2|_ZN8QPainter5beginEP12QPaintDevice|#include <QtOpenGLWidgets/QOpenGLWidget>
+#include <QtGui/QPainter>
+class Starter : public QOpenGLWidget {
+protected:
+    void initializeGL() override;
+};
+void F(Starter* s) { QPainter p; p.begin(s); p.fillRect(0, 0, 1, 1, Qt::white); p.end(); }'
 'app|PaintDevice.cpp.o|-O2|_ZN18QOpenGLPaintDeviceC1Eii _ZN18QOpenGLPaintDeviceD1Ev|#include <QOpenGLPaintDevice>
 #include <QtGui/QPainter>
 void F() { QOpenGLPaintDevice d(8, 8); QPainter p(&d); p.drawLine(0, 0, 7, 7); }'
@@ -371,10 +406,12 @@ if ! out=$("$check" "$tree/src" "$tree/build"); then
     echo "FAIL: the recorder, Gl::, GlNow::, queries and unfenced GL no fenced code reaches were refused:"; echo "$out"; exit 1
 fi
 
-# The build the check refuses as a whole: a recorder's library that holds
-# another member besides the recorder, or none; a program whose main it
-# does not read, or reads twice; a program without its map, or one that
-# links what the check does not read, or leaves a folder's library out.
+# The recorder's library with the recorder alone passes. The build the
+# check refuses as a whole: a recorder's library that holds a main beside
+# the recorder (read as any member beyond the recorder's), or no recorder; a
+# program whose main it does not read, or reads twice; a program without its
+# map, or one that links what the check does not read, or leaves a folder's
+# library out.
 refused() { # what, the check's message
     if out=$("$check" "$tree/src" "$tree/build" 2>&1); then
         echo "FAIL: $1 passed:"; echo "$out"; exit 1
@@ -384,17 +421,21 @@ refused() { # what, the check's message
     fi
 }
 cp "$build/scene/libvx_recorder.a" "$tree/recorder.a"
+(cd "$build/scene" && "$ar" d libvx_recorder.a BinnedCounts.cpp.o PictureParts.cpp.o)
+if ! out=$("$check" "$tree/src" "$tree/build"); then
+    echo "FAIL: the recorder's library without the recorder's other members was refused:"; echo "$out"; exit 1
+fi
 (cd "$tree/clean" && "$ar" qc "$build/scene/libvx_recorder.a" main.cpp.o)
-refused "a second member in the recorder's library" \
-    "check_recorder: libvx_recorder.a holds 2 members (ListElements.cpp.o main.cpp.o): the recorder's library holds the recorder, ListElements.cpp.o, alone"
+refused "a second main in the recorder's library, read as any member beyond the recorder's" \
+    "check_recorder: 2 members define the program's main; it must be read with the rest"
 rm "$build/scene/libvx_recorder.a"
 (cd "$tree/clean" && "$ar" qc "$build/scene/libvx_recorder.a" main.cpp.o)
 refused "another member alone in the recorder's library" \
-    "check_recorder: libvx_recorder.a holds 1 members (main.cpp.o): the recorder's library holds the recorder, ListElements.cpp.o, alone"
+    "check_recorder: libvx_recorder.a holds no ListElements.cpp.o (main.cpp.o): the recorder's library holds the recorder"
 rm "$build/scene/libvx_recorder.a"
 "$ar" qc "$build/scene/libvx_recorder.a"
 refused "an empty recorder's library" \
-    "check_recorder: libvx_recorder.a holds 0 members (): the recorder's library holds the recorder, ListElements.cpp.o, alone"
+    "check_recorder: libvx_recorder.a holds no ListElements.cpp.o (): the recorder's library holds the recorder"
 rm "$build/scene/libvx_recorder.a"
 refused "no recorder's library" "check_recorder: $build/scene/libvx_recorder.a is not built"
 mv "$tree/recorder.a" "$build/scene/libvx_recorder.a"

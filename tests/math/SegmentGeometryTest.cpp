@@ -21,6 +21,7 @@ TEST(SegmentGeometry, SegmentIntersectTable) {
         {3, 0, 1, 0, 2, 0, 0, 0, 2, 1, 0, 2, 0},
         {0, 0, 1, 0, 1, 0, 2, 0, 2, 1, 0, 1, 0},    // collinear, touching
         {0, 0, 1, 0, 2, 0, 3, 0, 0, U, U, U, U},    // collinear, apart
+        {2, 0, 3, 0, 0, 0, 1, 0, 0, U, U, U, U},    // collinear, apart, the second to the left
         {0, 0, 1, 0, 0, 1, 1, 1, 0, U, U, U, U},    // parallel
         {1, 0, 1, 2, 1, 1, 1, 3, 0, U, U, U, U},    // two verticals: intercepts -10000, -9999
         {0, 0, 1e-38f, 1e30f, 0, 1, 1, 1, 0, U, U, U, U}, // a slope beyond the float range

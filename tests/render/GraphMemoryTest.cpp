@@ -10,6 +10,7 @@
 #include "scene/Cls15.h"
 #include "scene/Cls3.h"
 #include "scene/Cls8.h"
+#include "scene/ListElements.h"
 #include "scene/TextureCache.h"
 #include "tests/render/AxesFeedbackFixture.h"
 #include "tests/support/GlTestContext.h"
@@ -18,6 +19,8 @@
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include <GL/gl.h>
 
 #include <cstdio>
 #include <fstream>
@@ -347,12 +350,25 @@ TEST_F(GraphMemoryTest, WhatARebuildAsksFor) {
     SetDriverMemory(DriverMemory{});
 }
 
+// The parts a picture is split into, as the estimates count them: a part
+// holds half of PartUnits (2,048) at the least, so a drawing of `units`
+// takes one part of 512 bytes per 1,024 units and one where it begins.
+TEST_F(GraphMemoryTest, PartsAreCountedHalfFull) {
+    const struct {
+        std::int64_t units, bytes;
+    } cases[] = {{0, 512}, {1023, 512}, {1024, 1024}, {100000, 50176}};
+    for (const auto& c : cases) EXPECT_EQ(PartsBytes(c.units), c.bytes) << c.units;
+}
+
 // The coordinate system's estimate (AxesBytes) against what its drawing is
 // charged (the background, grids and axes of a plane document; the axes of
 // the others), made before the box is known: never below the charge over
 // any box, so that the estimate lets in no axes the budget stops, and over
 // the box that gives the most ticks within twice the charge and 64 KiB, so
-// that it refuses nothing that fits.
+// that it refuses nothing that fits. Recorded in parts as a scene records
+// them, the parts apart too: the units they record within AxesUnits, and
+// what the parts are charged within PartsBytes of it (the estimate's other
+// bytes leave room enough to hide a part left out).
 class AxesMemoryTest : public AxesFeedbackFixture {};
 
 TEST_F(AxesMemoryTest, TheAxesAreEstimatedAtWhatTheirDrawingCharges) {
@@ -435,17 +451,36 @@ TEST_F(AxesMemoryTest, TheAxesAreEstimatedAtWhatTheirDrawingCharges) {
         const float e = c.extent;
         Scale2D = e / 10;
         axes_ = a;
-        const std::int64_t before = MemoryJudge::TotalCharged();
-        if (c.kind == 1 || c.kind == 4) {
-            axes_.DrawBackground(-e, e, -e, e, -e, e);
-            axes_.Draw2DGrid(-e, e, -e, e, -e, e);
-        }
-        if (axes_.Show) axes_.Draw(2, -e, e, -e, e, -e, e);
+        const auto draw = [&] {
+            if (c.kind == 1 || c.kind == 4) {
+                axes_.DrawBackground(-e, e, -e, e, -e, e);
+                axes_.Draw2DGrid(-e, e, -e, e, -e, e);
+            }
+            if (axes_.Show) axes_.Draw(2, -e, e, -e, e, -e, e);
+        };
+        std::int64_t before = MemoryJudge::TotalCharged();
+        draw();
         const std::int64_t charged = MemoryJudge::TotalCharged() - before;
-        const std::int64_t estimate = AxesBytes(a, c.kind);
-        std::printf("%-64s charged %9lld estimate %9lld\n", c.what, static_cast<long long>(charged),
-                    static_cast<long long>(estimate));
+        // As a scene records them: in parts, each charged.
+        Gl::Parts picture(glGenLists(1));
+        before = MemoryJudge::TotalCharged();
+        Gl::RecordParts(picture, draw);
+        const std::int64_t chargedInParts = MemoryJudge::TotalCharged() - before;
+        const std::int64_t recorded = picture.Count().Units();
+        const std::size_t parts = picture.ListsMade();
+        picture.Delete();
+        const std::int64_t estimate = AxesBytes(a, c.kind), units = AxesUnits(a, c.kind);
+        std::printf("%-64s charged %9lld, in %3zu parts %9lld; estimate %9lld, of parts %6lld; units %6lld of %6lld\n",
+                    c.what, static_cast<long long>(charged), parts, static_cast<long long>(chargedInParts),
+                    static_cast<long long>(estimate), static_cast<long long>(PartsBytes(units)),
+                    static_cast<long long>(recorded), static_cast<long long>(units));
         EXPECT_GE(estimate, charged);
+        EXPECT_GE(estimate, chargedInParts);
+        // The parts apart: the units recorded within those estimated, and
+        // what the parts are charged beyond the drawing within what the
+        // estimate counts for them.
+        EXPECT_LE(recorded, units);
+        EXPECT_GE(PartsBytes(units), chargedInParts - charged);
         if (c.most) {
             EXPECT_LE(estimate, 2 * charged + 64 * 1024);
         }

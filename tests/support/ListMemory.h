@@ -10,6 +10,7 @@
 #include <GL/gl.h>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 
 struct ListMeasured {
@@ -65,6 +66,26 @@ inline void RecordGridCorners(long corners, long rowQuads) {
             corner(row, i + 1, j + 1);
             corner(row, i, j + 1);
         }
+    }
+    Gl::End();
+}
+
+// `corners` corners of triangles fanned about points, as a vector field's
+// dots are drawn (render/FieldDrawing.cpp), priced as a grid of `rowNodes`
+// nodes a row: 20 triangles about each point, each repeating the point and a
+// rim point of the one before, the points distinct.
+inline void RecordFanCorners(long corners, long rowNodes) {
+    Gl::BeginGrid(GL_TRIANGLES, rowNodes);
+    for (long t = 0; t < corners / 3; ++t) {
+        const long dot = t / 20, k = t % 20;
+        const float x = float(dot % 1000), y = float(dot / 1000);
+        const auto rim = [x, y](long r) {
+            const float angle = float(r) * 0.31416f;
+            Gl::Vertex3f(x + 0.04f * std::cos(angle), y + 0.04f * std::sin(angle), 0);
+        };
+        rim(k);
+        rim(k + 1);
+        Gl::Vertex3f(x, y, 0);
     }
     Gl::End();
 }
