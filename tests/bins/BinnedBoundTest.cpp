@@ -28,6 +28,7 @@
 #include "tests/app/ShownWindowFixture.h"
 #include "tests/support/AllocationWatch.h"
 #include "tests/support/GlRenderer.h"
+#include "tests/support/frmF1Access.h"
 #include "tools/mksamples/DialogBoxes.h"
 
 #include <QOffscreenSurface>
@@ -507,6 +508,26 @@ TEST_F(BinnedBound, AnimationFrame) {
     Window().Display(FrameCount / 2);
     Area()->makeCurrent();
     CheckShown("an animation frame");
+}
+
+// The window's own frame (app/frmF1.cpp, PaintFrame), as it paints its
+// drawing area: what it binned against the bound its paint kept. Only
+// without threads: the window's context keeps the scenes of its paints
+// before, so what it holds at once is not measured here.
+TEST_F(BinnedBound, TheWindowsOwnFrame) {
+    ShowDocument(1, {CrossingCurve(20000), CrossingCurve(2000)});
+    Area()->grabFramebuffer();
+    const std::int64_t madeBefore = SceneBlocks::MadeEver();
+    Area()->grabFramebuffer();
+    const std::int64_t binned = (SceneBlocks::MadeEver() - madeBefore) * BlockBytes;
+    const PaintRecord& paint = frmF1Access::LastPaint(Window());
+    std::printf("row %-34s %4dx%-4d threads %2d: bound %9.2f MB, binned %9.2f MB (%.3f of the bound)\n",
+                "the window's own frame", Area()->width(), Area()->height(), DrawingThreads(), Mb(paint.bytes),
+                Mb(binned), paint.bytes > 0 ? double(binned) / double(paint.bytes) : 0.0);
+    ASSERT_GT(paint.bytes, 0);
+    if (DrawingThreads() == 0) {
+        EXPECT_LE(binned, paint.bytes);
+    }
 }
 
 } // namespace
