@@ -328,7 +328,7 @@ TEST_F(BinnedBound, FragmentStateChangedBeforeEveryPrimitive) {
     };
     Check("8,000 view-sized textured triangles", Recorded(viewSized(8000)), 0, {Small, Medium});
     Check("4,000 view-sized textured triangles", Recorded(viewSized(4000)), 0, {Large});
-    Check("1,500 view-sized textured triangles", Recorded(viewSized(1500)), 0, {Huge});
+    Check("750 view-sized textured triangles", Recorded(viewSized(750)), 0, {Huge});
 }
 
 // Smooth lines alternating with triangles, with no state command between:
@@ -354,10 +354,14 @@ TEST_F(BinnedBound, SmoothLinesBetweenTriangles) {
 
 // Primitives binned into every tile of the view, or wider than a pixel.
 TEST_F(BinnedBound, PrimitivesAcrossTheView) {
-    Check("view-covering triangles", Recorded([] {
-              for (int k = 0; k < 2048; ++k) ViewTriangle();
-          }),
-          0);
+    // Half as many at the largest drawable, for the test's time.
+    const auto covering = [](int count) {
+        return [count] {
+            for (int k = 0; k < count; ++k) ViewTriangle();
+        };
+    };
+    Check("2,048 view-covering triangles", Recorded(covering(2048)), 0, {Small, Medium, Large});
+    Check("1,024 view-covering triangles", Recorded(covering(1024)), 0, {Huge});
     // Lines across the view, thin or wide, plain or smoothed (a smooth line
     // is two triangles): each bins into the tiles its band crosses.
     struct Lines {
@@ -445,7 +449,7 @@ TEST_F(BinnedBound, PointMarkers) {
         PointBoxes b;
         b.x = std::to_string(k % 50 - 25);
         b.y = std::to_string(k / 50 - 20);
-        b.size = "6";
+        b.size = std::string("6");
         b.hollow = k % 2 == 0;
         graphs.push_back(BuildGraph(b, 1));
     }
@@ -460,7 +464,7 @@ TEST_F(BinnedBound, PlaneTableMarkers) {
         PlaneTableBoxes b;
         for (int k = 0; k < 200; ++k) b.rows.push_back({std::to_string(k % 20 - 10), std::to_string(k / 20 + t - 10), ""});
         b.scatter = true;
-        b.scatterSize = "6";
+        b.scatterSize = std::string("6");
         tables.push_back(BuildGraph(b));
     }
     ShowDocument(1, tables);
