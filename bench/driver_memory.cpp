@@ -32,13 +32,12 @@
 #include "core/MessageService.h"
 #include "platform/GlDrawingArea.h"
 #include "platform/GlFormat.h"
-#include "tests/support/SceneBlockSet.h"
+#include "tests/support/AllocationWatch.h"
 #include "tests/support/frmF1Access.h"
 
 #include <QApplication>
 
 #include <fcntl.h>
-#include <malloc.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -54,28 +53,11 @@
 
 namespace {
 
-// llvmpipe's scene blocks.
-constinit SceneBlockSet sceneBlocks;
-constexpr std::size_t SceneBlock = SceneBlockSet::BlockBytes;
+// llvmpipe's scene blocks, counted by this program's own malloc and free
+// (tests/support/AllocationWatch.h).
+constexpr std::size_t SceneBlock = SceneBlocks::BlockBytes;
 
 } // namespace
-
-// This program's own malloc and free, which every library calls in place of
-// the C library's and which hand on to it, noting llvmpipe's scene blocks.
-extern "C" {
-void* __libc_malloc(std::size_t size);
-void __libc_free(void* block);
-
-void* malloc(std::size_t size) noexcept {
-    void* block = __libc_malloc(size);
-    sceneBlocks.Made(block, size);
-    return block;
-}
-void free(void* block) noexcept {
-    sceneBlocks.Freed(block);
-    __libc_free(block);
-}
-}
 
 namespace {
 
@@ -171,9 +153,9 @@ Growth Measure(const char* document, int threads, int width, int height, long ro
         g.charged = long(MemoryJudge::TotalCharged() - chargedBefore);
         mapped = before.mapped;
         resident = before.resident;
-        const long madeBefore = long(sceneBlocks.MadeEver());
-        sceneBlocks.Restart();
-        const long liveBefore = long(sceneBlocks.Live());
+        const long madeBefore = long(SceneBlocks::MadeEver());
+        SceneBlocks::Restart();
+        const long liveBefore = long(SceneBlocks::Live());
         const auto start = std::chrono::steady_clock::now();
         window.picDraw()->setUpdatesEnabled(true);
         for (int k = 0; k < 3; ++k) {
@@ -185,9 +167,9 @@ Growth Measure(const char* document, int threads, int width, int height, long ro
         sampler.join();
         g.mapped = mapped - before.mapped;
         g.resident = resident - before.resident;
-        g.sceneMost = (long(sceneBlocks.MostSinceRestart()) - liveBefore) * long(SceneBlock);
+        g.sceneMost = (long(SceneBlocks::MostSinceRestart()) - liveBefore) * long(SceneBlock);
         // One paint's blocks: the three paints bin the same.
-        g.sceneAll = (long(sceneBlocks.MadeEver()) - madeBefore) / 3 * long(SceneBlock);
+        g.sceneAll = (long(SceneBlocks::MadeEver()) - madeBefore) / 3 * long(SceneBlock);
         const PaintRecord& paint = frmF1Access::LastPaint(window);
         g.budget = long(paint.budget);
         g.waits = long(paint.waits);

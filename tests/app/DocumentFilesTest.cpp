@@ -23,7 +23,7 @@
 #include "platform/PictureImage.h"
 #include "platform/QtPrinter.h"
 #include "scene/Cls3.h"
-#include "tests/app/AllocationWatch.h"
+#include "tests/support/AllocationWatch.h"
 #include "tests/app/MainWindowFixture.h"
 #include "tests/document/GraphFields.h"
 #include "tests/document/LargeDocuments.h"

@@ -7,7 +7,7 @@
 #include "render/GlText.h"
 #include "render/ScreenText.h"
 #include "scene/ListElements.h"
-#include "tests/app/AllocationWatch.h"
+#include "tests/support/AllocationWatch.h"
 #include "tests/support/GlTestContext.h"
 #include "tests/support/ImageInk.h"
 #include "tests/support/RecordingServices.h"

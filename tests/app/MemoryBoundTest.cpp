@@ -21,7 +21,7 @@
 #include "platform/CheckListBox.h"
 #include "render/GraphMemory.h"
 #include "scene/Cls3.h"
-#include "tests/app/AllocationWatch.h"
+#include "tests/support/AllocationWatch.h"
 #include "tests/app/GraphCommandFixture.h"
 #include "tests/document/LargeDocuments.h"
 #include "tests/support/frmF1Access.h"

@@ -11,8 +11,8 @@
 #include "graph/Cls9.h"
 #include "platform/GlFormat.h"
 #include "scene/ListElements.h"
-#include "tests/app/AllocationWatch.h"
 #include "tests/app/ShownWindowFixture.h"
+#include "tests/support/AllocationWatch.h"
 #include "tests/support/GlRenderer.h"
 #include "tests/support/frmF1Access.h"
 

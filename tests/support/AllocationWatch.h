@@ -1,10 +1,16 @@
 #pragma once
-// Counts the allocations the calling thread makes while a watch lives: every
-// malloc, calloc and realloc of the test program (operator new and Qt's own
-// containers go through them), other threads' left out. A test-only device of
-// test_app, for the ways back of a change, which must ask for no memory.
-// FailingAllocations makes chosen allocations fail, as on a machine without
-// the memory (not under the address sanitizer, which owns malloc).
+// The program's own malloc, calloc, realloc and free (AllocationWatch.cpp),
+// which every library calls in place of the C library's and which hand on to
+// it: the one hook that test_app, test_bins and bench/driver_memory link (an
+// object library, tests/support/allocation_hook.cmake, so that the linker
+// cannot leave it out).
+// AllocationWatch counts the allocations the calling thread makes while a
+// watch lives: every malloc, calloc and realloc of the program (operator new
+// and Qt's own containers go through them), other threads' left out, for the
+// ways back of a change, which must ask for no memory. FailingAllocations
+// makes chosen allocations fail, as on a machine without the memory (not
+// under the address sanitizer, which owns malloc). SceneBlocks counts
+// llvmpipe's bin data blocks.
 #include "tests/support/SceneBlockSet.h"
 
 #include <cstddef>
@@ -44,13 +50,15 @@ private:
 };
 
 // llvmpipe's bin data blocks (tests/support/SceneBlockSet.h), counted through the program's own malloc and free
-// over every thread: those live now, and the most live since the last
-// Restart. Not under the address sanitizer (it owns malloc): Available().
+// over every thread: those live now, the most live since the last Restart,
+// and all ever made. Not under the address sanitizer (it owns malloc):
+// Available().
 class SceneBlocks {
 public:
     static constexpr std::size_t BlockBytes = SceneBlockSet::BlockBytes;
     static std::int64_t Live();
     static std::int64_t MostSinceRestart();
+    static std::int64_t MadeEver();
     // The most is the number live from now on.
     static void Restart();
     static bool Available();

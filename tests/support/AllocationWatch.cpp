@@ -1,4 +1,4 @@
-#include "tests/app/AllocationWatch.h"
+#include "tests/support/AllocationWatch.h"
 
 #include "tests/support/SceneBlockSet.h"
 
@@ -96,5 +96,6 @@ bool FailingAllocations::Available() {
 
 std::int64_t SceneBlocks::Live() { return sceneBlocks.Live(); }
 std::int64_t SceneBlocks::MostSinceRestart() { return sceneBlocks.MostSinceRestart(); }
+std::int64_t SceneBlocks::MadeEver() { return sceneBlocks.MadeEver(); }
 void SceneBlocks::Restart() { sceneBlocks.Restart(); }
 bool SceneBlocks::Available() { return FailingAllocations::Available(); }
