@@ -386,6 +386,13 @@ PlaneAxesSides PlaneSides(const Cls3& a) {
 
 } // namespace
 
+namespace {
+// The intervals of the space axes: each axis's, and one more each.
+std::int64_t SpaceAxesIntervals(const Cls3& a) {
+    return SpaceIntervals(a.LabelNumX) + SpaceIntervals(a.LabelNumY) + SpaceIntervals(a.LabelNumZ) + 3;
+}
+} // namespace
+
 std::int64_t AxesBytes(const Cls3& a, std::int32_t documentKind) {
     const std::int64_t interval = Cost(DrawnElement::AxisInterval).kept;
     switch (documentKind) {
@@ -394,8 +401,7 @@ std::int64_t AxesBytes(const Cls3& a, std::int32_t documentKind) {
     case 5:
     case 6: {
         if (!a.Show) return 0;
-        const std::int64_t intervals =
-            SpaceIntervals(a.LabelNumX) + SpaceIntervals(a.LabelNumY) + SpaceIntervals(a.LabelNumZ) + 3;
+        const std::int64_t intervals = SpaceAxesIntervals(a);
         return Add(Add(Times(intervals, interval),
                        TitleBytes(a.TitleX) + TitleBytes(a.TitleY) + TitleBytes(a.TitleZ) + FixedAxesBytes),
                    PartsBytes(AxesUnits(a, documentKind)));
@@ -430,8 +436,7 @@ std::int64_t AxesUnits(const Cls3& a, std::int32_t documentKind) {
     case 5:
     case 6: {
         if (!a.Show) return 0;
-        const std::int64_t intervals =
-            SpaceIntervals(a.LabelNumX) + SpaceIntervals(a.LabelNumY) + SpaceIntervals(a.LabelNumZ) + 3;
+        const std::int64_t intervals = SpaceAxesIntervals(a);
         return Add(Times(intervals, DrawnUnits(DrawnElement::AxisInterval)), FixedAxesUnits);
     }
     case 7: return a.Show ? 2 * MaxLinesPerPass + FixedAxesUnits : 0;

@@ -22,6 +22,7 @@
 #include "tests/support/AreaElsewhere.h"
 #include "tests/support/GlRenderer.h"
 #include "tests/support/RecordingServices.h"
+#include "tests/support/ScopedVariable.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -39,26 +40,6 @@
 #include <string>
 
 namespace {
-
-// Sets or clears an environment variable while it lives.
-class ScopedVariable {
-public:
-    ScopedVariable(const char* name, const char* value) : name_(name) {
-        if (const char* old = std::getenv(name)) old_ = old;
-        if (value) setenv(name, value, 1);
-        else unsetenv(name);
-    }
-    ~ScopedVariable() {
-        if (old_) setenv(name_, old_->c_str(), 1);
-        else unsetenv(name_);
-    }
-    ScopedVariable(const ScopedVariable&) = delete;
-    ScopedVariable& operator=(const ScopedVariable&) = delete;
-
-private:
-    const char* name_;
-    std::optional<std::string> old_;
-};
 
 void ExpectTheMemoryMessage(const RecordingMessageBox& box) {
     ASSERT_EQ(box.Count(), 1u);

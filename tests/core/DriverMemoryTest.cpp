@@ -9,6 +9,7 @@
 #include "core/DriverMemory.h"
 #include "core/MemoryJudge.h"
 #include "tests/support/RecordingServices.h"
+#include "tests/support/ScopedVariable.h"
 
 #include <pthread.h>
 #include <sched.h>
@@ -34,24 +35,6 @@ constexpr std::int64_t Scene = LlvmpipeScene;
 constexpr std::int64_t Shaders = ShaderCompiles;
 constexpr DrawableSize Uhd{3840, 2160};
 constexpr DrawableSize Sxga{1280, 1024};
-
-// Sets or clears an environment variable for a test's length.
-class ScopedVariable {
-public:
-    ScopedVariable(const char* name, const char* value) : name_(name) {
-        if (const char* old = std::getenv(name)) old_ = old;
-        if (value) setenv(name, value, 1);
-        else unsetenv(name);
-    }
-    ~ScopedVariable() {
-        if (old_) setenv(name_, old_->c_str(), 1);
-        else unsetenv(name_);
-    }
-
-private:
-    const char* name_;
-    std::optional<std::string> old_;
-};
 
 // The threads read again as the program's first step reads them, once the
 // test has changed what they come from.
