@@ -60,19 +60,25 @@ std::int64_t PointTiles(const BinArea& area) {
     return std::min(area.Tiles(), side * side);
 }
 
-std::int64_t BinnedBytes(const BinnedCount& count, const BinArea& area) {
+std::int64_t Bins(const BinnedCount& count, const BinArea& area) {
     const std::int64_t tiles = std::max<std::int64_t>(area.Tiles(), 1);
     const auto primitive = [](std::int64_t reached) { return reached * BinnedCommandBytes + BinnedPrimitiveBytes; };
     // A line or a point may be smoothed: two triangles.
-    const std::int64_t bins = count.triangles * primitive(tiles) +
-                              count.lines * 2 * primitive(std::max<std::int64_t>(LineTiles(area), 1)) +
-                              count.points * 2 * primitive(std::max<std::int64_t>(PointTiles(area), 1)) +
-                              count.fragmentChanges * (FragmentChangeBytes + tiles * BinnedCommandBytes);
-    if (bins == 0) return 0;
+    return count.triangles * primitive(tiles) +
+           count.lines * 2 * primitive(std::max<std::int64_t>(LineTiles(area), 1)) +
+           count.points * 2 * primitive(std::max<std::int64_t>(PointTiles(area), 1)) +
+           count.fragmentChanges * (FragmentChangeBytes + tiles * BinnedCommandBytes);
+}
+
+std::int64_t WithSceneEnds(std::int64_t bins, const BinArea& drawable) {
+    if (bins <= 0) return 0;
     // Each scene the bins may fill leaves its tiles' last blocks of commands
     // and its last data block part full.
+    const std::int64_t tiles = std::max<std::int64_t>(drawable.Tiles(), 1);
     return bins + (bins / LlvmpipeSceneBins + 1) * (tiles * TileBlockBytes + BinBlockBytes);
 }
+
+std::int64_t BinnedBytes(const BinnedCount& count, const BinArea& area) { return WithSceneEnds(Bins(count, area), area); }
 
 std::int64_t ReservedPaintBytes(const BinArea& area) {
     // A part of triangles alone bins the most (a change of fragment state
@@ -82,14 +88,14 @@ std::int64_t ReservedPaintBytes(const BinArea& area) {
                      BinnedBytes(BinnedCount{0, 0, 0, 0, (PartUnits + PartSlack) / FragmentChangeUnits}, area)});
 }
 
-bool PaintPacer::WaitBefore(const BinnedCount& count) {
-    const std::int64_t bytes = BinnedBytes(count, area_);
-    const bool wait = budget_ > 0 && inFlight_ > 0 && inFlight_ + bytes > budget_;
+bool PaintPacer::WaitBefore(const BinnedCount& count, const BinArea& reached) {
+    const std::int64_t bins = Bins(count, reached);
+    const bool wait = budget_ > 0 && inFlight_ > 0 && WithSceneEnds(inFlight_ + bins, area_) > budget_;
     if (wait) {
         inFlight_ = 0;
         ++waits_;
     }
-    inFlight_ += bytes;
+    inFlight_ += bins;
     return wait;
 }
 

@@ -161,6 +161,11 @@ std::int64_t PointTiles(const BinArea& area);
 // data, its changes' blocks, and for every scene it may fill the tiles' last
 // blocks of commands and the last data block, part full (0 for nothing).
 std::int64_t BinnedBytes(const BinnedCount& count, const BinArea& area);
+// The two terms of BinnedBytes: what `count`'s primitives and changes bin into
+// `area` (the tiles a part reaches), and `bins` with the scenes' last blocks
+// at the whole drawable `drawable`.
+std::int64_t Bins(const BinnedCount& count, const BinArea& area);
+std::int64_t WithSceneEnds(std::int64_t bins, const BinArea& drawable);
 // The bins the reserve keeps for a paced paint into `area`: two scenes, or
 // as much as one part can bin there.
 std::int64_t ReservedPaintBytes(const BinArea& area);
@@ -184,9 +189,11 @@ public:
     // A paint into `area` with `budget` bytes of bins in flight at most
     // (0: never waits).
     PaintPacer(const BinArea& area, std::int64_t budget) : area_(area), budget_(budget) {}
-    // Counts the part of `count` about to be painted; true when the driver
-    // must finish first.
-    bool WaitBefore(const BinnedCount& count);
+    // Counts the part of `count` about to be painted, reaching the tiles of
+    // `reached` (the whole area where not given); true when the driver must
+    // finish first.
+    bool WaitBefore(const BinnedCount& count) { return WaitBefore(count, area_); }
+    bool WaitBefore(const BinnedCount& count, const BinArea& reached);
     // The waits asked so far, and the budget.
     std::int64_t Waits() const { return waits_; }
     std::int64_t Budget() const { return budget_; }

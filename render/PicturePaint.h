@@ -1,7 +1,8 @@
 #pragma once
 // The paint of a picture recorded in parts and the axes' texts over it, paced
 // where memory is short (core/DriverMemory.h): what it can bin at most is
-// counted from the picture's parts, the texts and the frame's own commands;
+// counted from the picture's parts, each at the tiles its box reaches in the
+// frame painted now, the texts and the frame's own commands at every tile;
 // with a budget, it waits for the driver between groups of parts whose bins
 // would pass it.
 #include "core/DriverMemory.h"
@@ -24,7 +25,7 @@ struct PaintRecord {
 };
 
 // What painting `picture` with the texts filed under `texts` can bin at most
-// into `viewport` (device pixels).
+// into `viewport` (device pixels), in the matrices GL holds now.
 std::int64_t PaintBytes(const Gl::Parts& picture, std::uint32_t texts, const DrawableSize& viewport);
 
 // Paints `picture`, then the texts filed under `texts`, into `viewport`, with

@@ -9,15 +9,62 @@
 #include "core/Globals.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <vector>
 
 using namespace Gl::Recorder;
 
 namespace {
-// What the lists the recorder recorded hold, by name.
-std::unordered_map<GLuint, BinnedCount>& Lists() {
-    static std::unordered_map<GLuint, BinnedCount> lists;
+// What a list the recorder recorded holds, where it draws in the frame it is
+// called in, and the matrix it leaves that frame multiplied by.
+struct ListRecord {
+    BinnedCount count;
+    Gl::PartBox box;
+    std::array<double, 16> net{};
+    bool netKnown = true;
+};
+// By name.
+std::unordered_map<GLuint, ListRecord>& Lists() {
+    static std::unordered_map<GLuint, ListRecord> lists;
     return lists;
+}
+
+// The frames pushed (the matrix and whether it was known).
+struct PushedFrame {
+    std::array<double, 16> matrix;
+    bool known;
+};
+std::vector<PushedFrame>& Pushed() {
+    static std::vector<PushedFrame> pushed;
+    return pushed;
+}
+
+constexpr std::array<double, 16> Identity{1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
+
+// p' = m p for a point (column-major m).
+void Apply(const double m[16], const double p[3], double out[3]) {
+    for (int r = 0; r < 3; ++r) out[r] = m[r] * p[0] + m[4 + r] * p[1] + m[8 + r] * p[2] + m[12 + r];
+}
+
+// The box `lo`..`hi` of the current frame into the drawn box.
+void IntoDrawnBox(const double lo[3], const double hi[3]) {
+    if (!frameKnown) drawnBox.known = false;
+    if (!drawnBox.known) return;
+    for (int c = 0; c < 8; ++c) {
+        const double corner[3] = {c & 1 ? hi[0] : lo[0], c & 2 ? hi[1] : lo[1], c & 4 ? hi[2] : lo[2]};
+        double p[3];
+        Apply(frameMatrix, corner, p);
+        for (int k = 0; k < 3; ++k) {
+            if (!std::isfinite(p[k])) {
+                drawnBox.known = false;
+                return;
+            }
+            if (drawnBox.empty || p[k] < drawnBox.lo[k]) drawnBox.lo[k] = p[k];
+            if (drawnBox.empty || p[k] > drawnBox.hi[k]) drawnBox.hi[k] = p[k];
+        }
+        drawnBox.empty = false;
+    }
 }
 
 // The primitives begun by the first `vertices` of the open primitive.
@@ -74,7 +121,7 @@ void CalledUnknown() {
 // What a call of list `list` counts.
 BinnedCount CalledList(GLuint list) {
     const auto found = Lists().find(list);
-    return found == Lists().end() ? BinnedCount() : found->second;
+    return found == Lists().end() ? BinnedCount() : found->second.count;
 }
 
 void CountPrimitiveBegun(int kind) {
@@ -84,8 +131,95 @@ void CountPrimitiveBegun(int kind) {
 }
 
 void NoteRecorded(GLuint list, const BinnedCount& count) {
-    Lists()[list] = count;
+    ListRecord& r = Lists()[list];
+    r.count = count;
+    r.box = TakeDrawnBox();
+    std::copy(frameMatrix, frameMatrix + 16, r.net.begin());
+    r.netKnown = frameKnown;
     if (count.Units() > largestRecorded.Units()) largestRecorded = count;
+}
+
+void FlushLocalBox() {
+    if (localEmpty) return;
+    IntoDrawnBox(localLo, localHi);
+    localEmpty = true;
+}
+
+void BeginFrame() {
+    std::copy(Identity.begin(), Identity.end(), frameMatrix);
+    frameKnown = true;
+    Pushed().clear();
+    BeginDrawnBox();
+}
+
+void BeginDrawnBox() {
+    localEmpty = true;
+    drawnBox = Gl::PartBox();
+    drawnBox.known = frameKnown;
+}
+
+Gl::PartBox TakeDrawnBox() {
+    FlushLocalBox();
+    const Gl::PartBox box = drawnBox;
+    drawnBox = Gl::PartBox();
+    drawnBox.known = frameKnown;
+    return box;
+}
+
+void FrameTimes(const double matrix[16]) {
+    FlushLocalBox();
+    double product[16];
+    for (int c = 0; c < 4; ++c)
+        for (int r = 0; r < 4; ++r) {
+            double sum = 0;
+            for (int k = 0; k < 4; ++k) sum += frameMatrix[4 * k + r] * matrix[4 * c + k];
+            product[4 * c + r] = sum;
+        }
+    std::copy(product, product + 16, frameMatrix);
+}
+
+void FramePush() {
+    PushedFrame f{};
+    std::copy(frameMatrix, frameMatrix + 16, f.matrix.begin());
+    f.known = frameKnown;
+    Pushed().push_back(f);
+}
+
+void FramePop() {
+    FlushLocalBox();
+    if (Pushed().empty()) {
+        // A pop of the frame the recording began in: not known from here.
+        FrameLost();
+        return;
+    }
+    std::copy(Pushed().back().matrix.begin(), Pushed().back().matrix.end(), frameMatrix);
+    frameKnown = Pushed().back().known;
+    Pushed().pop_back();
+}
+
+void BoxDrawn(const double lo[3], const double hi[3]) {
+    FlushLocalBox();
+    IntoDrawnBox(lo, hi);
+}
+
+void FrameCalled(GLuint list) {
+    FlushLocalBox();
+    const auto found = Lists().find(list);
+    if (found == Lists().end()) {
+        FrameLost();
+        return;
+    }
+    const ListRecord& r = found->second;
+    if (!r.box.known) drawnBox.known = false;
+    else if (!r.box.empty) IntoDrawnBox(r.box.lo, r.box.hi);
+    if (!r.netKnown) FrameLost();
+    else FrameTimes(r.net.data());
+}
+
+void FrameLost() {
+    FlushLocalBox();
+    frameKnown = false;
+    drawnBox.known = false;
 }
 
 void NoteLineWidth(GLfloat width) {
@@ -97,6 +231,7 @@ void NotePointSize(GLfloat size) {
 
 void ForgetCounts() {
     Lists().clear();
+    Pushed().clear();
     largestRecorded = BinnedCount();
     widestLine = 1;
     largestPoint = 1;

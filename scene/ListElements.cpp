@@ -13,6 +13,7 @@
 #include "core/MemoryJudge.h"
 
 #include <algorithm>
+#include <cmath>
 #include <stdexcept>
 #include <string>
 
@@ -86,6 +87,7 @@ void BeginRecording(GLuint key, const char* command, const char* keyName) {
     listBase = -1;
     ForgetPushes();
     ForgetState();
+    BeginFrame();
 }
 
 
@@ -152,6 +154,27 @@ void EndList() {
 void EndStoppedList() {
     EndStoppedPrimitiveAndPushes();
     EndList();
+}
+
+// The frame moved by a translation, or by a rotation of `angle` degrees
+// about (x, y, z), as GL moves it.
+void FrameTranslated(double x, double y, double z) {
+    const double m[16] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, x, y, z, 1};
+    FrameTimes(m);
+}
+void FrameRotated(double angle, double x, double y, double z) {
+    const double length = std::sqrt(x * x + y * y + z * z);
+    if (!(length > 0) || !std::isfinite(length) || !std::isfinite(angle)) {
+        FrameLost();
+        return;
+    }
+    x /= length, y /= length, z /= length;
+    const double a = angle * 3.14159265358979323846 / 180, c = std::cos(a), s = std::sin(a), t = 1 - c;
+    const double m[16] = {x * x * t + c,     y * x * t + z * s, x * z * t - y * s, 0,
+                          x * y * t - z * s, y * y * t + c,     y * z * t + x * s, 0,
+                          x * z * t + y * s, y * z * t - x * s, z * z * t + c,     0,
+                          0,                 0,                 0,                 1};
+    FrameTimes(m);
 }
 
 } // namespace
@@ -317,11 +340,13 @@ void PushMatrix() {
     State(NodeBytes, BinnedCount{0, 0, 0, 1, 0}, Reaches::VertexOnly);
     glPushMatrix();
     ++openMatrices;
+    FramePush();
 }
 void PopMatrix() {
     State(NodeBytes, BinnedCount{0, 0, 0, 1, 0}, Reaches::VertexOnly);
     glPopMatrix();
     --openMatrices;
+    FramePop();
 }
 void PushAttrib(GLbitfield mask) {
     State(StateBytes, BinnedCount{0, 0, 0, 1, 0}, Reaches::VertexOnly);
@@ -336,22 +361,28 @@ void PopAttrib() {
 void Translated(GLdouble x, GLdouble y, GLdouble z) {
     State(4 * NodeBytes, BinnedCount{0, 0, 0, 1, 0}, Reaches::VertexOnly);
     glTranslated(x, y, z);
+    FrameTranslated(x, y, z);
 }
 void Translatef(GLfloat x, GLfloat y, GLfloat z) {
     State(4 * NodeBytes, BinnedCount{0, 0, 0, 1, 0}, Reaches::VertexOnly);
     glTranslatef(x, y, z);
+    FrameTranslated(x, y, z);
 }
 void Rotated(GLdouble angle, GLdouble x, GLdouble y, GLdouble z) {
     State(5 * NodeBytes, BinnedCount{0, 0, 0, 1, 0}, Reaches::VertexOnly);
     glRotated(angle, x, y, z);
+    FrameRotated(angle, x, y, z);
 }
 void Rotatef(GLfloat angle, GLfloat x, GLfloat y, GLfloat z) {
     State(5 * NodeBytes, BinnedCount{0, 0, 0, 1, 0}, Reaches::VertexOnly);
     glRotatef(angle, x, y, z);
+    FrameRotated(angle, x, y, z);
 }
 void Scalef(GLfloat x, GLfloat y, GLfloat z) {
     State(4 * NodeBytes, BinnedCount{0, 0, 0, 1, 0}, Reaches::VertexOnly);
     glScalef(x, y, z);
+    const double m[16] = {x, 0, 0, 0, 0, y, 0, 0, 0, 0, z, 0, 0, 0, 0, 1};
+    FrameTimes(m);
 }
 void ListBase(GLuint base) {
     State(StateBytes, BinnedCount{0, 0, 0, 1, 0}, Reaches::VertexOnly);
@@ -362,6 +393,7 @@ void CallList(GLuint list) {
     State(StateBytes, CalledList(list) += BinnedCount{0, 0, 0, 1, 0});
     glCallList(list);
     CalledUnknown();
+    FrameCalled(list);
 }
 void CallLists(GLsizei count, GLenum type, const GLvoid* lists) {
     if (count <= 0) return;
@@ -372,6 +404,7 @@ void CallLists(GLsizei count, GLenum type, const GLvoid* lists) {
         State(CallListsBytes + 4 * std::int64_t(count), holds);
         glCallLists(count, type, lists);
         CalledUnknown();
+        FrameLost();
         return;
     }
     // One call for as many of the lists as the part has room for: a part
@@ -395,6 +428,14 @@ void CallLists(GLsizei count, GLenum type, const GLvoid* lists) {
         State(CallListsBytes + 4 * std::int64_t(last - first), holds);
         glCallLists(last - first, type, bytes + first);
         CalledUnknown();
+        for (GLsizei k = first; k < last; ++k) {
+            if (listBase < 0) {
+                FrameLost();
+                break;
+            }
+            const std::int64_t code = type == GL_BYTE ? std::int64_t(static_cast<signed char>(bytes[k])) : bytes[k];
+            FrameCalled(GLuint(listBase + code));
+        }
         first = last;
     }
 }
@@ -411,10 +452,15 @@ void Quadric(std::int64_t bytes, std::int64_t quads) {
 void Sphere(GLUquadric* quadric, GLdouble radius, GLint slices, GLint stacks) {
     Quadric(SphereBytes + SphereQuadBytes * slices * stacks, std::int64_t(slices) * stacks);
     gluSphere(quadric, radius, slices, stacks);
+    const double r = std::fabs(radius), lo[3] = {-r, -r, -r}, hi[3] = {r, r, r};
+    BoxDrawn(lo, hi);
 }
 void Cylinder(GLUquadric* quadric, GLdouble base, GLdouble top, GLdouble height, GLint slices, GLint stacks) {
     Quadric(CylinderBytes + CylinderQuadBytes * slices * stacks, std::int64_t(slices) * stacks);
     gluCylinder(quadric, base, top, height, slices, stacks);
+    const double r = std::max(std::fabs(base), std::fabs(top));
+    const double lo[3] = {-r, -r, std::min(0.0, height)}, hi[3] = {r, r, std::max(0.0, height)};
+    BoxDrawn(lo, hi);
 }
 
 void RecordListOf(GLuint list, void (*body)(void*), void* context) {

@@ -228,13 +228,29 @@ void RecordListOf(GLuint list, void (*body)(void*), void* context);
 // between two of the lists called. Its parts also take in another picture's
 // parts where it calls them (CallParts), in their order. It owns the lists
 // it made; the context must be current to record or delete them.
+// Where what a list or part draws lies, in the frame its picture (or the
+// list) began in: a box holding every vertex and quadric, moved by the
+// matrix commands recorded before it. Not known where a list it called is
+// not the recorder's or a matrix could not be followed (a pop past the
+// picture's start, a picture called): then it may draw anywhere.
+struct PartBox {
+    bool known = true;
+    bool empty = true;
+    double lo[3] = {0, 0, 0};
+    double hi[3] = {0, 0, 0};
+};
+
 class Parts {
 public:
-    // A list to call with what it holds, or another picture painted here.
+    // A list to call with what it holds and where it draws, or another
+    // picture painted here (`framed`: called where the frame was the
+    // picture's own, so that its boxes hold in it).
     struct Step {
         GLuint list = 0;
         BinnedCount count;
         const Parts* calls = nullptr;
+        PartBox box;
+        bool framed = false;
     };
     // `key` names the picture while it records (RecordingList: the texts it
     // files are filed under it).
@@ -253,6 +269,15 @@ public:
         for (const Step& s : steps_) {
             if (s.calls != nullptr) s.calls->ForEachList(visit);
             else visit(s.list, s.count);
+        }
+    }
+    // Visits the lists to call as ForEachList does, each with its step and
+    // whether its box holds in the frame the picture is painted in.
+    template <class Visit>
+    void ForEachPart(Visit&& visit, bool framed = true) const {
+        for (const Step& s : steps_) {
+            if (s.calls != nullptr) s.calls->ForEachPart(visit, framed && s.framed);
+            else visit(s, framed);
         }
     }
     // What all of them hold.

@@ -52,6 +52,7 @@ void OpenPart() {
     recordingCount = BinnedCount();
     ++partsOpened;
     ForgetState();
+    BeginDrawnBox();
 }
 
 // Ends the part within the open primitive and begins the next with it (a
@@ -106,7 +107,9 @@ void PlaceSplit() {
 void EndPart() {
     SyncPrimitive();
     glEndList();
-    Gl::PartsAccess::Steps(*recordingParts)[partStep].count = recordingCount;
+    Gl::Parts::Step& step = Gl::PartsAccess::Steps(*recordingParts)[partStep];
+    step.count = recordingCount;
+    step.box = TakeDrawnBox();
     recordingList = 0;
     recordingCount = BinnedCount();
     ForgetState();
@@ -236,7 +239,13 @@ void CallParts(const Parts& parts) {
     auto& steps = PartsAccess::Steps(*recordingParts);
     steps.reserve(steps.size() + 1);
     if (recordingList != 0) EndPart();
-    steps.push_back({0, BinnedCount(), &parts});
+    // Its boxes hold where it is called in the frame the picture began in;
+    // what it leaves the frame is not followed.
+    FlushLocalBox();
+    bool framed = frameKnown;
+    for (int k = 0; k < 16; ++k) framed = framed && frameMatrix[k] == (k % 5 == 0 ? 1.0 : 0.0);
+    steps.push_back({0, BinnedCount(), &parts, PartBox(), framed});
+    FrameLost();
 }
 
 } // namespace Gl

@@ -90,6 +90,35 @@ inline std::int64_t partsOpened = 0;
 // the recording (-1: not recorded there, so not known).
 inline std::int64_t listBase = -1;
 
+// Where the list or part being recorded draws (PartBox): the matrix from the
+// frame the recording began in to the current one (column-major, as GL's),
+// whether it is known, the matrices pushed, and the box of the vertices
+// recorded in the current frame since it last changed (moved into `drawnBox`
+// by FlushLocalBox, and where the part ends).
+inline double frameMatrix[16] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
+inline bool frameKnown = true;
+inline double localLo[3] = {0, 0, 0};
+inline double localHi[3] = {0, 0, 0};
+inline bool localEmpty = true;
+inline Gl::PartBox drawnBox;
+
+// A vertex in the current frame: the local box grows to hold it.
+inline void BoxVertex(double x, double y, double z) {
+    if (localEmpty) {
+        localLo[0] = localHi[0] = x;
+        localLo[1] = localHi[1] = y;
+        localLo[2] = localHi[2] = z;
+        localEmpty = false;
+        return;
+    }
+    if (x < localLo[0]) localLo[0] = x;
+    if (x > localHi[0]) localHi[0] = x;
+    if (y < localLo[1]) localLo[1] = y;
+    if (y > localHi[1]) localHi[1] = y;
+    if (z < localLo[2]) localLo[2] = z;
+    if (z > localHi[2]) localHi[2] = z;
+}
+
 // ---- scene/BinnedCounts.cpp: what lists and parts hold ----
 
 // The kinds of primitive llvmpipe bins apart.
@@ -121,6 +150,25 @@ void NoteLineWidth(GLfloat width);
 void NotePointSize(GLfloat size);
 // Forgets every list's count and the strokes (the program state's reset).
 void ForgetCounts();
+// The local box moved into the drawn box, in the recording's frame.
+void FlushLocalBox();
+// A recording begins (the frame its own, nothing drawn), or a part does
+// (nothing drawn in it yet, the frame going on).
+void BeginFrame();
+void BeginDrawnBox();
+// The drawn box of the list or part ending, the local box moved in first.
+Gl::PartBox TakeDrawnBox();
+// The matrix commands: the current frame multiplied, pushed, popped.
+void FrameTimes(const double matrix[16]);
+void FramePush();
+void FramePop();
+// A box of the current frame drawn (a quadric's).
+void BoxDrawn(const double lo[3], const double hi[3]);
+// A list called: its box moved into the drawn box, its net matrix applied
+// (the recorder's record of it; unknown for another).
+void FrameCalled(GLuint list);
+// Where the recording can no longer follow the frame.
+void FrameLost();
 
 // ---- scene/PictureParts.cpp: a picture's parts ----
 

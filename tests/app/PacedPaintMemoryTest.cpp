@@ -43,7 +43,7 @@ protected:
         if (const auto missing = MeasuredRendererMissing()) GTEST_SKIP() << *missing;
         if (DrawingThreads() == 0) GTEST_SKIP() << "llvmpipe rasterises without threads here (LP_NUM_THREADS)";
         DocumentKind = 3;
-        auto g = FoldedSurface(300);
+        auto g = FoldedSurface(600);
         ASSERT_TRUE(g->GetPoints());
         Add(VisibleScene, g);
         Add(DocumentScene, g);

@@ -254,21 +254,21 @@ TEST(DriverMemory, APaintIsPacedOnlyWhereMemoryIsShort) {
 // first; with no budget, never.
 TEST(DriverMemory, ThePacerWaitsBeforeThePartThatWouldPassTheBudget) {
     const BinArea tiles{10, 10};
-    // What a part of n triangles can bin.
-    const auto b = [&](std::int64_t n) { return BinnedBytes(BinnedCount{n, 0, 0, 0, 0}, tiles); };
+    // What a group of parts of n triangles in all can bin in flight.
+    const auto in = [&](std::int64_t n) { return WithSceneEnds(Bins(BinnedCount{n, 0, 0, 0, 0}, tiles), tiles); };
     const struct {
         std::int64_t budget;
         std::vector<std::int64_t> parts;
         std::vector<bool> waits;
     } cases[] = {
         {0, {5, 5, 5}, {false, false, false}},
-        {3 * b(5), {5, 5, 5}, {false, false, false}},
-        {3 * b(5) - 1, {5, 5, 5}, {false, false, true}},
-        {2 * b(5), {5, 5, 5}, {false, false, true}},
-        {2 * b(5) - 1, {5, 5, 5}, {false, true, true}},
-        {b(10), {20, 1, 30, 1}, {false, true, true, true}},
-        {b(4) + b(3) + b(3), {4, 3, 3, 1, 9}, {false, false, false, true, false}},
-        {b(10), {0, 10, 0, 1}, {false, false, false, true}},
+        {in(15), {5, 5, 5}, {false, false, false}},
+        {in(15) - 1, {5, 5, 5}, {false, false, true}},
+        {in(10), {5, 5, 5}, {false, false, true}},
+        {in(10) - 1, {5, 5, 5}, {false, true, true}},
+        {in(10), {20, 1, 30, 1}, {false, true, true, true}},
+        {in(10), {4, 3, 3, 1, 9}, {false, false, false, true, false}},
+        {in(10), {0, 10, 0, 1}, {false, false, false, true}},
     };
     for (const auto& c : cases) {
         PaintPacer pacer(tiles, c.budget);
@@ -280,7 +280,13 @@ TEST(DriverMemory, ThePacerWaitsBeforeThePartThatWouldPassTheBudget) {
         }
         EXPECT_EQ(pacer.Waits(), waits);
         EXPECT_EQ(pacer.Budget(), c.budget);
-    }
+    }    // A part that reaches fewer tiles bins less: four triangles in one tile
+    // go where the whole area took only one.
+    const BinArea corner{1, 1};
+    PaintPacer pacer(tiles, in(1) + 3 * (Bins(BinnedCount{1, 0, 0, 0, 0}, corner)));
+    EXPECT_FALSE(pacer.WaitBefore(BinnedCount{1, 0, 0, 0, 0}));
+    EXPECT_FALSE(pacer.WaitBefore(BinnedCount{3, 0, 0, 0, 0}, corner));
+    EXPECT_TRUE(pacer.WaitBefore(BinnedCount{1, 0, 0, 0, 0}, corner));
 }
 
 // The driver's need is part of every margin, above the rule's, and never
@@ -439,7 +445,7 @@ TEST(DriverMemory, TheStartGivesLlvmpipeFewerThreadsWhereItsOwnDoNotFit) {
         {32, plenty, 1210 * MiB - 1, 1, 256 * MiB}, {32, plenty, 1210 * MiB - 2, 0, 256 * MiB},
         {32, 730 * MiB - 1, none, 32, 256 * MiB},
         // The largest drawable 3840 x 2160.
-        {32, plenty, 1515248640, 32, 8 * MiB, Uhd}, {32, plenty, 1515248639, 16, 8 * MiB, Uhd},
+        {32, plenty, 1516790832, 32, 8 * MiB, Uhd}, {32, plenty, 1516790831, 16, 8 * MiB, Uhd},
         // 32 threads asked under 1 GiB and 1.25 GiB of address space, some
         // 170 MiB mapped before the window; a machine with 1.2 GB left.
         {32, 854 * MiB, 854 * MiB, 8},      {32, 1110 * MiB, 1110 * MiB, 16},
