@@ -18,11 +18,11 @@
 // (PaintPacer): between groups of parts it waits for the driver (glFinish),
 // so that what the parts in flight can bin stays within the paint's budget.
 // What a part can bin is bounded by what it holds (BinnedBytes), as measured
-// on Mesa 22.3 (tests/app/BinnedBoundTest.cpp paints a table of pictures at
+// on Mesa 22.3 (tests/bins/BinnedBoundTest.cpp paints a table of pictures at
 // four sizes and counts the 64 KiB blocks llvmpipe bins into): a triangle
-// a command in every tile of the drawable and its own data; a line a command
-// in every tile a band of its width can cross; a point in the tiles under
-// it; and a primitive that follows a change of what the fragment stage runs
+// a command in every tile it may reach (those under its part's box as
+// painted, render/PicturePaint.h) and its own data; a line a command in every
+// tile a band of its width can cross; a point in the tiles under it; and a primitive that follows a change of what the fragment stage runs
 // (a texture, blending, a colour set outside a primitive, a smooth line or
 // point after a triangle...) a whole data block, where llvmpipe copies that
 // state. Matrix commands bin nothing. The budget is what memory holds when

@@ -78,6 +78,7 @@ void SplitPrimitive() {
         }
         if (a.texture) glTexCoord2d(a.t[0], a.t[1]);
         glVertex3d(lastVertex[0], lastVertex[1], lastVertex[2]);
+        BoxVertex(lastVertex[0], lastVertex[1], lastVertex[2]);
         primitiveVertices = 1;
     }
     countedVertices = primitiveVertices;
@@ -147,6 +148,7 @@ void SplitIfPending() {
 void CountVertex(GLdouble x, GLdouble y, GLdouble z) {
     if (!inPrimitive) return;
     SplitIfPending();
+    BoxVertex(x, y, z);
     if (ruleVertices == 0) {
         lastVertex[0] = x;
         lastVertex[1] = y;
