@@ -6,7 +6,8 @@
 // screen texts, the frame's own clear) and the program's own pictures (point
 // markers, a table's, many points in a plane and in space, a folded surface,
 // curves crossing the view, an animation frame), each painted into
-// framebuffers of 320 x 200 up to 3840 x 2160 in the shown window's context.
+// framebuffers of 320 x 200 up to 3840 x 2160, every paint in a new context
+// that shares the shown window's lists; and the window's own frame.
 // llvmpipe's bin data blocks are counted through the program's own malloc
 // (tests/support/AllocationWatch.h). Without rasteriser threads
 // (LP_NUM_THREADS=0) every block a paint makes is a block it bins into: all
