@@ -12,6 +12,7 @@
 #include "platform/GlFormat.h"
 #include "scene/ListElements.h"
 #include "tests/app/ShownWindowFixture.h"
+#include "tests/support/FoldedSurface.h"
 #include "tests/support/AllocationWatch.h"
 #include "tests/support/GlRenderer.h"
 #include "tests/support/frmF1Access.h"
@@ -25,16 +26,6 @@
 namespace {
 
 constexpr std::int64_t MiB = 1024 * 1024;
-
-// A surface folding at every cell of its n x n grid: its quads, tall as the
-// view, bin into most tiles (as bench/memory_documents' folded_surface).
-std::shared_ptr<Cls9> FoldedSurface(std::int32_t n) {
-    const std::string z = "80*sin(" + std::to_string(std::lround(2865.0 * n / 1824)) + "*x)";
-    auto g = Cls9::Init(1, "s", GraphType::Surface3D, CoordType::Cartesian, "x", "y", z, n, n, -3, 3, -3, 3,
-                        FillStyle::TopToBottom, 255, 0xFF0000, 0, 1, 1, Show::FilledSurface, Smoothness::Smooth);
-    g->FunForm = FunForm::Explicit;
-    return g;
-}
 
 class PacedPaintMemory : public ShownWindowFixture {
 protected:

@@ -27,6 +27,7 @@
 #include "scene/Cls10.h"
 #include "scene/ListElements.h"
 #include "tests/app/ShownWindowFixture.h"
+#include "tests/support/FoldedSurface.h"
 #include "tests/support/AllocationWatch.h"
 #include "tests/support/GlRenderer.h"
 #include "tests/support/frmF1Access.h"
@@ -94,16 +95,6 @@ void ViewTriangle() {
     Gl::Vertex3f(3, -1, 0);
     Gl::Vertex3f(-1, 3, 0);
     Gl::End();
-}
-
-// A surface folding at every cell of its n x n grid: its quads, tall as the
-// view, bin into most tiles (as tests/app/PacedPaintMemoryTest.cpp's).
-std::shared_ptr<Cls9> FoldedSurface(std::int32_t n) {
-    const std::string z = "80*sin(" + std::to_string(std::lround(2865.0 * n / 1824)) + "*x)";
-    auto g = Cls9::Init(1, "s", GraphType::Surface3D, CoordType::Cartesian, "x", "y", z, n, n, -3, 3, -3, 3,
-                        FillStyle::TopToBottom, 255, 0xFF0000, 0, 1, 1, Show::FilledSurface, Smoothness::Smooth);
-    g->FunForm = FunForm::Explicit;
-    return g;
 }
 
 // y = 50 cos(kx) over -10..10 in `segments` segments, half a period a
