@@ -64,14 +64,18 @@ void ForgetRecording() {
 
 
 // Pops what a stopped list or picture left pushed, its open primitive ended
-// first.
+// first; the frame popped too, so that a stopped list's record leaves a
+// caller's frame as the list leaves it.
 void EndStoppedPrimitiveAndPushes() {
     if (inPrimitive) {
         SyncPrimitive();
         ForgetPrimitive();
         glEnd();
     }
-    for (; openMatrices > 0; --openMatrices) glPopMatrix();
+    for (; openMatrices > 0; --openMatrices) {
+        glPopMatrix();
+        FramePop();
+    }
     for (; openAttribs > 0; --openAttribs) glPopAttrib();
 }
 

@@ -413,8 +413,9 @@ TEST_F(Parts, AStoppedPictureWithNoListToPopInKeepsNoPart) {
 
 // Each part draws within its box, as the recorder followed the matrix
 // commands, the quadrics and the lists called from the frame the picture
-// began in: a part painted alone after the parts before it (which set its
-// frame without ink) inks no pixel outside its box as the view projects it.
+// began in (a list stopped with its pushes popped): a part painted alone
+// after the parts before it (which set its frame without ink) inks no pixel
+// outside its box as the view projects it.
 // A turn GL leaves out (an axis too short: Mesa turns about none shorter than
 // 1e-4) or one about no axis is not followed: the box is then not known.
 TEST_F(Parts, EachPartDrawsWithinItsBox) {
@@ -430,6 +431,16 @@ TEST_F(Parts, EachPartDrawsWithinItsBox) {
         Gl::Translatef(0.15f, 0, 0);
     });
     Gl::RecordList(glyphs + 1, [] { Gl::Translatef(0.3f, 0, 0); });
+    // A list stopped with a push open: ended with it popped, it leaves the
+    // frame as it found it.
+    const GLuint stopped = glGenLists(1);
+    EXPECT_THROW(Gl::RecordList(stopped,
+                                [] {
+                                    Gl::PushMatrix();
+                                    Gl::Translatef(0.5f, 0, 0);
+                                    throw std::bad_alloc();
+                                }),
+                 std::bad_alloc);
     // A triangle off the diagonal: a turn of half a circle about (1, 1, 0)
     // would move it across.
     const auto offDiagonal = [] {
@@ -496,6 +507,13 @@ TEST_F(Parts, EachPartDrawsWithinItsBox) {
              Gl::CallLists(7, GL_UNSIGNED_BYTE, codes);
          },
          true},
+        {"a list stopped with a push open called before a triangle",
+         [stopped, offDiagonal] {
+             Gl::Color3f(0, 0, 0);
+             Gl::CallList(stopped);
+             offDiagonal();
+         },
+         true},
         {"half a turn about an axis too short for GL to turn about",
          [offDiagonal] {
              Gl::Color3f(0, 0, 0);
@@ -552,6 +570,7 @@ TEST_F(Parts, EachPartDrawsWithinItsBox) {
         parts.Delete();
     }
     glDeleteLists(glyphs, 2);
+    glDeleteLists(stopped, 1);
     glDeleteLists(sphere, 1);
 }
 
