@@ -64,14 +64,18 @@ void ForgetRecording() {
 
 
 // Pops what a stopped list or picture left pushed, its open primitive ended
-// first.
+// first; the frame popped too, so that a stopped list's record leaves a
+// caller's frame as the list leaves it.
 void EndStoppedPrimitiveAndPushes() {
     if (inPrimitive) {
         SyncPrimitive();
         ForgetPrimitive();
         glEnd();
     }
-    for (; openMatrices > 0; --openMatrices) glPopMatrix();
+    for (; openMatrices > 0; --openMatrices) {
+        glPopMatrix();
+        FramePop();
+    }
     for (; openAttribs > 0; --openAttribs) glPopAttrib();
 }
 
@@ -162,9 +166,17 @@ void FrameTranslated(double x, double y, double z) {
     const double m[16] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, x, y, z, 1};
     FrameTimes(m);
 }
+// GL turns about the axis in single precision, and Mesa about none shorter
+// than 1e-4 there (it leaves the matrix as it was, but for an axis along x,
+// y or z): such a turn is not followed.
 void FrameRotated(double angle, double x, double y, double z) {
     const double length = std::sqrt(x * x + y * y + z * z);
-    if (!(length > 0) || !std::isfinite(length) || !std::isfinite(angle)) {
+    if (!(length <= 1e38) || !std::isfinite(angle)) {
+        FrameLost();
+        return;
+    }
+    const float fx = float(x), fy = float(y), fz = float(z);
+    if (!(std::sqrt(fx * fx + fy * fy + fz * fz) > 1e-4f)) {
         FrameLost();
         return;
     }

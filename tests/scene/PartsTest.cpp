@@ -411,6 +411,169 @@ TEST_F(Parts, AStoppedPictureWithNoListToPopInKeepsNoPart) {
     other.Delete();
 }
 
+// Each part draws within its box, as the recorder followed the matrix
+// commands, the quadrics and the lists called from the frame the picture
+// began in (a list stopped with its pushes popped): a part painted alone
+// after the parts before it (which set its frame without ink) inks no pixel
+// outside its box as the view projects it.
+// A turn GL leaves out (an axis too short: Mesa turns about none shorter than
+// 1e-4) or one about no axis is not followed: the box is then not known.
+TEST_F(Parts, EachPartDrawsWithinItsBox) {
+    const GLuint sphere = RecordCalled(Sphere);
+    // A glyph, a triangle and its advance, and a space, its advance alone.
+    const GLuint glyphs = glGenLists(2);
+    Gl::RecordList(glyphs, [] {
+        Gl::Begin(GL_TRIANGLES);
+        Gl::Vertex3f(0, 0, 0);
+        Gl::Vertex3f(0.1f, 0, 0);
+        Gl::Vertex3f(0, 0.1f, 0);
+        Gl::End();
+        Gl::Translatef(0.15f, 0, 0);
+    });
+    Gl::RecordList(glyphs + 1, [] { Gl::Translatef(0.3f, 0, 0); });
+    // A list stopped with a push open: ended with it popped, it leaves the
+    // frame as it found it.
+    const GLuint stopped = glGenLists(1);
+    EXPECT_THROW(Gl::RecordList(stopped,
+                                [] {
+                                    Gl::PushMatrix();
+                                    Gl::Translatef(0.5f, 0, 0);
+                                    throw std::bad_alloc();
+                                }),
+                 std::bad_alloc);
+    // A triangle off the diagonal: a turn of half a circle about (1, 1, 0)
+    // would move it across.
+    const auto offDiagonal = [] {
+        Gl::Begin(GL_TRIANGLES);
+        Gl::Vertex3f(0.2f, -0.6f, 0);
+        Gl::Vertex3f(0.4f, -0.6f, 0);
+        Gl::Vertex3f(0.3f, -0.4f, 0);
+        Gl::End();
+    };
+    const struct {
+        const char* what;
+        std::function<void()> draw;
+        bool known;
+    } cases[] = {
+        {"separate triangles moved, turned and scaled over several parts, then some after the pop",
+         [] {
+             Gl::PushMatrix();
+             Gl::Translatef(0.3f, -0.2f, 0);
+             Gl::Rotatef(30, 0, 0, 1);
+             Gl::Scalef(0.5f, 0.4f, 1);
+             Triangles(5000);
+             Gl::PopMatrix();
+             Triangles(100);
+         },
+         true},
+        {"a line strip moved and scaled, split between parts",
+         [] {
+             Gl::Color3f(0.2f, 0.3f, 0.8f);
+             Gl::Translated(0.2, 0.1, 0);
+             Gl::Scalef(0.7f, 0.7f, 1);
+             Gl::Begin(GL_LINE_STRIP);
+             for (long k = 0; k < 5000; ++k) Gl::Vertex3f(Along(k, 5000), Wave(k), 0);
+             Gl::End();
+         },
+         true},
+        {"spheres called along a turned line",
+         [sphere] {
+             Gl::Color3f(0, 0.5f, 0);
+             for (int k = 0; k < 6; ++k) {
+                 Gl::PushMatrix();
+                 Gl::Rotated(40, 0, 0, 1);
+                 Gl::Translatef(0.8f * Along(k, 6), 0, 0);
+                 Gl::CallList(sphere);
+                 Gl::PopMatrix();
+             }
+         },
+         true},
+        {"a cylinder turned to lie in the view",
+         [] {
+             Gl::Color3f(0.5f, 0, 0);
+             Gl::Translatef(-0.5f, 0.5f, 0);
+             Gl::Rotatef(90, 1, 0, 0);
+             GLUquadric* q = gluNewQuadric();
+             Gl::Cylinder(q, 0.1, 0.05, 0.6, 16, 4);
+             gluDeleteQuadric(q);
+         },
+         true},
+        {"glyphs called by name, each moving the next",
+         [glyphs] {
+             static const GLubyte codes[] = {0, 1, 0, 0, 1, 1, 0};
+             Gl::Color3f(0, 0, 0);
+             Gl::ListBase(glyphs);
+             Gl::Translatef(-0.9f, -0.5f, 0);
+             Gl::CallLists(7, GL_UNSIGNED_BYTE, codes);
+         },
+         true},
+        {"a list stopped with a push open called before a triangle",
+         [stopped, offDiagonal] {
+             Gl::Color3f(0, 0, 0);
+             Gl::CallList(stopped);
+             offDiagonal();
+         },
+         true},
+        {"half a turn about an axis too short for GL to turn about",
+         [offDiagonal] {
+             Gl::Color3f(0, 0, 0);
+             Gl::Rotated(180, 1e-5, 1e-5, 0);
+             offDiagonal();
+         },
+         false},
+        {"a turn about no axis",
+         [offDiagonal] {
+             Gl::Color3f(0, 0, 0);
+             Gl::Rotatef(90, 0, 0, 0);
+             offDiagonal();
+         },
+         false},
+    };
+    const GLint matrices = Depth(GL_MODELVIEW_STACK_DEPTH);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Gl::Parts parts(906);
+        Gl::RecordParts(parts, c.draw);
+        ASSERT_GT(parts.Steps().size(), 0u);
+        bool allKnown = true;
+        for (std::size_t k = 0; k < parts.Steps().size(); ++k) {
+            SCOPED_TRACE("part " + std::to_string(k));
+            const Gl::PartBox& box = parts.Steps()[k].box;
+            allKnown = allKnown && box.known;
+            glColor3f(0, 0, 0);
+            const QImage image = Painted([&] {
+                glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+                for (std::size_t before = 0; before < k; ++before) glCallList(parts.Steps()[before].list);
+                glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+                glCallList(parts.Steps()[k].list);
+            });
+            while (Depth(GL_MODELVIEW_STACK_DEPTH) > matrices) glPopMatrix();
+            glLoadIdentity();
+            if (!box.known) continue;
+            // The view is -1..1 across Side pixels; a pixel's centre within a
+            // pixel of the box (a line's width).
+            const auto pixel = [](double v) { return (v + 1) / 2 * Side; };
+            int outside = 0;
+            for (int row = 0; row < Side; ++row)
+                for (int column = 0; column < Side; ++column) {
+                    if ((image.pixel(column, row) & 0xffffff) == 0xffffff) continue;
+                    const double x = column + 0.5, y = Side - 1 - row + 0.5;
+                    outside += box.empty || x < pixel(box.lo[0]) - 1 || x > pixel(box.hi[0]) + 1 ||
+                               y < pixel(box.lo[1]) - 1 || y > pixel(box.hi[1]) + 1;
+                }
+            EXPECT_EQ(outside, 0);
+            if (!box.empty) {
+                EXPECT_GT(Inked(image), 0);
+            }
+        }
+        EXPECT_EQ(allKnown, c.known);
+        parts.Delete();
+    }
+    glDeleteLists(glyphs, 2);
+    glDeleteLists(stopped, 1);
+    glDeleteLists(sphere, 1);
+}
+
 // What may not be recorded says why, and records nothing.
 TEST_F(Parts, WhatMayNotBeRecordedSaysWhy) {
     Gl::Parts zero(0), other(902), picture(903);
