@@ -52,7 +52,8 @@ BinArea PartArea(const Gl::PartBox& box, bool framed, const PaintFrame& f, const
         const double p[3] = {c & 1 ? box.hi[0] : box.lo[0], c & 2 ? box.hi[1] : box.lo[1], c & 4 ? box.hi[2] : box.lo[2]};
         double clip[4];
         for (int r = 0; r < 4; ++r) clip[r] = f.mvp[r] * p[0] + f.mvp[4 + r] * p[1] + f.mvp[8 + r] * p[2] + f.mvp[12 + r];
-        if (!(clip[3] > 1e-9) || !std::isfinite(clip[0]) || !std::isfinite(clip[1])) return whole;
+        const bool finite = std::isfinite(clip[0]) && std::isfinite(clip[1]) && std::isfinite(clip[3]);
+        if (!(clip[3] > 1e-9) || !finite) return whole;
         for (int k = 0; k < 2; ++k) {
             const double window = (clip[k] / clip[3] + 1) / 2 * f.viewport[2 + k];
             if (c == 0 || window < lo[k]) lo[k] = window;
