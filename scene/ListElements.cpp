@@ -422,11 +422,12 @@ void CallLists(GLsizei count, GLenum type, const GLvoid* lists) {
     // One call for as many of the lists as the part has room for: a part
     // ends between two of them.
     const auto* bytes = static_cast<const unsigned char*>(lists);
-    const auto held = [&](GLsizei k) {
-        if (listBase < 0) return largestRecorded;
+    // The list the k-th name calls (the list base known).
+    const auto named = [&](GLsizei k) {
         const std::int64_t code = type == GL_BYTE ? std::int64_t(static_cast<signed char>(bytes[k])) : bytes[k];
-        return CalledList(GLuint(listBase + code));
+        return GLuint(listBase + code);
     };
+    const auto held = [&](GLsizei k) { return listBase < 0 ? largestRecorded : CalledList(named(k)); };
     for (GLsizei first = 0; first < count;) {
         // As many as the part being recorded has room for, one at least (a
         // part that has none left ends first).
@@ -445,8 +446,7 @@ void CallLists(GLsizei count, GLenum type, const GLvoid* lists) {
                 FrameLost();
                 break;
             }
-            const std::int64_t code = type == GL_BYTE ? std::int64_t(static_cast<signed char>(bytes[k])) : bytes[k];
-            FrameCalled(GLuint(listBase + code));
+            FrameCalled(named(k));
         }
         first = last;
     }
